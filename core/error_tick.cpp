@@ -1,0 +1,82 @@
+#include "core/error_tick.h"
+
+namespace core {
+
+namespace {
+
+constexpr int kPicks = 55;
+constexpr int kFirstCrashPick = 51;
+constexpr const char* kTitle = "Fatal Error";
+
+bool IsAbortRetryIgnorePick(int pick) { return pick == 8 || pick == 15 || pick == 23; }
+
+}  // namespace
+
+TickDecision RunTick(Module1& module, RandomSource& random, const WindowsDirQuery& query) {
+    // Every tick reseeds before its first draw.
+    random.reseed();
+    const ErrorTable strERRORS = BuildErrorTable(random, query);
+    FillProgramList(module.strPROGRAMS);
+    module.intPROGRAM = static_cast<std::int16_t>(Draw(random, ProgramList::kCount) + 1);
+
+    TickDecision d;
+    d.pick = static_cast<std::int16_t>(Draw(random, kPicks) + 1);
+    // A range of 0 (no run started) still draws; the numbers are then both 1.
+    const int range = module.intRANGE > 0 ? module.intRANGE : 1;
+    d.sngNUMBER1 = static_cast<float>(Draw(random, range) + 1);
+    d.intNUMBER2 = static_cast<std::int16_t>(Draw(random, range) + 1);
+
+    if (static_cast<double>(d.sngNUMBER1) != static_cast<double>(d.intNUMBER2)) return d;
+
+    if (d.pick >= kFirstCrashPick) {
+        d.action = TickAction::CrashDialog;
+    } else if (IsAbortRetryIgnorePick(d.pick)) {
+        d.action = TickAction::AbortRetryIgnore;
+        d.box = {strERRORS[static_cast<std::size_t>(d.pick)], kStyleStopAbortRetryIgnore, kTitle};
+    } else {
+        d.action = TickAction::MessageBox;
+        d.box = {strERRORS[static_cast<std::size_t>(d.pick)], kStyleStopOk, kTitle};
+    }
+    return d;
+}
+
+std::optional<MessageBoxCall> FollowUpFor(int pick, int answer) {
+    if (answer != kAnswerAbort && answer != kAnswerRetry && answer != kAnswerIgnore) {
+        return std::nullopt;
+    }
+    switch (pick) {
+        case 8:
+            if (answer == kAnswerAbort) {
+                return MessageBoxCall{
+                    "Windows has deleted WIN32.DLL. You must re-install Windows.",
+                    kStyleExclamationOk, "Corrupt Files Deleted"};
+            }
+            if (answer == kAnswerRetry) {
+                return MessageBoxCall{"Files recovered.", kStyleInformationOk,
+                                      "OLE32.DLL Recovered"};
+            }
+            return MessageBoxCall{
+                "Windows has deleted all files in \\WINDOWS\\SYSTEM. Please re-install Windows.",
+                kStyleExclamationOk, "Corrupt Files Deleted"};
+        case 15:
+            if (answer == kAnswerAbort) {
+                return MessageBoxCall{"Windows has been deleted.", kStyleExclamationOk,
+                                      "Windows Deleted"};
+            }
+            if (answer == kAnswerRetry) {
+                return MessageBoxCall{"Fatal Error! Please restart Windows.", kStyleInformationOk,
+                                      "ERROR"};
+            }
+            return MessageBoxCall{
+                "Your computer has been infected with the TAI-PAN virus. Please see your system "
+                "administrator.",
+                kStyleExclamationOk, "Virus Installed"};
+        case 23:
+            return MessageBoxCall{"Windows has deleted all files on drive A:.",
+                                  kStyleExclamationOk, "Files Deleted"};
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace core

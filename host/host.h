@@ -1,0 +1,151 @@
+#pragma once
+
+// The one interface through which the windows reach a platform. Everything here is in twips
+// (1/1440 inch) above the backend and in pixels below it; a backend converts with the
+// display's real DPI. A backend realises whatever layout it is given and knows nothing of
+// what a form means.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/random_source.h"
+
+namespace host {
+
+struct Colour {
+    std::uint8_t r = 0, g = 0, b = 0;
+    bool operator==(const Colour& o) const { return r == o.r && g == o.g && b == o.b; }
+};
+
+// A picture as straight RGBA pixels, row by row from the top left; alpha 0 is transparent.
+// Its natural size is one picture pixel per 15 twips (one screen pixel at 96 DPI); a backend
+// on a denser display scales it by the same factor as every other length.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> rgba;  // 0xRRGGBBAA
+};
+
+// An empty face means the platform's default dialog font.
+struct Font {
+    std::string face;
+    double points = 0;
+    int weight = 400;  // 400 regular, 700 bold
+    bool operator==(const Font& o) const {
+        return face == o.face && points == o.points && weight == o.weight;
+    }
+};
+
+enum class ControlKind { Label, PictureBox, Frame, OptionButton, CommandButton, Image, Timer };
+enum class Border { None, FixedSingle, Sunken };
+enum class Align { Left, Center };
+
+// One row of a layout table. Left and top are relative to the client area of the container
+// ("" is the window itself); width and height are the control's outer size.
+struct ControlSpec {
+    std::string name;
+    ControlKind kind = ControlKind::Label;
+    std::string container;
+    int left = 0, top = 0, width = 0, height = 0;
+    int tabIndex = -1;  // -1: takes no focus
+    // The text as it stands. Character 13 is a line break. Only a caption marked
+    // `accessKey` treats "&" as the mark of its access key; everywhere else "&" is shown.
+    std::string caption;
+    bool accessKey = false;
+    Font font;
+    std::optional<Colour> back, fore;  // nullopt: the system's colour for the kind
+    Border border = Border::None;
+    Align align = Align::Left;
+    const Picture* picture = nullptr;  // PictureBox and Image: shown at natural size, top left
+    bool visible = true;
+};
+
+struct MenuItemSpec {
+    std::string name;
+    std::string caption;  // with its "&" access key
+};
+
+// A window: fixed single border, never resizable, no minimise or maximise button. Without a
+// control box it has no system menu and no close box; either way a close request from the
+// window manager reaches the window's events and closes nothing by itself.
+struct FormSpec {
+    std::string name;
+    std::string caption;
+    int clientWidth = 0, clientHeight = 0;  // twips, below the menu bar
+    std::optional<Colour> back;
+    bool controlBox = true;
+    std::vector<MenuItemSpec> menu;
+    std::vector<ControlSpec> controls;
+    const Picture* icon = nullptr;
+};
+
+// What a window tells its owner. Handlers run on the user-interface thread, one at a time,
+// possibly nested inside a message box that an earlier handler opened.
+class WindowEvents {
+public:
+    virtual ~WindowEvents() = default;
+    virtual void onClick(const std::string& control) = 0;  // a command button or menu item
+    virtual void onTick(const std::string& timer) = 0;
+    // The window's surface needs repainting: the handler draws with drawPicture.
+    virtual void onPaint() = 0;
+    virtual void onCloseRequest() = 0;
+};
+
+using WindowId = int;
+
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // Modal; returns the answer code: 1 OK, 3 Abort, 4 Retry, 5 Ignore. Styles 16, 18, 48, 64.
+    virtual int messageBox(const std::string& text, int style, const std::string& title) = 0;
+
+    // The one random stream of the process (reseed from the time of day, next in [0, 1)).
+    virtual core::RandomSource& random() = 0;
+
+    // The platform's Windows directory into a single-byte buffer; returns the count.
+    virtual unsigned windowsDirectory(char* buffer, unsigned size) = 0;
+
+    virtual double screenWidth() = 0;  // twips
+    virtual double screenHeight() = 0;
+
+    // Makes the native window with every control, hidden. Events go to `events`, which
+    // outlives the window. Each timer control starts enabled with interval 0.
+    virtual WindowId createWindow(const FormSpec& spec, WindowEvents& events) = 0;
+
+    virtual void show(WindowId w) = 0;  // modeless
+    virtual void hide(WindowId w) = 0;
+    virtual bool isVisible(WindowId w) = 0;
+    virtual void setCaption(WindowId w, const std::string& caption) = 0;
+    virtual void setLeft(WindowId w, double twips) = 0;  // outer edges
+    virtual void setTop(WindowId w, double twips) = 0;
+    virtual void setHeight(WindowId w, double twips) = 0;  // outer height
+    virtual double left(WindowId w) = 0;
+    virtual double top(WindowId w) = 0;
+    virtual double width(WindowId w) = 0;  // outer size: frame, caption and menu bar included
+    virtual double height(WindowId w) = 0;
+
+    virtual void setControlCaption(WindowId w, const std::string& control,
+                                   const std::string& caption) = 0;
+    virtual void setEnabled(WindowId w, const std::string& control, bool enabled) = 0;
+    virtual void setControlVisible(WindowId w, const std::string& control, bool visible) = 0;
+    virtual void setFocus(WindowId w, const std::string& control) = 0;
+    virtual bool isSelected(WindowId w, const std::string& optionButton) = 0;
+    virtual double controlWidth(WindowId w, const std::string& control) = 0;  // twips
+    virtual double controlHeight(WindowId w, const std::string& control) = 0;
+
+    // interval 0 delivers nothing; clearing the flag stops the ticks, setting it resumes them.
+    virtual void setTimerInterval(WindowId w, const std::string& timer, int milliseconds) = 0;
+    virtual void setTimerEnabled(WindowId w, const std::string& timer, bool enabled) = 0;
+
+    // Only inside onPaint: the picture at natural size, its top-left corner at (x, y) twips of
+    // the client area; what falls outside is clipped.
+    virtual void drawPicture(WindowId w, const Picture& picture, double x, double y) = 0;
+
+    // Ends the program at once: every window closes and no further handler runs.
+    virtual void end() = 0;
+};
+
+}  // namespace host
