@@ -1,0 +1,348 @@
+#include "fake_host.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+
+namespace testing_support {
+
+namespace {
+
+std::string Number(double v) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.9g", v);
+    return buffer;
+}
+
+const char* Flag(bool on) {
+    return on ? "true" : "false";
+}
+
+}  // namespace
+
+std::string FakeHost::Quoted(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+void FakeHost::record(std::string line) {
+    ++calls_;
+    if (ended_) ++callsAfterEnd_;
+    if (recording_) log_.push_back(std::move(line));
+}
+
+FakeHost::WindowState& FakeHost::at(host::WindowId w) {
+    if (w < 1 || static_cast<std::size_t>(w) > windows_.size()) {
+        throw std::out_of_range("no window with id " + std::to_string(w));
+    }
+    return windows_[static_cast<std::size_t>(w - 1)];
+}
+
+std::string FakeHost::nameOf(host::WindowId w) {
+    return at(w).spec.name;
+}
+
+FakeHost::ControlState& FakeHost::controlOf(host::WindowId w, const std::string& control) {
+    WindowState& s = at(w);
+    const auto it = s.controls.find(control);
+    if (it == s.controls.end()) {
+        throw std::out_of_range("window " + s.spec.name + " has no control " + control);
+    }
+    return it->second;
+}
+
+// --- test side ---
+
+bool FakeHost::click(const std::string& window, const std::string& control) {
+    if (ended_ || !exists(window)) return false;
+    WindowState& s = this->window(window);
+    if (!s.visible) return false;
+    const bool isMenu = std::any_of(s.spec.menu.begin(), s.spec.menu.end(),
+                                    [&](const host::MenuItemSpec& m) { return m.name == control; });
+    if (!isMenu) {
+        const auto it = s.controls.find(control);
+        if (it == s.controls.end() || !it->second.enabled || !it->second.visible) return false;
+    }
+    host::WindowEvents* events = s.events;
+    record(">> click " + window + "." + control);
+    events->onClick(control);
+    return true;
+}
+
+bool FakeHost::tick(const std::string& window, const std::string& timer) {
+    if (ended_ || !exists(window)) return false;
+    ControlState& t = control(window, timer);
+    if (t.timerInterval <= 0 || !t.timerEnabled) return false;
+    host::WindowEvents* events = this->window(window).events;
+    ++ticksDelivered_;
+    record(">> tick " + window + "." + timer);
+    events->onTick(timer);
+    return true;
+}
+
+bool FakeHost::paint(const std::string& window) {
+    if (ended_ || !exists(window)) return false;
+    host::WindowEvents* events = this->window(window).events;
+    record(">> paint " + window);
+    const bool outer = painting_;
+    painting_ = true;
+    events->onPaint();
+    painting_ = outer;
+    return true;
+}
+
+bool FakeHost::requestClose(const std::string& window) {
+    if (ended_ || !exists(window)) return false;
+    host::WindowEvents* events = this->window(window).events;
+    record(">> close " + window);
+    events->onCloseRequest();
+    return true;
+}
+
+void FakeHost::select(const std::string& window, const std::string& option) {
+    WindowState& s = this->window(window);
+    ControlState& chosen = control(window, option);
+    for (auto& [name, c] : s.controls) {
+        if (c.spec.kind == host::ControlKind::OptionButton &&
+            c.spec.container == chosen.spec.container) {
+            c.selected = false;
+        }
+    }
+    chosen.selected = true;
+}
+
+bool FakeHost::exists(const std::string& window) const {
+    return std::any_of(windows_.begin(), windows_.end(),
+                       [&](const WindowState& s) { return s.spec.name == window; });
+}
+
+FakeHost::WindowState& FakeHost::window(const std::string& name) {
+    for (WindowState& s : windows_) {
+        if (s.spec.name == name) return s;
+    }
+    throw std::out_of_range("no window " + name + " was created");
+}
+
+FakeHost::ControlState& FakeHost::control(const std::string& window, const std::string& control) {
+    WindowState& s = this->window(window);
+    const auto it = s.controls.find(control);
+    if (it == s.controls.end()) {
+        throw std::out_of_range("window " + window + " has no control " + control);
+    }
+    return it->second;
+}
+
+int FakeHost::creations(const std::string& window) const {
+    const auto it = creations_.find(window);
+    return it == creations_.end() ? 0 : it->second;
+}
+
+std::vector<std::string> FakeHost::changes() const {
+    std::vector<std::string> out;
+    for (const std::string& line : log_) {
+        if (line.rfind("? ", 0) != 0 && line.rfind(">> ", 0) != 0) out.push_back(line);
+    }
+    return out;
+}
+
+void FakeHost::clearRecords() {
+    log_.clear();
+    boxes_.clear();
+    draws_.clear();
+}
+
+// --- host::Host ---
+
+int FakeHost::messageBox(const std::string& text, int style, const std::string& title) {
+    record("messageBox " + std::to_string(style) + " " + Quoted(title) + " " + Quoted(text));
+    ++boxesShown_;
+    ++openBoxes_;
+    maxOpenBoxes_ = std::max(maxOpenBoxes_, openBoxes_);
+    BoxCall call{text, style, title, openBoxes_, 0};
+    if (whileBoxOpen) whileBoxOpen(call);
+    if (answers.empty()) {
+        call.answer = defaultAnswer;
+    } else {
+        call.answer = answers.front();
+        answers.pop_front();
+    }
+    --openBoxes_;
+    if (recording_) boxes_.push_back(call);
+    return call.answer;
+}
+
+core::RandomSource& FakeHost::random() {
+    return *randomSource;
+}
+
+unsigned FakeHost::windowsDirectory(char* buffer, unsigned size) {
+    record("? windowsDirectory " + std::to_string(size));
+    ++windowsDirQueries_;
+    const unsigned n = static_cast<unsigned>(std::min<std::size_t>(windowsDir.size(), size));
+    std::memcpy(buffer, windowsDir.data(), n);
+    if (n < size) buffer[n] = '\0';
+    return n;
+}
+
+double FakeHost::screenWidth() {
+    record("? screenWidth = " + Number(screenWidthTwips));
+    return screenWidthTwips;
+}
+
+double FakeHost::screenHeight() {
+    record("? screenHeight = " + Number(screenHeightTwips));
+    return screenHeightTwips;
+}
+
+host::WindowId FakeHost::createWindow(const host::FormSpec& spec, host::WindowEvents& events) {
+    record("createWindow " + spec.name);
+    ++creations_[spec.name];
+    WindowState s;
+    s.spec = spec;
+    s.events = &events;
+    s.caption = spec.caption;
+    s.width = spec.clientWidth + frameWidth;
+    s.height = spec.clientHeight + frameHeight + (spec.menu.empty() ? 0 : menuBarHeight);
+    for (const host::ControlSpec& c : spec.controls) {
+        ControlState cs;
+        cs.spec = c;
+        cs.caption = c.caption;
+        cs.visible = c.visible;
+        cs.width = c.width;
+        cs.height = c.height;
+        s.controls.emplace(c.name, std::move(cs));
+    }
+    windows_.push_back(std::move(s));
+    return static_cast<host::WindowId>(windows_.size());
+}
+
+void FakeHost::show(host::WindowId w) {
+    record("show " + nameOf(w));
+    at(w).visible = true;
+}
+
+void FakeHost::hide(host::WindowId w) {
+    record("hide " + nameOf(w));
+    at(w).visible = false;
+}
+
+bool FakeHost::isVisible(host::WindowId w) {
+    record("? isVisible " + nameOf(w));
+    return at(w).visible;
+}
+
+void FakeHost::setCaption(host::WindowId w, const std::string& caption) {
+    record("setCaption " + nameOf(w) + " " + Quoted(caption));
+    at(w).caption = caption;
+}
+
+void FakeHost::setLeft(host::WindowId w, double twips) {
+    record("setLeft " + nameOf(w) + " " + Number(twips));
+    at(w).left = twips;
+}
+
+void FakeHost::setTop(host::WindowId w, double twips) {
+    record("setTop " + nameOf(w) + " " + Number(twips));
+    at(w).top = twips;
+}
+
+void FakeHost::setHeight(host::WindowId w, double twips) {
+    record("setHeight " + nameOf(w) + " " + Number(twips));
+    at(w).height = twips;
+}
+
+double FakeHost::left(host::WindowId w) {
+    record("? left " + nameOf(w) + " = " + Number(at(w).left));
+    return at(w).left;
+}
+
+double FakeHost::top(host::WindowId w) {
+    record("? top " + nameOf(w) + " = " + Number(at(w).top));
+    return at(w).top;
+}
+
+double FakeHost::width(host::WindowId w) {
+    record("? width " + nameOf(w) + " = " + Number(at(w).width));
+    return at(w).width;
+}
+
+double FakeHost::height(host::WindowId w) {
+    record("? height " + nameOf(w) + " = " + Number(at(w).height));
+    return at(w).height;
+}
+
+void FakeHost::setControlCaption(host::WindowId w, const std::string& control,
+                                 const std::string& caption) {
+    record("setControlCaption " + nameOf(w) + "." + control + " " + Quoted(caption));
+    controlOf(w, control).caption = caption;
+}
+
+void FakeHost::setEnabled(host::WindowId w, const std::string& control, bool enabled) {
+    record("setEnabled " + nameOf(w) + "." + control + " " + Flag(enabled));
+    controlOf(w, control).enabled = enabled;
+}
+
+void FakeHost::setControlVisible(host::WindowId w, const std::string& control, bool visible) {
+    record("setControlVisible " + nameOf(w) + "." + control + " " + Flag(visible));
+    controlOf(w, control).visible = visible;
+}
+
+void FakeHost::setFocus(host::WindowId w, const std::string& control) {
+    record("setFocus " + nameOf(w) + "." + control);
+    controlOf(w, control);  // the control must exist
+    at(w).focus = control;
+}
+
+bool FakeHost::isSelected(host::WindowId w, const std::string& optionButton) {
+    const bool selected = controlOf(w, optionButton).selected;
+    record("? isSelected " + nameOf(w) + "." + optionButton + " = " + Flag(selected));
+    return selected;
+}
+
+double FakeHost::controlWidth(host::WindowId w, const std::string& control) {
+    const double v = controlOf(w, control).width;
+    record("? controlWidth " + nameOf(w) + "." + control + " = " + Number(v));
+    return v;
+}
+
+double FakeHost::controlHeight(host::WindowId w, const std::string& control) {
+    const double v = controlOf(w, control).height;
+    record("? controlHeight " + nameOf(w) + "." + control + " = " + Number(v));
+    return v;
+}
+
+void FakeHost::setTimerInterval(host::WindowId w, const std::string& timer, int milliseconds) {
+    record("setTimerInterval " + nameOf(w) + "." + timer + " " + std::to_string(milliseconds));
+    controlOf(w, timer).timerInterval = milliseconds;
+}
+
+void FakeHost::setTimerEnabled(host::WindowId w, const std::string& timer, bool enabled) {
+    record("setTimerEnabled " + nameOf(w) + "." + timer + " " + Flag(enabled));
+    controlOf(w, timer).timerEnabled = enabled;
+}
+
+void FakeHost::drawPicture(host::WindowId w, const host::Picture& picture, double x, double y) {
+    if (!painting_) ++drawsOutsidePaint_;
+    record("drawPicture " + nameOf(w) + " " + Number(x) + " " + Number(y));
+    if (recording_) draws_.push_back({nameOf(w), &picture, x, y});
+}
+
+void FakeHost::end() {
+    record("end");
+    ended_ = true;
+}
+
+}  // namespace testing_support

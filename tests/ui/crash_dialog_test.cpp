@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fake_host.h"
+#include "program_fixture.h"
+
+namespace ui_testing {
+namespace {
+
+std::string FirstLine(const std::string& text) {
+    return text.substr(0, text.find('\r'));
+}
+
+class CrashDialogTest : public ProgramTest {
+  protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        StartRun("optXLARGE", "optSEC4");
+    }
+
+    // A matching tick with a crash pick: program `program` of the list is the one that
+    // "crashed".
+    void Crash(int program, int pick) {
+        QueueTick(program, pick, 42, 42);
+        host.clearRecords();
+        ASSERT_TRUE(host.tick());
+    }
+
+    FakeHost::WindowState& dialog() { return win("frmBADERROR"); }
+};
+
+TEST_F(CrashDialogTest, PresentCloseAndPresentAgain) {
+    Crash(5, 51);  // MSPUB
+
+    // Centred by the collapsed height: (15360 - 6045) / 2 and (11520 - 1860) / 2.
+    EXPECT_EQ(host.changes(), (std::vector<std::string>{
+                                  "setLeft frmBADERROR 4657.5",
+                                  "setTop frmBADERROR 4830",
+                                  "show frmBADERROR",
+                                  "setFocus frmBADERROR.cmdCLOSE",
+                                  "setCaption frmBADERROR \"MSPUB\"",
+                                  "setTimerEnabled frmWUGGLE.Timer1 false",
+                              }));
+    EXPECT_TRUE(dialog().visible);
+    EXPECT_EQ(dialog().height, 1860);
+    EXPECT_FALSE(ctl("frmBADERROR", "lblDETAILS").visible);
+    EXPECT_EQ(dialog().focus, "cmdCLOSE");
+    EXPECT_TRUE(host.boxes().empty());
+    EXPECT_FALSE(host.tick()) << "no tick while the dialog is up";
+
+    // The user drags it away, then asks for details: it grows downward from where it is.
+    dialog().left = 30;
+    dialog().top = 60;
+    const int drawsBefore = host.script.draws, reseedsBefore = host.script.reseeds;
+    host.clearRecords();
+    ASSERT_TRUE(host.click("frmBADERROR", "cmdDETAILS"));
+    EXPECT_EQ(dialog().height, 4035);
+    EXPECT_EQ(dialog().top, 60);
+    EXPECT_EQ(dialog().left, 30);
+    EXPECT_TRUE(ctl("frmBADERROR", "lblDETAILS").visible);
+    EXPECT_FALSE(ctl("frmBADERROR", "cmdDETAILS").enabled);
+    const std::string report = ctl("frmBADERROR", "lblDETAILS").caption;
+    EXPECT_EQ(FirstLine(report), "MSPUB has caused an invalid page fault in");
+    EXPECT_EQ(host.script.draws - drawsBefore, 32);
+    EXPECT_EQ(host.script.reseeds, reseedsBefore) << "the report goes on from the tick's stream";
+    const std::vector<std::string> changes = host.changes();
+    ASSERT_EQ(changes.size(), 4u);
+    EXPECT_EQ(changes[0], "setEnabled frmBADERROR.cmdDETAILS false");
+    EXPECT_EQ(changes[1], "setHeight frmBADERROR 4035");
+    EXPECT_EQ(changes[2], "setControlVisible frmBADERROR.lblDETAILS true");
+    EXPECT_EQ(changes[3].rfind("setControlCaption frmBADERROR.lblDETAILS \"MSPUB has", 0), 0u);
+
+    EXPECT_FALSE(host.click("frmBADERROR", "cmdDETAILS")) << "once per presentation";
+
+    host.clearRecords();
+    ASSERT_TRUE(host.click("frmBADERROR", "cmdCLOSE"));
+    EXPECT_EQ(host.changes(), (std::vector<std::string>{
+                                  "hide frmBADERROR",
+                                  "setHeight frmBADERROR 1860",
+                                  "setControlVisible frmBADERROR.lblDETAILS false",
+                                  "setTimerEnabled frmWUGGLE.Timer1 true",
+                                  "setEnabled frmBADERROR.cmdDETAILS true",
+                              }));
+    EXPECT_EQ(ctl("frmBADERROR", "lblDETAILS").caption, report) << "kept while hidden";
+    EXPECT_EQ(ctl("frmWUGGLE", "Timer1").timerInterval, 2000);
+
+    // The next crash starts collapsed and centred again, whatever the user did before.
+    Crash(25, 55);  // PLUS
+    EXPECT_EQ(dialog().left, 4657.5);
+    EXPECT_EQ(dialog().top, 4830);
+    EXPECT_EQ(dialog().caption, "PLUS");
+    ASSERT_TRUE(host.click("frmBADERROR", "cmdDETAILS"));
+    EXPECT_EQ(FirstLine(ctl("frmBADERROR", "lblDETAILS").caption),
+              "PLUS has caused an invalid page fault in");
+}
+
+TEST_F(CrashDialogTest, EveryCrashPickPresentsTheDialog) {
+    for (int pick = 51; pick <= 55; ++pick) {
+        Crash(pick - 50, pick);
+        EXPECT_TRUE(dialog().visible) << pick;
+        EXPECT_TRUE(host.boxes().empty()) << pick;
+        ASSERT_TRUE(host.click("frmBADERROR", "cmdCLOSE"));
+    }
+}
+
+TEST_F(CrashDialogTest, ClosingWithoutDetailsResumesTheRun) {
+    Crash(12, 53);
+    EXPECT_EQ(dialog().caption, "NOTEPAD");
+    ASSERT_TRUE(host.click("frmBADERROR", "cmdCLOSE"));
+    EXPECT_FALSE(dialog().visible);
+    EXPECT_EQ(dialog().height, 1860);
+    QueueTick(1, 1, 7, 7);
+    EXPECT_TRUE(host.tick());
+    EXPECT_EQ(host.boxes().size(), 1u);
+}
+
+}  // namespace
+}  // namespace ui_testing

@@ -1,0 +1,98 @@
+#include "ui/pictures.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <utility>
+
+namespace ui_testing {
+namespace {
+
+constexpr std::uint32_t kNavy = 0x000080FF, kBlue = 0x0000FFFF, kBlack = 0x000000FF;
+constexpr std::uint32_t kRed = 0xFF0000FF, kDarkRed = 0x800000FF, kWhite = 0xFFFFFFFF,
+                        kGrey = 0x808080FF, kClear = 0x00000000;
+
+// Outside the picture counts as transparent.
+std::uint32_t At(const host::Picture& p, int x, int y) {
+    if (x < 0 || y < 0 || x >= p.width || y >= p.height) return 0;
+    return p.rgba[static_cast<std::size_t>(y * p.width + x)];
+}
+
+TEST(TilePicture, IsANavySquareWithARingLitFromTheUpperLeft) {
+    const host::Picture& tile = ui::TilePicture();
+    ASSERT_EQ(tile.width, 16);
+    ASSERT_EQ(tile.height, 16);
+    ASSERT_EQ(tile.rgba.size(), 256u);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            std::uint32_t expected = kNavy;
+            if ((y == 5 && x >= 6 && x <= 8) || (y >= 6 && y <= 8 && x == 5)) expected = kBlue;
+            if ((y == 9 && x >= 6 && x <= 8) || (y >= 6 && y <= 8 && x == 9)) expected = kBlack;
+            EXPECT_EQ(At(tile, x, y), expected) << "row " << y << " column " << x;
+        }
+    }
+}
+
+struct IconCase {
+    const char* name;
+    const host::Picture& (*picture)();
+    int size;
+};
+
+void PrintTo(const IconCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ErrorIconTest : public ::testing::TestWithParam<IconCase> {};
+
+TEST_P(ErrorIconTest, IsARimmedRedDiscWithAWhiteCrossAndALowerRightShadow) {
+    const host::Picture& icon = GetParam().picture();
+    const int n = GetParam().size;
+    ASSERT_EQ(icon.width, n);
+    ASSERT_EQ(icon.height, n);
+    ASSERT_EQ(icon.rgba.size(), static_cast<std::size_t>(n * n));
+
+    std::map<std::uint32_t, int> counts;
+    for (std::uint32_t px : icon.rgba) ++counts[px];
+    for (const auto& [colour, count] : counts) {
+        EXPECT_TRUE(colour == kRed || colour == kDarkRed || colour == kWhite || colour == kGrey ||
+                    colour == kClear)
+            << std::hex << colour;
+    }
+    for (std::uint32_t colour : {kRed, kDarkRed, kWhite, kGrey, kClear}) {
+        EXPECT_GT(counts[colour], 0) << std::hex << colour;
+    }
+    EXPECT_GT(counts[kRed], counts[kWhite]);
+
+    for (int corner : {0, n - 1}) {
+        EXPECT_EQ(At(icon, corner, 0), kClear);
+        EXPECT_EQ(At(icon, 0, corner), kClear);
+    }
+    const int centre = n / 2 - 1;
+    EXPECT_EQ(At(icon, centre, centre), kWhite) << "the arms cross in the middle";
+
+    for (int y = 0; y < n; ++y) {
+        for (int x = 0; x < n; ++x) {
+            const std::uint32_t px = At(icon, x, y);
+            if (px == kGrey) {
+                EXPECT_GT(x + y, n - 1) << "shadow at " << x << "," << y;
+            }
+            // The rim closes the disc: red and white never touch the outside directly.
+            if (px == kRed || px == kWhite) {
+                for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                    const std::uint32_t next = At(icon, x + dx, y + dy);
+                    EXPECT_TRUE(next != kClear && next != kGrey) << x << "," << y;
+                }
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ErrorIconTest,
+                         ::testing::Values(IconCase{"Large", &ui::ErrorIcon32, 32},
+                                           IconCase{"Small", &ui::ErrorIcon16, 16}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace ui_testing
