@@ -28,16 +28,25 @@ std::string Spell(const Pieces& p, const char* layout) {
     for (const char* c = layout; c[0] != '\0' && c[1] != '\0'; c += 2) {
         const std::size_t i = static_cast<std::size_t>(c[1] - '0');
         switch (c[0]) {
-            case 'D': out += p.D[i]; break;
-            case 'H': out += p.H[i]; break;
-            case 'N': out += p.N[i]; break;
-            default: break;
+            case 'D':
+                out += p.D[i];
+                break;
+            case 'H':
+                out += p.H[i];
+                break;
+            case 'N':
+                out += p.N[i];
+                break;
+            default:
+                break;
         }
     }
     return out;
 }
 
-char Digit(int value) { return static_cast<char>('0' + value); }
+char Digit(int value) {
+    return static_cast<char>('0' + value);
+}
 
 }  // namespace
 
@@ -66,14 +75,14 @@ std::string BuildDetailsReport(const std::string& program, RandomSource& random)
     s += program + " has caused an invalid page fault in" + kBreak;
     s += "module " + module + " at " + r("D1D2D3D4") + ":" + r("H1H2H3D2D3D1H4D1") + "." + kBreak;
     s += std::string("Registers:") + kBreak;
-    s += "EAX=" + r("H6D1D2D4D1D3D4D2") + " CS=" + TextOf(sngCS) + " EIP=" +
-         r("H1H2H3N1N2N3H4N4") + " EFLGS=" + r("D4D3D2D1N1N4N2N3") + kBreak;
-    s += "EBX=" + r("N1N2N3H3H5H1N2N4") + " SS=" + r("D2N4D3H3") + " ESP=" +
-         r("D4D2N3H2H3H1N3D4") + " EBP=" + r("D3D1N1H3N2D3N3D1") + kBreak;
-    s += "ECX=" + r("D1D3D2D4N3N1H1N4") + " DS=" + r("D3D2D1H1") + " ESI=" +
-         r("N1N2D3H3N1N2D1D2") + " FS=" + r("D1H4H5H6") + kBreak;
-    s += "EDX=" + r("H4H2H1D1D2D3D4H4") + " ES=" + r("N1N3D1H5") + " EDI=" +
-         r("D4N1D3H2D2D1H6D3") + " GS=" + r("D4N1D3D1") + kBreak;
+    s += "EAX=" + r("H6D1D2D4D1D3D4D2") + " CS=" + TextOf(sngCS) + " EIP=" + r("H1H2H3N1N2N3H4N4") +
+         " EFLGS=" + r("D4D3D2D1N1N4N2N3") + kBreak;
+    s += "EBX=" + r("N1N2N3H3H5H1N2N4") + " SS=" + r("D2N4D3H3") + " ESP=" + r("D4D2N3H2H3H1N3D4") +
+         " EBP=" + r("D3D1N1H3N2D3N3D1") + kBreak;
+    s += "ECX=" + r("D1D3D2D4N3N1H1N4") + " DS=" + r("D3D2D1H1") + " ESI=" + r("N1N2D3H3N1N2D1D2") +
+         " FS=" + r("D1H4H5H6") + kBreak;
+    s += "EDX=" + r("H4H2H1D1D2D3D4H4") + " ES=" + r("N1N3D1H5") + " EDI=" + r("D4N1D3H2D2D1H6D3") +
+         " GS=" + r("D4N1D3D1") + kBreak;
     s += std::string("Bytes at CS:EIP:") + kBreak;
     s += bytes + kBreak;
     s += "Stack dump:";

@@ -10,10 +10,10 @@ namespace core {
 namespace {
 
 constexpr std::array<const char*, ProgramList::kCount> kProgramNames = {
-    "WIN",      "MSOFFICE", "WP",      "LOTUS",    "MSPUB",    "NETSCAPE", "EXCEL",
-    "NOTES",    "QMODEM",   "EXCHANGE", "IEXPLORE", "NOTEPAD",  "CALC",     "WORDPRO",
-    "LOGON",    "WINNT",    "SCANDISK", "AGENT",    "PAINT",    "WIN95",    "ACCESS",
-    "DOOM",     "TERMINAL", "THEMES",   "PLUS"};
+    "WIN",   "MSOFFICE", "WP",       "LOTUS",    "MSPUB",   "NETSCAPE", "EXCEL",
+    "NOTES", "QMODEM",   "EXCHANGE", "IEXPLORE", "NOTEPAD", "CALC",     "WORDPRO",
+    "LOGON", "WINNT",    "SCANDISK", "AGENT",    "PAINT",   "WIN95",    "ACCESS",
+    "DOOM",  "TERMINAL", "THEMES",   "PLUS"};
 
 }  // namespace
 

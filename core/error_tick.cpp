@@ -8,7 +8,9 @@ constexpr int kPicks = 55;
 constexpr int kFirstCrashPick = 51;
 constexpr const char* kTitle = "Fatal Error";
 
-bool IsAbortRetryIgnorePick(int pick) { return pick == 8 || pick == 15 || pick == 23; }
+bool IsAbortRetryIgnorePick(int pick) {
+    return pick == 8 || pick == 15 || pick == 23;
+}
 
 }  // namespace
 
@@ -47,9 +49,8 @@ std::optional<MessageBoxCall> FollowUpFor(int pick, int answer) {
     switch (pick) {
         case 8:
             if (answer == kAnswerAbort) {
-                return MessageBoxCall{
-                    "Windows has deleted WIN32.DLL. You must re-install Windows.",
-                    kStyleExclamationOk, "Corrupt Files Deleted"};
+                return MessageBoxCall{"Windows has deleted WIN32.DLL. You must re-install Windows.",
+                                      kStyleExclamationOk, "Corrupt Files Deleted"};
             }
             if (answer == kAnswerRetry) {
                 return MessageBoxCall{"Files recovered.", kStyleInformationOk,
@@ -72,8 +73,8 @@ std::optional<MessageBoxCall> FollowUpFor(int pick, int answer) {
                 "administrator.",
                 kStyleExclamationOk, "Virus Installed"};
         case 23:
-            return MessageBoxCall{"Windows has deleted all files on drive A:.",
-                                  kStyleExclamationOk, "Files Deleted"};
+            return MessageBoxCall{"Windows has deleted all files on drive A:.", kStyleExclamationOk,
+                                  "Files Deleted"};
         default:
             return std::nullopt;
     }

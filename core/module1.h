@@ -8,13 +8,13 @@ namespace core {
 
 // The fake program names, indexed 1 to 25; there is no entry 0.
 class ProgramList {
-public:
+  public:
     static constexpr int kCount = 25;
     // An index outside 1..25 reads the empty text rather than memory that is not ours.
     const std::string& operator()(int index) const;
     std::string& at(int index);
 
-private:
+  private:
     std::array<std::string, kCount> names_{};
 };
 

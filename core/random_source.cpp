@@ -12,7 +12,9 @@ int Draw(RandomSource& source, int k) {
     return static_cast<int>(floored);
 }
 
-void SeededStream::seed_with(std::uint64_t seed) { state_ = seed; }
+void SeededStream::seed_with(std::uint64_t seed) {
+    state_ = seed;
+}
 
 // splitmix64: every seed gives a full-quality stream, neighbouring seeds included.
 float SeededStream::next() {

@@ -7,7 +7,7 @@ namespace core {
 // The one random stream of the process. Every draw of the engine takes the next value of the
 // source it is handed, so tests can hand it a source that returns chosen values.
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
     // Seeds the stream afresh; the platform's source takes the time of day.
     virtual void reseed() = 0;
@@ -21,12 +21,12 @@ int Draw(RandomSource& source, int k);
 
 // A deterministic generator with 24-bit float output, seeded by whoever owns the clock.
 class SeededStream {
-public:
+  public:
     explicit SeededStream(std::uint64_t seed = 0) { seed_with(seed); }
     void seed_with(std::uint64_t seed);
     float next();
 
-private:
+  private:
     std::uint64_t state_ = 0;
 };
 

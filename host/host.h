@@ -84,7 +84,7 @@ struct FormSpec {
 // What a window tells its owner. Handlers run on the user-interface thread, one at a time,
 // possibly nested inside a message box that an earlier handler opened.
 class WindowEvents {
-public:
+  public:
     virtual ~WindowEvents() = default;
     virtual void onClick(const std::string& control) = 0;  // a command button or menu item
     virtual void onTick(const std::string& timer) = 0;
@@ -96,7 +96,7 @@ public:
 using WindowId = int;
 
 class Host {
-public:
+  public:
     virtual ~Host() = default;
 
     // Modal; returns the answer code: 1 OK, 3 Abort, 4 Retry, 5 Ignore. Styles 16, 18, 48, 64.

@@ -9,11 +9,11 @@ namespace host {
 // The platform's random stream: reseeded from the time of day at nanosecond grain. Two
 // reseeds that read the same clock value still get different streams.
 class ClockRandom : public core::RandomSource {
-public:
+  public:
     void reseed() override;
     float next() override { return stream_.next(); }
 
-private:
+  private:
     core::SeededStream stream_{0};
     std::uint64_t lastSeed_ = 0;
 };

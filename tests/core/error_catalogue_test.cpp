@@ -46,8 +46,8 @@ TEST(BuildErrorTable, LargestValueBelowOneNeverReachesTheMultiplier) {
 }
 
 TEST(BuildErrorTable, FieldsAreDrawnInOrderAndSharedByEveryAddressRow) {
-    ScriptedRandom r{ValueFor(7, 9999), ValueFor(56, 9999), ValueFor(1, 255), ValueFor(2, 255),
-                     ValueFor(3, 255),  ValueFor(200, 255)};
+    ScriptedRandom r{ValueFor(7, 9999), ValueFor(56, 9999), ValueFor(1, 255),
+                     ValueFor(2, 255),  ValueFor(3, 255),   ValueFor(200, 255)};
     const core::ErrorTable t = core::BuildErrorTable(r, kCWindows);
     EXPECT_EQ(t[15], "Error at address 7:56.");
     EXPECT_EQ(t[4], "Error in module VBA32.DLL as address 7:56. Please restart Windows.");

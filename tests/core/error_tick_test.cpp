@@ -158,7 +158,7 @@ TEST(FollowUpFor, AnswersOfTheThreeAbortRetryIgnoreRows) {
 // Across many seeded ticks: every value in range, matches about one in intRANGE, picks even.
 TEST(RunTick, LongSeededRunMatchesOneInRangeWithEvenPicks) {
     class Seeded : public core::RandomSource {
-    public:
+      public:
         void reseed() override { stream.seed_with(++seed); }
         float next() override { return stream.next(); }
         core::SeededStream stream;

@@ -20,9 +20,9 @@ TEST(Draw, FloorsTheDoubleProductSoTheTopValueIsNeverReached) {
         int k;
         int expected;
     } cases[] = {
-        {0.0f, 9999, 0},      {kMaxNext, 9999, 9998}, {kMaxNext, 255, 254},
+        {0.0f, 9999, 0},       {kMaxNext, 9999, 9998}, {kMaxNext, 255, 254},
         {kMaxNext, 1000, 999}, {0.5f, 10, 5},          {1.0f / 16777216.0f, 55, 0},
-        {kMaxNext, 6, 5},     {kMaxNext, 99, 98},     {kMaxNext, 1, 0},
+        {kMaxNext, 6, 5},      {kMaxNext, 99, 98},     {kMaxNext, 1, 0},
     };
     for (const Case& c : cases) {
         ScriptedRandom r{c.next};

@@ -19,7 +19,7 @@ inline float ValueFor(int value, int k) {
 
 // A random source that returns queued values, then `fallback`; counts what it is asked.
 class ScriptedRandom : public core::RandomSource {
-public:
+  public:
     explicit ScriptedRandom(float fallback = 0.0f) : fallback_(fallback) {}
     ScriptedRandom(std::initializer_list<float> values, float fallback = 0.0f)
         : queue_(values), fallback_(fallback) {}
@@ -42,7 +42,7 @@ public:
     int draws = 0;
     std::function<void()> onReseed;
 
-private:
+  private:
     std::deque<float> queue_;
     float fallback_;
 };
