@@ -1,0 +1,496 @@
+#include "host/fltk/fltk_host.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_RGB_Image.H>
+#include <FL/fl_draw.H>
+#include <FL/x.H>
+#include <X11/Xlib.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+
+#include "host/fltk/classic_look.h"
+#include "host/fltk/message_box.h"
+
+namespace host::fltk {
+
+std::optional<std::string> OpenDisplay() {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        const char* name = XDisplayName(nullptr);
+        if (!name || !*name) return std::string("cannot open display (DISPLAY is not set)");
+        return std::string("cannot open display \"") + name + "\"";
+    }
+    fl_open_display(display);
+    return std::nullopt;
+}
+
+double DisplayDpi() {
+    if (!fl_display) return 96.0;
+    if (const char* resource = XGetDefault(fl_display, "Xft", "dpi")) {
+        const double dpi = std::strtod(resource, nullptr);
+        if (dpi > 0) return dpi;
+    }
+    const int mm = DisplayWidthMM(fl_display, fl_screen);
+    if (mm <= 0) return 96.0;
+    return DisplayWidth(fl_display, fl_screen) * 25.4 / mm;
+}
+
+struct FltkHost::Timer {
+    Window* window = nullptr;
+    std::string name;
+    int interval = 0;
+    bool enabled = true;  // a new timer is enabled, with nothing to deliver yet
+};
+
+struct FltkHost::MenuItem {
+    Window* window = nullptr;
+    std::string name;
+    std::string label;
+};
+
+struct FltkHost::Window {
+    host::FormSpec spec;
+    host::WindowEvents* events = nullptr;
+    std::unique_ptr<FormWindow> native;
+    std::map<std::string, Control*> controls;
+    std::map<std::string, std::unique_ptr<Timer>> timers;
+    std::vector<std::unique_ptr<MenuItem>> menu;
+    std::string pendingFocus;
+};
+
+namespace {
+
+// The menu bar keeps its items' texts literal except for "&"; "/" would start a submenu.
+std::string MenuLabel(const std::string& caption) {
+    std::string out;
+    for (char c : caption) {
+        if (c == '/' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out;
+}
+
+// A menu bar in the dialog font, resolved only when first drawn.
+class MenuBar : public Fl_Menu_Bar {
+  public:
+    MenuBar(int x, int y, int w, int h, FontTable& fonts)
+        : Fl_Menu_Bar(x, y, w, h), fonts_(fonts) {}
+    void draw() override {
+        textfont(fonts_.font(host::Font{}));
+        Fl_Menu_Bar::draw();
+    }
+
+  private:
+    FontTable& fonts_;
+};
+
+Fl_Color ColourOf(const std::optional<host::Colour>& c, Fl_Color otherwise) {
+    return c ? fl_rgb_color(c->r, c->g, c->b) : otherwise;
+}
+
+}  // namespace
+
+FltkHost::FltkHost(core::RandomSource& random)
+    : random_(random), scale_(DisplayDpi()), images_(scale_.pictureFactor()) {
+    Fl::background(192, 192, 192);
+    Fl::foreground(0, 0, 0);
+    Fl::visible_focus(1);
+}
+
+FltkHost::~FltkHost() {
+    for (auto& w : windows_)
+        for (auto& t : w->timers) Fl::remove_timeout(onTimer, t.second.get());
+}
+
+int FltkHost::run() {
+    for (;;) Fl::wait(1e20);
+}
+
+int FltkHost::messageBox(const std::string& text, int style, const std::string& title) {
+    BoxContext box{scale_, fonts_, images_, expectedFrame_.value_or(FrameExtents{})};
+    return RunMessageBox(text, style, title, box);
+}
+
+unsigned FltkHost::windowsDirectory(char* buffer, unsigned size) {
+    // As the system call: the length without the NUL when it fits, else the size it needs.
+    static const char kDir[] = "C:\\WINDOWS";
+    const unsigned length = sizeof kDir - 1;
+    if (!buffer || size <= length) return length + 1;
+    std::memcpy(buffer, kDir, sizeof kDir);
+    return length;
+}
+
+double FltkHost::screenWidth() {
+    int x = 0, y = 0, w = 0, h = 0;
+    Fl::screen_xywh(x, y, w, h, 0);
+    return scale_.twips(w);
+}
+
+double FltkHost::screenHeight() {
+    int x = 0, y = 0, w = 0, h = 0;
+    Fl::screen_xywh(x, y, w, h, 0);
+    return scale_.twips(h);
+}
+
+host::WindowId FltkHost::createWindow(const host::FormSpec& spec, host::WindowEvents& events) {
+    if (!askedFrame_) {
+        askedFrame_ = true;
+        expectedFrame_ = AskFrameExtents(0.25);
+    }
+    Fl_Group::current(nullptr);
+    auto record = std::make_unique<Window>();
+    Window* self = record.get();
+    self->spec = spec;
+    self->events = &events;
+
+    const int bevel = scale_.metric(1);
+    const host::Font dialogFont{};
+    const int menuH = spec.menu.empty() ? 0 : fonts_.size(dialogFont, scale_) + scale_.metric(9);
+    const int clientW = scale_.px(spec.clientWidth), clientH = scale_.px(spec.clientHeight);
+    self->native = std::make_unique<FormWindow>(clientW, menuH + clientH, nullptr);
+    FormWindow* native = self->native.get();
+    native->copy_label(spec.caption.c_str());
+    native->xclass("wuggle");
+    native->surface = ColourOf(spec.back, look::Face());
+    native->clientTop = menuH;
+    native->paint = [self] { self->events->onPaint(); };
+    native->closeRequest = [self] { self->events->onCloseRequest(); };
+    if (spec.icon) {
+        const ScaledPixels px = ScalePicture(*spec.icon, 1.0);
+        if (!px.bytes.empty()) {
+            Fl_RGB_Image icon(px.bytes.data(), px.width, px.height, px.depth);
+            native->icon(&icon);  // copied
+        }
+    }
+
+    if (!spec.menu.empty()) {
+        auto* bar = new MenuBar(0, 0, clientW, menuH, fonts_);
+        bar->box(FL_FLAT_BOX);
+        bar->color(look::Face());
+        bar->textsize(fonts_.size(dialogFont, scale_));
+        for (const host::MenuItemSpec& item : spec.menu) {
+            auto m = std::make_unique<MenuItem>();
+            m->window = self;
+            m->name = item.name;
+            m->label = MenuLabel(item.caption);
+            bar->add(
+                m->label.c_str(), 0,
+                [](Fl_Widget*, void* data) {
+                    auto* m = static_cast<MenuItem*>(data);
+                    m->window->events->onClick(m->name);
+                },
+                m.get());
+            self->menu.push_back(std::move(m));
+        }
+        native->add(bar);
+    }
+
+    // Containers come before what they hold, whatever the order of the rows.
+    struct Origin {
+        Fl_Group* group;
+        int x, y;
+    };
+    std::map<std::string, Origin> origins{{"", Origin{native, 0, menuH}}};
+    std::vector<const host::ControlSpec*> pending;
+    for (const host::ControlSpec& c : spec.controls) {
+        if (c.kind == host::ControlKind::Timer) {
+            auto t = std::make_unique<Timer>();
+            t->window = self;
+            t->name = c.name;
+            self->timers[c.name] = std::move(t);
+        } else {
+            pending.push_back(&c);
+        }
+    }
+    std::vector<Control*> made;
+    while (!pending.empty()) {
+        const std::size_t before = pending.size();
+        for (auto it = pending.begin(); it != pending.end();) {
+            const host::ControlSpec& c = **it;
+            auto origin = origins.find(c.container);
+            if (origin == origins.end()) {
+                ++it;
+                continue;
+            }
+            const int x = origin->second.x + scale_.px(c.left);
+            const int y = origin->second.y + scale_.px(c.top);
+            const int w = scale_.px(c.width), h = scale_.px(c.height);
+            Look l;
+            l.caption = c.caption;
+            l.accessKey = c.accessKey;
+            l.face = c.font;
+            l.fonts = &fonts_;
+            l.fontSize = fonts_.size(c.font, scale_);
+            l.back = ColourOf(c.back, look::Face());
+            l.fore = ColourOf(c.fore, look::Text());
+            l.border = c.border;
+            l.align = c.align;
+            l.bevel = bevel;
+            Fl_RGB_Image* image = c.picture ? images_.image(*c.picture) : nullptr;
+            Control* control = nullptr;
+            switch (c.kind) {
+                case host::ControlKind::Label:
+                    control = new LabelWidget(x, y, w, h, c.name, l);
+                    break;
+                case host::ControlKind::Frame: {
+                    auto* f = new FrameWidget(x, y, w, h, c.name, l);
+                    origins[c.name] = Origin{f, x, y};
+                    control = f;
+                    break;
+                }
+                case host::ControlKind::PictureBox: {
+                    auto* p = new PictureBoxWidget(x, y, w, h, c.name, c.tabIndex, l, image);
+                    origins[c.name] = Origin{p, x + p->inset(), y + p->inset()};
+                    control = p;
+                    break;
+                }
+                case host::ControlKind::Image:
+                    control = new ImageWidget(x, y, w, h, c.name, image);
+                    break;
+                case host::ControlKind::OptionButton:
+                    control = new OptionWidget(x, y, w, h, c.name, c.tabIndex, l);
+                    break;
+                case host::ControlKind::CommandButton: {
+                    auto* b = new ButtonWidget(x, y, w, h, c.name, c.tabIndex, l);
+                    b->callback(
+                        [](Fl_Widget* w, void* data) {
+                            static_cast<Window*>(data)->events->onClick(
+                                dynamic_cast<Control*>(w)->name());
+                        },
+                        self);
+                    control = b;
+                    break;
+                }
+                case host::ControlKind::Timer:
+                    break;
+            }
+            // The label keeps the caption as it stands, where the toolkit's own lookups
+            // (access keys, a reader of the widget tree) find it.
+            control->widget()->copy_label(c.caption.c_str());
+            control->widget()->labeltype(FL_NO_LABEL);
+            if (!c.visible) control->widget()->hide();
+            origin->second.group->add(control->widget());
+            self->controls[c.name] = control;
+            made.push_back(control);
+            it = pending.erase(it);
+        }
+        if (pending.size() == before)
+            throw std::invalid_argument("control in a container that does not exist: " +
+                                        pending.front()->container);
+    }
+    std::stable_sort(made.begin(), made.end(),
+                     [](Control* a, Control* b) { return a->tabIndex() < b->tabIndex(); });
+    for (Control* c : made)
+        if (c->tabIndex() >= 0) native->tabOrder.push_back(c);
+
+    windows_.push_back(std::move(record));
+    return static_cast<host::WindowId>(windows_.size());
+}
+
+FltkHost::Window& FltkHost::win(host::WindowId w) {
+    if (w < 1 || static_cast<std::size_t>(w) > windows_.size())
+        throw std::out_of_range("no such window");
+    return *windows_[static_cast<std::size_t>(w) - 1];
+}
+
+Control* FltkHost::control(host::WindowId w, const std::string& name) {
+    Window& r = win(w);
+    auto it = r.controls.find(name);
+    if (it == r.controls.end()) throw std::out_of_range("no such control: " + name);
+    return it->second;
+}
+
+FrameExtents FltkHost::frameOf(Window& w) {
+    if (auto seen = ReadFrameExtents(w.native.get())) {
+        expectedFrame_ = seen;
+        return *seen;
+    }
+    return expectedFrame_.value_or(FrameExtents{});
+}
+
+void FltkHost::show(host::WindowId w) {
+    Window& r = win(w);
+    FormWindow* native = r.native.get();
+    if (native->shown() && native->visible()) {
+        native->show();  // raises it
+        return;
+    }
+    native->show();
+    ApplyWindowFunctions(native, r.spec.controlBox);
+    if (!r.spec.controlBox) MarkAsDialog(native);
+    Control* focus = nullptr;
+    if (!r.pendingFocus.empty())
+        focus = r.controls.count(r.pendingFocus) ? r.controls[r.pendingFocus] : nullptr;
+    if (!CanFocus(focus)) focus = native->firstFocusable();
+    r.pendingFocus.clear();
+    if (focus) focus->widget()->take_focus();
+}
+
+void FltkHost::hide(host::WindowId w) {
+    win(w).native->hide();
+}
+
+bool FltkHost::isVisible(host::WindowId w) {
+    FormWindow* native = win(w).native.get();
+    return native->shown() && native->visible();
+}
+
+void FltkHost::setCaption(host::WindowId w, const std::string& caption) {
+    win(w).native->copy_label(caption.c_str());
+}
+
+void FltkHost::setLeft(host::WindowId w, double twips) {
+    Window& r = win(w);
+    const FrameExtents f = frameOf(r);
+    r.native->position(scale_.px(twips) + f.left, r.native->y());
+}
+
+void FltkHost::setTop(host::WindowId w, double twips) {
+    Window& r = win(w);
+    const FrameExtents f = frameOf(r);
+    r.native->position(r.native->x(), scale_.px(twips) + f.top);
+}
+
+void FltkHost::setHeight(host::WindowId w, double twips) {
+    Window& r = win(w);
+    const FrameExtents f = frameOf(r);
+    const int client = std::max(1, scale_.px(twips) - f.top - f.bottom);
+    r.native->size(r.native->w(), client);
+    ApplyWindowFunctions(r.native.get(), r.spec.controlBox);
+}
+
+double FltkHost::left(host::WindowId w) {
+    Window& r = win(w);
+    return scale_.twips(r.native->x() - frameOf(r).left);
+}
+
+double FltkHost::top(host::WindowId w) {
+    Window& r = win(w);
+    return scale_.twips(r.native->y() - frameOf(r).top);
+}
+
+double FltkHost::width(host::WindowId w) {
+    Window& r = win(w);
+    const FrameExtents f = frameOf(r);
+    return scale_.twips(r.native->w() + f.left + f.right);
+}
+
+double FltkHost::height(host::WindowId w) {
+    Window& r = win(w);
+    const FrameExtents f = frameOf(r);
+    return scale_.twips(r.native->h() + f.top + f.bottom);
+}
+
+void FltkHost::setControlCaption(host::WindowId w, const std::string& name,
+                                 const std::string& caption) {
+    Control* c = control(w, name);
+    c->look().caption = caption;
+    c->widget()->copy_label(caption.c_str());
+    c->widget()->redraw();
+}
+
+void FltkHost::setEnabled(host::WindowId w, const std::string& name, bool enabled) {
+    Control* c = control(w, name);
+    FormWindow* native = win(w).native.get();
+    const bool hadFocus = Fl::focus() == c->widget();
+    if (enabled)
+        c->widget()->activate();
+    else
+        c->widget()->deactivate();
+    c->widget()->redraw();
+    // A control that loses the focus by being disabled hands it on along the tab order.
+    if (hadFocus && !enabled && native->shown()) native->cycleFocus(false);
+}
+
+void FltkHost::setControlVisible(host::WindowId w, const std::string& name, bool visible) {
+    Control* c = control(w, name);
+    if (visible)
+        c->widget()->show();
+    else
+        c->widget()->hide();
+    win(w).native->redraw();
+}
+
+void FltkHost::setFocus(host::WindowId w, const std::string& name) {
+    Window& r = win(w);
+    Control* c = control(w, name);
+    if (r.native->shown() && CanFocus(c))
+        c->widget()->take_focus();
+    else
+        r.pendingFocus = name;
+}
+
+bool FltkHost::isSelected(host::WindowId w, const std::string& name) {
+    auto* option = dynamic_cast<OptionWidget*>(control(w, name));
+    return option && option->value() != 0;
+}
+
+double FltkHost::controlWidth(host::WindowId w, const std::string& name) {
+    return scale_.twips(control(w, name)->widget()->w());
+}
+
+double FltkHost::controlHeight(host::WindowId w, const std::string& name) {
+    return scale_.twips(control(w, name)->widget()->h());
+}
+
+void FltkHost::arm(Timer& t) {
+    Fl::remove_timeout(onTimer, &t);
+    if (t.interval > 0 && t.enabled) Fl::add_timeout(t.interval / 1000.0, onTimer, &t);
+}
+
+void FltkHost::onTimer(void* data) {
+    Timer& t = *static_cast<Timer*>(data);
+    // Re-armed before the handler runs: a box the handler opens keeps the ticks coming, and
+    // a handler that stops the timer removes this very timeout again.
+    Fl::repeat_timeout(t.interval / 1000.0, onTimer, data);
+    t.window->events->onTick(t.name);
+}
+
+void FltkHost::setTimerInterval(host::WindowId w, const std::string& timer, int milliseconds) {
+    Window& r = win(w);
+    auto it = r.timers.find(timer);
+    if (it == r.timers.end()) throw std::out_of_range("no such timer: " + timer);
+    Timer& t = *it->second;
+    milliseconds = std::max(0, milliseconds);
+    if (t.interval == milliseconds) return;
+    t.interval = milliseconds;
+    arm(t);
+}
+
+void FltkHost::setTimerEnabled(host::WindowId w, const std::string& timer, bool enabled) {
+    Window& r = win(w);
+    auto it = r.timers.find(timer);
+    if (it == r.timers.end()) throw std::out_of_range("no such timer: " + timer);
+    Timer& t = *it->second;
+    if (t.enabled == enabled) return;
+    t.enabled = enabled;
+    arm(t);
+}
+
+void FltkHost::drawPicture(host::WindowId w, const host::Picture& picture, double x, double y) {
+    FormWindow* native = win(w).native.get();
+    if (!native->painting) return;
+    Fl_RGB_Image* image = images_.image(picture);
+    if (!image) return;
+    const int px = scale_.px(x), py = native->clientTop + scale_.px(y);
+    if (fl_not_clipped(px, py, image->w(), image->h())) image->draw(px, py);
+}
+
+void FltkHost::end() {
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+FormWindow* FltkHost::nativeWindow(host::WindowId w) {
+    return win(w).native.get();
+}
+
+Fl_Widget* FltkHost::nativeControl(host::WindowId w, const std::string& name) {
+    return control(w, name)->widget();
+}
+
+}  // namespace host::fltk

@@ -1,0 +1,103 @@
+#pragma once
+
+// The host interface realised on FLTK 1.3 and X11. It turns any layout it is given into
+// real windows and knows nothing of what the forms mean.
+
+#include <FL/Fl_Menu_Bar.H>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/fltk/fonts.h"
+#include "host/fltk/picture_images.h"
+#include "host/fltk/units.h"
+#include "host/fltk/widgets.h"
+#include "host/fltk/window_manager.h"
+#include "host/host.h"
+
+namespace host::fltk {
+
+// Opens the X display for the toolkit. On failure it returns the one line to print
+// ("cannot open display ...") and opens nothing.
+std::optional<std::string> OpenDisplay();
+
+// The display's density: the Xft.dpi resource where the desktop sets one, else the screen's
+// physical size.
+double DisplayDpi();
+
+class FltkHost : public host::Host {
+  public:
+    // The display must be open (OpenDisplay). `random` outlives the host.
+    explicit FltkHost(core::RandomSource& random);
+    ~FltkHost() override;
+    FltkHost(const FltkHost&) = delete;
+    FltkHost& operator=(const FltkHost&) = delete;
+
+    // Serves events until end().
+    int run();
+
+    int messageBox(const std::string& text, int style, const std::string& title) override;
+    core::RandomSource& random() override { return random_; }
+    unsigned windowsDirectory(char* buffer, unsigned size) override;
+    double screenWidth() override;
+    double screenHeight() override;
+
+    host::WindowId createWindow(const host::FormSpec& spec, host::WindowEvents& events) override;
+    void show(host::WindowId w) override;
+    void hide(host::WindowId w) override;
+    bool isVisible(host::WindowId w) override;
+    void setCaption(host::WindowId w, const std::string& caption) override;
+    void setLeft(host::WindowId w, double twips) override;
+    void setTop(host::WindowId w, double twips) override;
+    void setHeight(host::WindowId w, double twips) override;
+    double left(host::WindowId w) override;
+    double top(host::WindowId w) override;
+    double width(host::WindowId w) override;
+    double height(host::WindowId w) override;
+
+    void setControlCaption(host::WindowId w, const std::string& control,
+                           const std::string& caption) override;
+    void setEnabled(host::WindowId w, const std::string& control, bool enabled) override;
+    void setControlVisible(host::WindowId w, const std::string& control, bool visible) override;
+    void setFocus(host::WindowId w, const std::string& control) override;
+    bool isSelected(host::WindowId w, const std::string& optionButton) override;
+    double controlWidth(host::WindowId w, const std::string& control) override;
+    double controlHeight(host::WindowId w, const std::string& control) override;
+
+    void setTimerInterval(host::WindowId w, const std::string& timer, int milliseconds) override;
+    void setTimerEnabled(host::WindowId w, const std::string& timer, bool enabled) override;
+
+    void drawPicture(host::WindowId w, const host::Picture& picture, double x, double y) override;
+
+    [[noreturn]] void end() override;
+
+    // The native side of a window and its controls, as a person at the screen finds them.
+    FormWindow* nativeWindow(host::WindowId w);
+    Fl_Widget* nativeControl(host::WindowId w, const std::string& control);
+    const Scale& scale() const { return scale_; }
+
+  private:
+    struct Timer;
+    struct MenuItem;
+    struct Window;
+
+    Window& win(host::WindowId w);
+    Control* control(host::WindowId w, const std::string& name);
+    FrameExtents frameOf(Window& w);
+    void place(Window& w);
+    void arm(Timer& t);
+    static void onTimer(void* data);
+
+    core::RandomSource& random_;
+    Scale scale_;
+    FontTable fonts_;
+    PictureImages images_;
+    std::optional<FrameExtents> expectedFrame_;
+    bool askedFrame_ = false;
+    std::vector<std::unique_ptr<Window>> windows_;
+};
+
+}  // namespace host::fltk

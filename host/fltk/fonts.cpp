@@ -1,0 +1,58 @@
+#include "host/fltk/fonts.h"
+
+#include <FL/Fl.H>
+#include <fontconfig/fontconfig.h>
+
+namespace host::fltk {
+
+std::vector<std::string> CandidateFamilies(const std::string& face) {
+    if (face.empty())
+        return {"MS Sans Serif",   "Microsoft Sans Serif", "Nimbus Sans",
+                "Liberation Sans", "DejaVu Sans",          "sans-serif"};
+    if (face == "Comic Sans MS") return {face, "Comic Neue", "sans-serif"};
+    if (face == "Courier" || face == "Courier New")
+        return {face, "Courier New", "Nimbus Mono PS", "Liberation Mono", "monospace"};
+    return {face, "sans-serif"};
+}
+
+std::string ResolveFamily(const std::string& face,
+                          const std::function<bool(const std::string&)>& installed) {
+    const std::vector<std::string> candidates = CandidateFamilies(face);
+    for (const std::string& family : candidates)
+        if (installed(family)) return family;
+    return candidates.back();
+}
+
+bool FamilyInstalled(const std::string& family) {
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, static_cast<char*>(nullptr));
+    FcFontSet* set = FcFontList(nullptr, pattern, objects);
+    const bool found = set && set->nfont > 0;
+    if (set) FcFontSetDestroy(set);
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
+    return found;
+}
+
+Fl_Font FontTable::font(const host::Font& f) {
+    const bool bold = f.weight >= 600;
+    const auto key = std::make_pair(f.face, bold);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+
+    auto fam = families_.find(f.face);
+    if (fam == families_.end())
+        fam = families_.emplace(f.face, ResolveFamily(f.face, FamilyInstalled)).first;
+    // The toolkit's Xft names lead with a style letter: ' ' regular, 'B' bold.
+    names_.push_back(std::string(bold ? "B" : " ") + fam->second);
+    const Fl_Font index = FL_FREE_FONT + next_++;
+    Fl::set_font(index, names_.back().c_str());
+    fonts_.emplace(key, index);
+    return index;
+}
+
+int FontTable::size(const host::Font& f, const Scale& scale) const {
+    return scale.fontPx(f.points > 0 ? f.points : kDialogFontPoints);
+}
+
+}  // namespace host::fltk

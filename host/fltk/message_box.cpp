@@ -1,0 +1,177 @@
+#include "host/fltk/message_box.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Double_Window.H>
+#include <FL/fl_draw.H>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+
+#include "host/fltk/box_icons.h"
+#include "host/fltk/classic_look.h"
+#include "host/fltk/text.h"
+#include "host/fltk/widgets.h"
+
+#ifdef None  // X11's macro, pulled in by the toolkit
+#undef None
+#endif
+
+namespace host::fltk {
+
+BoxKind BoxKindFor(int style) {
+    BoxKind k;
+    switch (style & 0xF0) {
+        case 0x10:
+            k.icon = &StopIcon();
+            k.beep = FL_BEEP_ERROR;
+            break;
+        case 0x30:
+            k.icon = &ExclamationIcon();
+            k.beep = FL_BEEP_ERROR;
+            break;
+        case 0x40:
+            k.icon = &InformationIcon();
+            k.beep = FL_BEEP_MESSAGE;
+            break;
+        default:
+            break;
+    }
+    const BoxButton ok{"OK", 1}, cancel{"Cancel", 2}, abort{"&Abort", 3}, retry{"&Retry", 4},
+        ignore{"&Ignore", 5}, yes{"&Yes", 6}, no{"&No", 7};
+    switch (style & 0x0F) {
+        case 1:
+            k.buttons = {ok, cancel};
+            k.closeAnswer = 2;
+            break;
+        case 2:
+            k.buttons = {abort, retry, ignore};
+            break;
+        case 3:
+            k.buttons = {yes, no, cancel};
+            k.closeAnswer = 2;
+            break;
+        case 4:
+            k.buttons = {yes, no};
+            break;
+        case 5:
+            k.buttons = {retry, cancel};
+            k.closeAnswer = 2;
+            break;
+        default:
+            k.buttons = {ok};
+            k.closeAnswer = 1;
+            break;
+    }
+    return k;
+}
+
+namespace {
+
+class BoxWindow : public Fl_Double_Window {
+  public:
+    BoxWindow(int w, int h, int closeAnswer) : Fl_Double_Window(w, h), closeAnswer_(closeAnswer) {
+        end();
+        resizable(nullptr);
+        callback([](Fl_Widget* w, void*) {
+            auto* self = static_cast<BoxWindow*>(w);
+            // A close box or Escape answers only a box that has an answer for it.
+            if (self->closeAnswer_ != 0) self->answer = self->closeAnswer_;
+        });
+    }
+    void draw() override {
+        if (damage() & ~FL_DAMAGE_CHILD) {
+            fl_color(look::Face());
+            fl_rectf(0, 0, w(), h());
+        }
+        draw_children();
+    }
+    int answer = 0;
+
+  private:
+    int closeAnswer_;
+};
+
+}  // namespace
+
+int RunMessageBox(const std::string& text, int style, const std::string& title, BoxContext& box) {
+    const BoxKind kind = BoxKindFor(style);
+    const Scale& s = box.scale;
+    const int margin = s.metric(11), gap = s.metric(12), bevel = s.metric(1);
+    const int buttonW = s.metric(75), buttonH = s.metric(23), buttonGap = s.metric(6);
+
+    Fl_RGB_Image* icon = kind.icon ? box.images.image(*kind.icon) : nullptr;
+    const int iconW = icon ? icon->w() : 0, iconH = icon ? icon->h() : 0;
+
+    int sx = 0, sy = 0, sw = 0, sh = 0;
+    Fl::screen_xywh(sx, sy, sw, sh, 0);
+
+    const host::Font dialogFont{};
+    Look textLook;
+    textLook.caption = text;
+    textLook.face = dialogFont;
+    textLook.fonts = &box.fonts;
+    textLook.fontSize = box.fonts.size(dialogFont, s);
+    textLook.back = look::Face();
+    textLook.fore = look::Text();
+    textLook.bevel = bevel;
+
+    // Long lines wrap at words within most of the screen's width, as the system's boxes do.
+    fl_font(textLook.font(), textLook.fontSize);
+    int textW = std::max(s.metric(40), sw * 5 / 8 - 2 * margin - iconW - gap);
+    int textH = 0;
+    const std::string shown = DisplayText(text);
+    fl_measure(shown.c_str(), textW, textH, 0);
+    textW += 2 * bevel;
+    textH = std::max(textH, fl_height());
+
+    const int n = static_cast<int>(kind.buttons.size());
+    const int buttonsW = n * buttonW + (n - 1) * buttonGap;
+    const int textLeft = margin + (icon ? iconW + gap : 0);
+    const int bandH = std::max(iconH, textH);
+    const int width = std::max(textLeft + textW + margin, buttonsW + 2 * margin);
+    const int buttonTop = margin + bandH + gap;
+    const int height = buttonTop + buttonH + margin;
+
+    Fl_Group::current(nullptr);
+    auto win = std::make_unique<BoxWindow>(width, height, kind.closeAnswer);
+    win->copy_label(title.c_str());
+    if (icon)
+        win->add(new ImageWidget(margin, margin + (bandH - iconH) / 2, iconW, iconH, "", icon));
+    win->add(new LabelWidget(textLeft, margin + (bandH - textH) / 2, textW, textH, "", textLook));
+    std::vector<ButtonWidget*> buttons;
+    int x = (width - buttonsW) / 2;
+    for (const BoxButton& b : kind.buttons) {
+        Look l = textLook;
+        l.caption = b.caption;
+        l.accessKey = true;
+        auto* button = new ButtonWidget(x, buttonTop, buttonW, buttonH, b.caption, 0, l);
+        button->copy_label(b.caption);  // the toolkit finds the access key in the label
+        button->callback(
+            [](Fl_Widget* w, void* answer) {
+                static_cast<BoxWindow*>(w->window())->answer =
+                    static_cast<int>(reinterpret_cast<std::intptr_t>(answer));
+            },
+            reinterpret_cast<void*>(static_cast<std::intptr_t>(b.answer)));
+        win->add(button);
+        buttons.push_back(button);
+        x += buttonW + buttonGap;
+    }
+
+    const int outerW = width + box.frame.left + box.frame.right;
+    const int outerH = height + box.frame.top + box.frame.bottom;
+    win->position(sx + (sw - outerW) / 2 + box.frame.left, sy + (sh - outerH) / 2 + box.frame.top);
+    win->set_modal();
+    win->show();
+    ApplyWindowFunctions(win.get(), kind.closeAnswer != 0);
+    MarkAsDialog(win.get());
+    buttons.front()->take_focus();
+    fl_beep(kind.beep);
+
+    while (win->answer == 0 && win->shown()) Fl::wait();
+    const int answer = win->answer != 0 ? win->answer : kind.buttons.front().answer;
+    win->hide();
+    return answer;
+}
+
+}  // namespace host::fltk

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <FL/fl_ask.H>
+
+#include <string>
+#include <vector>
+
+#include "host/fltk/fonts.h"
+#include "host/fltk/picture_images.h"
+#include "host/fltk/units.h"
+#include "host/fltk/window_manager.h"
+#include "host/host.h"
+
+namespace host::fltk {
+
+struct BoxButton {
+    const char* caption;  // "&" marks the access key
+    int answer;           // the Windows answer code
+};
+
+// What a message-box style code asks for: the icon, the buttons left to right, the answer a
+// close request gives (0: the box cannot be closed, it must be answered) and the alert sound.
+struct BoxKind {
+    const host::Picture* icon = nullptr;
+    std::vector<BoxButton> buttons;
+    int closeAnswer = 0;
+    Fl_Beep beep = FL_BEEP_DEFAULT;
+};
+BoxKind BoxKindFor(int style);
+
+// What a box needs from its host to look like the other windows.
+struct BoxContext {
+    const Scale& scale;
+    FontTable& fonts;
+    PictureImages& images;
+    FrameExtents frame;  // what the window manager is expected to add
+};
+
+// Shows a modal box centred on the screen, runs the event loop (timers included) until it is
+// answered and returns the answer code.
+int RunMessageBox(const std::string& text, int style, const std::string& title, BoxContext& box);
+
+}  // namespace host::fltk

@@ -1,0 +1,31 @@
+#include "host/fltk/units.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace host::fltk {
+
+Scale::Scale(double dpi) : dpi_(SnapDpi(dpi)) {}
+
+int Scale::px(double twips) const {
+    return static_cast<int>(std::lround(twips * dpi_ / 1440.0));
+}
+
+double Scale::twips(int pixels) const {
+    return pixels * 1440.0 / dpi_;
+}
+
+int Scale::fontPx(double points) const {
+    return std::max(1, static_cast<int>(std::lround(points * dpi_ / 72.0)));
+}
+
+int Scale::metric(int pixelsAt96) const {
+    return std::max(1, static_cast<int>(std::lround(pixelsAt96 * dpi_ / 96.0)));
+}
+
+double SnapDpi(double measured) {
+    if (!(measured >= 24.0 && measured <= 2400.0)) return 96.0;
+    return std::round(measured);
+}
+
+}  // namespace host::fltk

@@ -1,0 +1,146 @@
+#pragma once
+
+// The controls of a form, each drawn in the classic look from what its layout row says.
+// Texts are kept as the layout gives them and drawn literally; only an access-key caption
+// underlines a letter.
+
+#include <FL/Fl_Button.H>
+#include <FL/Fl_Double_Window.H>
+#include <FL/Fl_Group.H>
+#include <FL/Fl_RGB_Image.H>
+#include <FL/Fl_Widget.H>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "host/fltk/fonts.h"
+#include "host/host.h"
+
+// X11's headers, which the toolkit pulls in, define None as a macro; it would swallow
+// host::Border::None. What needs X11's None includes the X11 headers after this one.
+#ifdef None
+#undef None
+#endif
+
+namespace host::fltk {
+
+// What every control draws with.
+struct Look {
+    std::string caption;  // as the layout has it; character 13 breaks lines
+    bool accessKey = false;
+    host::Font face;
+    FontTable* fonts = nullptr;  // faces resolve at first draw, after the window is mapped
+    int fontSize = 11;
+    Fl_Color back = 0, fore = 0;
+    host::Border border = host::Border::None;
+    host::Align align = host::Align::Left;
+    int bevel = 1;  // pixels per bevel line
+    Fl_Font font() const { return fonts ? fonts->font(face) : FL_HELVETICA; }
+};
+
+// Every control widget carries its layout name and look.
+class Control {
+  public:
+    Control(std::string name, host::ControlKind kind, int tabIndex, Look look)
+        : name_(std::move(name)), kind_(kind), tabIndex_(tabIndex), look_(std::move(look)) {}
+    virtual ~Control() = default;
+    virtual Fl_Widget* widget() = 0;
+
+    const std::string& name() const { return name_; }
+    host::ControlKind kind() const { return kind_; }
+    int tabIndex() const { return tabIndex_; }
+    Look& look() { return look_; }
+    const Look& look() const { return look_; }
+
+  private:
+    std::string name_;
+    host::ControlKind kind_;
+    int tabIndex_;
+    Look look_;
+};
+
+// The width of a border kind, in bevel lines.
+int BorderLines(host::Border border);
+
+class LabelWidget : public Fl_Widget, public Control {
+  public:
+    LabelWidget(int x, int y, int w, int h, std::string name, Look look);
+    Fl_Widget* widget() override { return this; }
+    void draw() override;
+};
+
+// A frame's children are placed from its outer top-left corner.
+class FrameWidget : public Fl_Group, public Control {
+  public:
+    FrameWidget(int x, int y, int w, int h, std::string name, Look look);
+    Fl_Widget* widget() override { return this; }
+    void draw() override;
+    int handle(int event) override;
+};
+
+// A picture box's children and picture start inside its border.
+class PictureBoxWidget : public Fl_Group, public Control {
+  public:
+    PictureBoxWidget(int x, int y, int w, int h, std::string name, int tabIndex, Look look,
+                     Fl_RGB_Image* image);
+    Fl_Widget* widget() override { return this; }
+    int inset() const { return BorderLines(look().border) * look().bevel; }
+    void draw() override;
+    int handle(int event) override;
+
+  private:
+    Fl_RGB_Image* image_;
+};
+
+class ImageWidget : public Fl_Widget, public Control {
+  public:
+    ImageWidget(int x, int y, int w, int h, std::string name, Fl_RGB_Image* image);
+    Fl_Widget* widget() override { return this; }
+    void draw() override;
+
+  private:
+    Fl_RGB_Image* image_;
+};
+
+// Option buttons exclude each other among the children of their direct container.
+class OptionWidget : public Fl_Button, public Control {
+  public:
+    OptionWidget(int x, int y, int w, int h, std::string name, int tabIndex, Look look);
+    Fl_Widget* widget() override { return this; }
+    void draw() override;
+    int handle(int event) override;
+};
+
+class ButtonWidget : public Fl_Button, public Control {
+  public:
+    ButtonWidget(int x, int y, int w, int h, std::string name, int tabIndex, Look look);
+    Fl_Widget* widget() override { return this; }
+    void draw() override;
+    int handle(int event) override;
+};
+
+// A top-level window: its surface is filled with its colour, then `paint` draws on it, then
+// the controls stand in front. Tab and Shift+Tab follow the tab indexes, not the z-order.
+class FormWindow : public Fl_Double_Window {
+  public:
+    FormWindow(int w, int h, const char* title);
+    Fl_Color surface = 0;
+    int clientTop = 0;  // the menu bar's height
+    std::function<void()> paint;
+    std::function<void()> closeRequest;
+    std::vector<Control*> tabOrder;  // sorted by tab index
+    bool painting = false;
+
+    void draw() override;
+    int handle(int event) override;
+    // Moves the focus to the next (or previous) control that can take it now.
+    void cycleFocus(bool backward);
+    // The focusable control with the lowest tab index, or null.
+    Control* firstFocusable();
+};
+
+// Whether a control can take the focus right now.
+bool CanFocus(Control* c);
+
+}  // namespace host::fltk

@@ -1,0 +1,113 @@
+#include "host/fltk/window_manager.h"
+
+#include <FL/Fl.H>
+#include <FL/x.H>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <chrono>
+
+namespace host::fltk {
+
+namespace {
+
+// The Motif window-manager hints: flags, functions, decorations, input mode, status.
+constexpr long kHintsFunctions = 1L << 0;
+constexpr long kHintsDecorations = 1L << 1;
+constexpr long kFuncMove = 1L << 2;
+constexpr long kFuncClose = 1L << 5;
+constexpr long kDecorBorder = 1L << 1;
+constexpr long kDecorTitle = 1L << 3;
+constexpr long kDecorMenu = 1L << 4;
+
+Atom AtomOf(const char* name) {
+    return XInternAtom(fl_display, name, False);
+}
+
+std::optional<FrameExtents> ReadExtents(::Window xid) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const int status =
+        XGetWindowProperty(fl_display, xid, AtomOf("_NET_FRAME_EXTENTS"), 0, 4, False, XA_CARDINAL,
+                           &type, &format, &count, &after, &data);
+    std::optional<FrameExtents> result;
+    if (status == Success && type == XA_CARDINAL && format == 32 && count == 4 && data) {
+        const long* v = reinterpret_cast<const long*>(data);
+        result = FrameExtents{static_cast<int>(v[0]), static_cast<int>(v[1]),
+                              static_cast<int>(v[2]), static_cast<int>(v[3])};
+    }
+    if (data) XFree(data);
+    return result;
+}
+
+bool WindowManagerRunning() {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const int status = XGetWindowProperty(fl_display, RootWindow(fl_display, fl_screen),
+                                          AtomOf("_NET_SUPPORTING_WM_CHECK"), 0, 1, False,
+                                          XA_WINDOW, &type, &format, &count, &after, &data);
+    const bool running = status == Success && type == XA_WINDOW && count == 1;
+    if (data) XFree(data);
+    return running;
+}
+
+}  // namespace
+
+std::optional<FrameExtents> ReadFrameExtents(Fl_Window* window) {
+    if (!window || !window->shown()) return std::nullopt;
+    return ReadExtents(fl_xid(window));
+}
+
+std::optional<FrameExtents> AskFrameExtents(double timeoutSeconds) {
+    if (!fl_display || !WindowManagerRunning()) return std::nullopt;
+    const ::Window root = RootWindow(fl_display, fl_screen);
+    XSetWindowAttributes attributes{};
+    attributes.event_mask = PropertyChangeMask;
+    const ::Window probe = XCreateWindow(fl_display, root, 0, 0, 100, 100, 0, CopyFromParent,
+                                         InputOutput, CopyFromParent, CWEventMask, &attributes);
+    XEvent request{};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = probe;
+    request.xclient.message_type = AtomOf("_NET_REQUEST_FRAME_EXTENTS");
+    request.xclient.format = 32;
+    XSendEvent(fl_display, root, False, SubstructureNotifyMask | SubstructureRedirectMask,
+               &request);
+    XFlush(fl_display);
+
+    std::optional<FrameExtents> result;
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
+    while (!result && std::chrono::steady_clock::now() < deadline) {
+        XEvent e;
+        if (XCheckTypedWindowEvent(fl_display, probe, PropertyNotify, &e)) {
+            result = ReadExtents(probe);
+        } else {
+            result = ReadExtents(probe);  // some managers answer before we listen
+            if (!result) Fl::wait(0.005);
+        }
+    }
+    XDestroyWindow(fl_display, probe);
+    return result;
+}
+
+void ApplyWindowFunctions(Fl_Window* window, bool closeBox) {
+    if (!window || !window->shown()) return;
+    long hints[5] = {kHintsFunctions | kHintsDecorations, kFuncMove | (closeBox ? kFuncClose : 0),
+                     kDecorBorder | kDecorTitle | (closeBox ? kDecorMenu : 0), 0, 0};
+    const Atom motif = AtomOf("_MOTIF_WM_HINTS");
+    XChangeProperty(fl_display, fl_xid(window), motif, motif, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char*>(hints), 5);
+}
+
+void MarkAsDialog(Fl_Window* window) {
+    if (!window || !window->shown()) return;
+    Atom dialog = AtomOf("_NET_WM_WINDOW_TYPE_DIALOG");
+    XChangeProperty(fl_display, fl_xid(window), AtomOf("_NET_WM_WINDOW_TYPE"), XA_ATOM, 32,
+                    PropModeReplace, reinterpret_cast<unsigned char*>(&dialog), 1);
+}
+
+}  // namespace host::fltk

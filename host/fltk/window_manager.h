@@ -1,0 +1,30 @@
+#pragma once
+
+// What the window manager adds around a window and what it lets the user do with it. Under
+// no window manager there is no frame and every request here is a quiet no-op.
+
+#include <FL/Fl_Window.H>
+
+#include <optional>
+
+namespace host::fltk {
+
+struct FrameExtents {
+    int left = 0, right = 0, top = 0, bottom = 0;
+};
+
+// The frame the window manager has put around a mapped window, if it says.
+std::optional<FrameExtents> ReadFrameExtents(Fl_Window* window);
+
+// The frame a new window will get, asked of the window manager before anything is mapped;
+// nothing when no window manager runs or it does not answer within `timeoutSeconds`.
+std::optional<FrameExtents> AskFrameExtents(double timeoutSeconds);
+
+// Fixed size, no minimise or maximise; a close box only where `closeBox` holds. Must follow
+// every show and resize, since the toolkit rewrites these hints at both.
+void ApplyWindowFunctions(Fl_Window* window, bool closeBox);
+
+// Marks a window as a dialog, so a window manager keeps it above and out of task lists.
+void MarkAsDialog(Fl_Window* window);
+
+}  // namespace host::fltk
