@@ -7,6 +7,7 @@
 #include <X11/Xlib.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +15,7 @@
 
 #include "host/fltk/classic_look.h"
 #include "host/fltk/message_box.h"
+#include "host/fltk/text.h"
 
 namespace host::fltk {
 
@@ -82,6 +84,22 @@ class MenuBar : public Fl_Menu_Bar {
     void draw() override {
         textfont(fonts_.font(host::Font{}));
         Fl_Menu_Bar::draw();
+    }
+    // The toolkit takes Alt and an item's marked letter only for items that open a submenu;
+    // these items are commands of their own.
+    int handle(int event) override {
+        if (event == FL_SHORTCUT && (Fl::event_state() & FL_ALT) && Fl::event_text()[0]) {
+            const char key =
+                static_cast<char>(std::tolower(static_cast<unsigned char>(Fl::event_text()[0])));
+            for (int i = 0; i < size(); ++i) {
+                const Fl_Menu_Item* item = menu() + i;
+                if (item->label() && AccessKeyOf(item->label()) == key) {
+                    picked(item);
+                    return 1;
+                }
+            }
+        }
+        return Fl_Menu_Bar::handle(event);
     }
 
   private:
@@ -224,7 +242,7 @@ host::WindowId FltkHost::createWindow(const host::FormSpec& spec, host::WindowEv
             l.accessKey = c.accessKey;
             l.face = c.font;
             l.fonts = &fonts_;
-            l.fontSize = fonts_.size(c.font, scale_);
+            l.scale = &scale_;
             l.back = ColourOf(c.back, look::Face());
             l.fore = ColourOf(c.fore, look::Text());
             l.border = c.border;

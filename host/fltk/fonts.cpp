@@ -1,6 +1,7 @@
 #include "host/fltk/fonts.h"
 
 #include <FL/Fl.H>
+#include <FL/fl_draw.H>
 #include <fontconfig/fontconfig.h>
 
 namespace host::fltk {
@@ -51,8 +52,21 @@ Fl_Font FontTable::font(const host::Font& f) {
     return index;
 }
 
-int FontTable::size(const host::Font& f, const Scale& scale) const {
-    return scale.fontPx(f.points > 0 ? f.points : kDialogFontPoints);
+int FontTable::size(const host::Font& f, const Scale& scale) {
+    const double points = f.points > 0 ? f.points : kDialogFontPoints;
+    const int em = scale.fontPx(points);
+    if (f.face != "Courier") return em;
+    const auto key = std::make_pair(f.face, points);
+    if (auto it = sizes_.find(key); it != sizes_.end()) return it->second;
+    int px = em;
+    const Fl_Font index = font(f);
+    while (px > 1) {
+        fl_font(index, px);
+        if (fl_height() <= em) break;
+        --px;
+    }
+    sizes_.emplace(key, px);
+    return px;
 }
 
 }  // namespace host::fltk

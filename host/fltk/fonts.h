@@ -33,11 +33,15 @@ constexpr double kDialogFontPoints = 8.0;
 class FontTable {
   public:
     Fl_Font font(const host::Font& f);
-    int size(const host::Font& f, const Scale& scale) const;
+    // The pixel size. A face that was a raster font with no leading (Courier) keeps its lines
+    // within its em, so that a label holds as many lines as it was designed for; this one
+    // measures, so it needs the display.
+    int size(const host::Font& f, const Scale& scale);
 
   private:
     std::map<std::pair<std::string, bool>, Fl_Font> fonts_;
     std::map<std::string, std::string> families_;
+    std::map<std::pair<std::string, double>, int> sizes_;
     std::deque<std::string> names_;  // the toolkit keeps pointers to these
     int next_ = 0;
 };

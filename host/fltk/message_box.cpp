@@ -111,13 +111,13 @@ int RunMessageBox(const std::string& text, int style, const std::string& title, 
     textLook.caption = text;
     textLook.face = dialogFont;
     textLook.fonts = &box.fonts;
-    textLook.fontSize = box.fonts.size(dialogFont, s);
+    textLook.scale = &s;
     textLook.back = look::Face();
     textLook.fore = look::Text();
     textLook.bevel = bevel;
 
     // Long lines wrap at words within most of the screen's width, as the system's boxes do.
-    fl_font(textLook.font(), textLook.fontSize);
+    fl_font(textLook.font(), textLook.size());
     int textW = std::max(s.metric(40), sw * 5 / 8 - 2 * margin - iconW - gap);
     int textH = 0;
     const std::string shown = DisplayText(text);

@@ -16,7 +16,9 @@ double Scale::twips(int pixels) const {
 }
 
 int Scale::fontPx(double points) const {
-    return std::max(1, static_cast<int>(std::lround(points * dpi_ / 72.0)));
+    // Rounded down: the stand-in faces run wider than the originals, and a text designed to
+    // fit its label must still fit. Sizes that come out whole (12 pt at 96 DPI) are exact.
+    return std::max(1, static_cast<int>(std::floor(points * dpi_ / 72.0 + 1e-6)));
 }
 
 int Scale::metric(int pixelsAt96) const {

@@ -14,7 +14,7 @@ class Scale {
     int px(double twips) const;
     // Whole pixels back in twips: 15 per pixel at 96 DPI.
     double twips(int pixels) const;
-    // A font size in points as a pixel height.
+    // A font size in points as a pixel height, rounded down.
     int fontPx(double points) const;
     // A length designed in pixels at 96 DPI (a bevel, a margin) on this display; at least 1.
     int metric(int pixelsAt96) const;

@@ -70,7 +70,7 @@ void LabelWidget::draw() {
     const int pad = l.border == host::Border::None ? 0 : l.bevel;
     fl_push_clip(x() + b, y() + b, w() - 2 * b, h() - 2 * b);
     look::DrawText(DisplayText(l.caption), x() + b + pad, y() + b, w() - 2 * (b + pad), h() - 2 * b,
-                   TextAlign(l.align), l.font(), l.fontSize, l.fore, l.accessKey, active_r());
+                   TextAlign(l.align), l.font(), l.size(), l.fore, l.accessKey, active_r());
     fl_pop_clip();
 }
 
@@ -88,7 +88,7 @@ void FrameWidget::draw() {
     if (damage() & ~FL_DAMAGE_CHILD) {
         fl_color(l.back);
         fl_rectf(x(), y(), w(), h());
-        fl_font(l.font(), l.fontSize);
+        fl_font(l.font(), l.size());
         const int lineHeight = fl_height();
         const int top = y() + lineHeight / 2;
         look::Etched(x(), top, w(), y() + h() - top, l.bevel);
@@ -100,7 +100,7 @@ void FrameWidget::draw() {
             fl_color(l.back);
             fl_rectf(tx - 2 * l.bevel, y(), tw + 4 * l.bevel, lineHeight);
             look::DrawText(text, tx, y(), tw + 1, lineHeight,
-                           FL_ALIGN_TOP | FL_ALIGN_LEFT | FL_ALIGN_INSIDE, l.font(), l.fontSize,
+                           FL_ALIGN_TOP | FL_ALIGN_LEFT | FL_ALIGN_INSIDE, l.font(), l.size(),
                            l.fore, l.accessKey, active_r());
         }
     }
@@ -187,9 +187,9 @@ void OptionWidget::draw() {
     const std::string text = DisplayText(l.caption);
     fl_push_clip(x(), y(), w(), h());
     look::DrawText(text, tx, y(), x() + w() - tx, h(), FL_ALIGN_LEFT | FL_ALIGN_INSIDE, l.font(),
-                   l.fontSize, l.fore, l.accessKey, active_r());
+                   l.size(), l.fore, l.accessKey, active_r());
     if (Fl::focus() == this) {
-        fl_font(l.font(), l.fontSize);
+        fl_font(l.font(), l.size());
         int tw = 0, th = 0;
         fl_measure(text.c_str(), tw, th, 0);
         tw = std::min(tw, x() + w() - tx);
@@ -228,8 +228,8 @@ void ButtonWidget::draw() {
     const int shift = down ? t : 0;
     fl_push_clip(x() + 2 * t, y() + 2 * t, w() - 4 * t, h() - 4 * t);
     look::DrawText(DisplayText(l.caption), x() + shift, y() + shift, w(), h(),
-                   FL_ALIGN_CENTER | FL_ALIGN_INSIDE, l.font(), l.fontSize, look::Text(),
-                   l.accessKey, active_r());
+                   FL_ALIGN_CENTER | FL_ALIGN_INSIDE, l.font(), l.size(), look::Text(), l.accessKey,
+                   active_r());
     fl_pop_clip();
     if (focused) look::FocusRect(x() + 4 * t, y() + 4 * t, w() - 8 * t, h() - 8 * t);
 }

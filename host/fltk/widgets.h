@@ -31,12 +31,14 @@ struct Look {
     bool accessKey = false;
     host::Font face;
     FontTable* fonts = nullptr;  // faces resolve at first draw, after the window is mapped
-    int fontSize = 11;
+    const Scale* scale = nullptr;
+    int fontSize = 11;  // where there is no font table
     Fl_Color back = 0, fore = 0;
     host::Border border = host::Border::None;
     host::Align align = host::Align::Left;
     int bevel = 1;  // pixels per bevel line
     Fl_Font font() const { return fonts ? fonts->font(face) : FL_HELVETICA; }
+    int size() const { return fonts && scale ? fonts->size(face, *scale) : fontSize; }
 };
 
 // Every control widget carries its layout name and look.
