@@ -157,7 +157,8 @@ double FltkHost::screenHeight() {
 host::WindowId FltkHost::createWindow(const host::FormSpec& spec, host::WindowEvents& events) {
     if (!askedFrame_) {
         askedFrame_ = true;
-        expectedFrame_ = AskFrameExtents(0.25);
+        windowManager_ = WindowManagerRunning();
+        if (windowManager_) expectedFrame_ = AskFrameExtents(0.25);
     }
     Fl_Group::current(nullptr);
     auto record = std::make_unique<Window>();
@@ -323,6 +324,7 @@ Control* FltkHost::control(host::WindowId w, const std::string& name) {
 }
 
 FrameExtents FltkHost::frameOf(Window& w) {
+    if (!windowManager_) return FrameExtents{};  // nothing is ever put around a window
     if (auto seen = ReadFrameExtents(w.native.get())) {
         expectedFrame_ = seen;
         return *seen;

@@ -97,6 +97,7 @@ class FltkHost : public host::Host {
     PictureImages images_;
     std::optional<FrameExtents> expectedFrame_;
     bool askedFrame_ = false;
+    bool windowManager_ = false;
     std::vector<std::unique_ptr<Window>> windows_;
 };
 

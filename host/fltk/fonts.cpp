@@ -4,6 +4,8 @@
 #include <FL/fl_draw.H>
 #include <fontconfig/fontconfig.h>
 
+#include <deque>
+
 namespace host::fltk {
 
 std::vector<std::string> CandidateFamilies(const std::string& face) {
@@ -36,6 +38,24 @@ bool FamilyInstalled(const std::string& family) {
     return found;
 }
 
+namespace {
+
+// The toolkit's font table is the process's and keeps pointers to the names it is given, so
+// the names and their numbers live as long as the process, whichever host registered them.
+// The toolkit's Xft names lead with a style letter: ' ' regular, 'B' bold.
+Fl_Font ToolkitFont(const std::string& name) {
+    static std::deque<std::string> names;
+    static std::map<std::string, Fl_Font> numbers;
+    if (auto it = numbers.find(name); it != numbers.end()) return it->second;
+    names.push_back(name);
+    const Fl_Font index = FL_FREE_FONT + static_cast<Fl_Font>(numbers.size());
+    Fl::set_font(index, names.back().c_str());
+    numbers.emplace(name, index);
+    return index;
+}
+
+}  // namespace
+
 Fl_Font FontTable::font(const host::Font& f) {
     const bool bold = f.weight >= 600;
     const auto key = std::make_pair(f.face, bold);
@@ -44,10 +64,7 @@ Fl_Font FontTable::font(const host::Font& f) {
     auto fam = families_.find(f.face);
     if (fam == families_.end())
         fam = families_.emplace(f.face, ResolveFamily(f.face, FamilyInstalled)).first;
-    // The toolkit's Xft names lead with a style letter: ' ' regular, 'B' bold.
-    names_.push_back(std::string(bold ? "B" : " ") + fam->second);
-    const Fl_Font index = FL_FREE_FONT + next_++;
-    Fl::set_font(index, names_.back().c_str());
+    const Fl_Font index = ToolkitFont(std::string(bold ? "B" : " ") + fam->second);
     fonts_.emplace(key, index);
     return index;
 }

@@ -2,7 +2,6 @@
 
 #include <FL/Enumerations.H>
 
-#include <deque>
 #include <functional>
 #include <map>
 #include <string>
@@ -42,8 +41,6 @@ class FontTable {
     std::map<std::pair<std::string, bool>, Fl_Font> fonts_;
     std::map<std::string, std::string> families_;
     std::map<std::pair<std::string, double>, int> sizes_;
-    std::deque<std::string> names_;  // the toolkit keeps pointers to these
-    int next_ = 0;
 };
 
 }  // namespace host::fltk

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "host/fltk/box_icons.h"
 #include "host/fltk/fonts.h"
 #include "host/fltk/picture_images.h"
 #include "host/fltk/units.h"

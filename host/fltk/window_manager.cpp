@@ -42,6 +42,8 @@ std::optional<FrameExtents> ReadExtents(::Window xid) {
     return result;
 }
 
+}  // namespace
+
 bool WindowManagerRunning() {
     Atom type = None;
     int format = 0;
@@ -54,8 +56,6 @@ bool WindowManagerRunning() {
     if (data) XFree(data);
     return running;
 }
-
-}  // namespace
 
 std::optional<FrameExtents> ReadFrameExtents(Fl_Window* window) {
     if (!window || !window->shown()) return std::nullopt;

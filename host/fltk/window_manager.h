@@ -13,6 +13,9 @@ struct FrameExtents {
     int left = 0, right = 0, top = 0, bottom = 0;
 };
 
+// Whether a window manager that follows the desktop conventions runs on this screen.
+bool WindowManagerRunning();
+
 // The frame the window manager has put around a mapped window, if it says.
 std::optional<FrameExtents> ReadFrameExtents(Fl_Window* window);
 

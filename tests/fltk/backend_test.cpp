@@ -1,0 +1,359 @@
+// The backend on its own, with forms made for the test: geometry through the display's
+// density, the surface and its pictures, timers, keys and focus, and the message boxes.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "host/fltk/fltk_host.h"
+#include "host/fltk/widgets.h"
+#include "session.h"
+#include "support/scripted_random.h"
+#include "x11_driver.h"
+
+namespace {
+
+using fltk_testing::Driver;
+using fltk_testing::Later;
+using fltk_testing::ReadBox;
+using fltk_testing::RecordingEvents;
+using fltk_testing::RunWithDriver;
+using host::Colour;
+using host::ControlKind;
+
+constexpr Colour kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kFace{192, 192, 192},
+    kBlack{0, 0, 0};
+
+host::ControlSpec Row(const char* name, ControlKind kind, const char* container, int left, int top,
+                      int width, int height, int tab = -1, const char* caption = "") {
+    host::ControlSpec c;
+    c.name = name;
+    c.kind = kind;
+    c.container = container;
+    c.left = left;
+    c.top = top;
+    c.width = width;
+    c.height = height;
+    c.tabIndex = tab;
+    c.caption = caption;
+    return c;
+}
+
+// 16 x 16: green with one red pixel at (3, 2) and a transparent column 0.
+const host::Picture& Marked() {
+    static const host::Picture p = [] {
+        host::Picture pic;
+        pic.width = pic.height = 16;
+        pic.rgba.assign(256, 0x00FF00FF);
+        for (int y = 0; y < 16; ++y) pic.rgba[y * 16] = 0;
+        pic.rgba[2 * 16 + 3] = 0xFF0000FF;
+        return pic;
+    }();
+    return p;
+}
+
+// A form with one of each kind of control, in twips.
+host::FormSpec TestForm() {
+    host::FormSpec f;
+    f.name = "frmTEST";
+    f.caption = "Test & @form";
+    f.clientWidth = 4500;
+    f.clientHeight = 3000;
+    f.back = kBlue;
+    f.menu = {{"mnuONE", "&One"}, {"mnuTWO", "&Two"}};
+    f.controls = {
+        Row("fraBOX", ControlKind::Frame, "", 150, 150, 2100, 1800, 5, "Box"),
+        Row("optA", ControlKind::OptionButton, "fraBOX", 120, 300, 1800, 330, 2, "A"),
+        Row("optB", ControlKind::OptionButton, "fraBOX", 120, 750, 1800, 330, 3, "B"),
+        Row("optC", ControlKind::OptionButton, "", 150, 2100, 1800, 330, 4, "C"),
+        Row("picBOX", ControlKind::PictureBox, "", 2700, 150, 600, 600, 6),
+        Row("picIN", ControlKind::PictureBox, "picBOX", 0, 0, 450, 450, 7),
+        Row("lblTEXT", ControlKind::Label, "", 2700, 1050, 1500, 600, -1, "a&b @c"),
+        Row("cmdA", ControlKind::CommandButton, "", 2700, 2250, 900, 450, 1, "&Apply"),
+        Row("cmdB", ControlKind::CommandButton, "", 3600, 2250, 900, 450, 0, "B&W"),
+        Row("tmrTEST", ControlKind::Timer, "", 0, 0, 0, 0),
+    };
+    f.controls[4].border = host::Border::Sunken;
+    f.controls[5].border = host::Border::Sunken;
+    f.controls[5].picture = &Marked();
+    f.controls[6].border = host::Border::FixedSingle;
+    f.controls[6].back = kGreen;
+    f.controls[7].accessKey = true;
+    return f;
+}
+
+struct Session {
+    testing_support::ScriptedRandom random;
+    host::fltk::FltkHost host{random};
+    RecordingEvents events;
+    host::FormSpec spec = TestForm();
+    host::WindowId id = host.createWindow(spec, events);
+    const host::fltk::Scale& scale = host.scale();
+    int px(double twips) const { return scale.px(twips); }
+    Fl_Widget* control(const char* name) { return host.nativeControl(id, name); }
+    int menuHeight() { return host.nativeWindow(id)->clientTop; }
+};
+
+TEST(FltkBackend, GeometryFollowsTheDisplayDensityAndOuterEdges) {
+    Session s;
+    s.host.setLeft(s.id, 1500);
+    s.host.setTop(s.id, 750);
+    s.host.show(s.id);
+    RunWithDriver([&](Driver& d) {
+        ASSERT_TRUE(d.waitFor([&] { return s.host.nativeWindow(s.id)->shown(); }));
+        d.pause(0.2);
+        const auto g = d.geometry(s.host.nativeWindow(s.id));
+        const int menu = d.ui([&] { return s.menuHeight(); });
+        // No window manager: the outer edges are the client's.
+        EXPECT_EQ(g.x, s.px(1500));
+        EXPECT_EQ(g.y, s.px(750));
+        EXPECT_EQ(g.w, s.px(4500));
+        EXPECT_EQ(g.h, menu + s.px(3000));
+        d.ui([&] {
+            EXPECT_DOUBLE_EQ(s.host.width(s.id), 4500);
+            EXPECT_DOUBLE_EQ(s.host.height(s.id), s.scale.twips(menu + s.px(3000)));
+            EXPECT_DOUBLE_EQ(s.host.left(s.id), 1500);
+            EXPECT_DOUBLE_EQ(s.host.controlWidth(s.id, "lblTEXT"), 1500);
+            EXPECT_DOUBLE_EQ(s.host.controlHeight(s.id, "lblTEXT"), 600);
+        });
+
+        // Children sit in their container's client area: a frame's from its corner, a
+        // picture box's inside its sunken border.
+        const int bevel = s.scale.metric(1);
+        const auto opt = d.screenRect(d.ui([&] { return s.control("optA"); }));
+        EXPECT_EQ(opt.x, g.x + s.px(150) + s.px(120));
+        EXPECT_EQ(opt.y, g.y + menu + s.px(150) + s.px(300));
+        const auto in = d.screenRect(d.ui([&] { return s.control("picIN"); }));
+        EXPECT_EQ(in.x, g.x + s.px(2700) + 2 * bevel);
+        EXPECT_EQ(in.y, g.y + menu + s.px(150) + 2 * bevel);
+        EXPECT_EQ(in.w, s.px(450));
+
+        // The outer height is what is set; the width stays.
+        d.ui([&] { s.host.setHeight(s.id, 1500); });
+        ASSERT_TRUE(d.waitFor([&] { return s.host.nativeWindow(s.id)->h() == s.px(1500); }));
+        d.pause(0.2);
+        const auto shorter = d.geometry(s.host.nativeWindow(s.id));
+        EXPECT_EQ(shorter.h, s.px(1500));
+        EXPECT_EQ(shorter.w, s.px(4500));
+        d.ui([&] { EXPECT_DOUBLE_EQ(s.host.height(s.id), s.scale.twips(s.px(1500))); });
+    });
+}
+
+TEST(FltkBackend, PaintsTheSurfaceUnderTheControlsAndPicturesAtNaturalSize) {
+    Session s;
+    // The paint handler tiles the whole surface, as far as the outer size reaches.
+    s.events.paint = [&] {
+        for (double x = 0; x <= s.host.width(s.id); x += 240)
+            for (double y = 0; y <= s.host.height(s.id); y += 240)
+                s.host.drawPicture(s.id, Marked(), x, y);
+    };
+    s.host.setLeft(s.id, 0);
+    s.host.setTop(s.id, 0);
+    s.host.show(s.id);
+    RunWithDriver([&](Driver& d) {
+        ASSERT_TRUE(d.waitFor([&] { return s.events.paints > 0; }));
+        d.pause(0.3);
+        const auto g = d.geometry(s.host.nativeWindow(s.id));
+        const int top = g.y + d.ui([&] { return s.menuHeight(); });
+        const double f = s.scale.pictureFactor();
+        auto at = [&](int tileX, int tileY, int px, int py) {
+            return d.pixel(g.x + s.px(tileX * 240) + static_cast<int>(px * f),
+                           top + s.px(tileY * 240) + static_cast<int>(py * f));
+        };
+        // Tile (0, 11) lies below every control: the picture itself, with the form's colour
+        // showing through its transparent column.
+        EXPECT_EQ(at(0, 11, 3, 2), kRed);
+        EXPECT_EQ(at(0, 11, 8, 8), kGreen);
+        EXPECT_EQ(at(0, 11, 0, 8), kBlue);
+        // The label stands in front of the tiles with its own colour and a black line.
+        const auto label = d.screenRect(d.ui([&] { return s.control("lblTEXT"); }));
+        EXPECT_EQ(d.pixel(label.x + label.w / 2, label.y + label.h - 3), kGreen);
+        EXPECT_EQ(d.pixel(label.x, label.y + label.h / 2), kBlack);
+        // The picture box shows its picture at its inner corner, and its face colour where
+        // the picture is transparent.
+        const auto in = d.screenRect(d.ui([&] { return s.control("picIN"); }));
+        const int b = 2 * s.scale.metric(1);
+        EXPECT_EQ(d.pixel(in.x + b + static_cast<int>(3 * f), in.y + b + static_cast<int>(2 * f)),
+                  kRed);
+        EXPECT_EQ(d.pixel(in.x + b, in.y + b + static_cast<int>(8 * f)), kFace);
+    });
+}
+
+TEST(FltkBackend, TimerTicksByIntervalAndFlagAndGoesOnInsideABox) {
+    Session s;
+    int ticksWhileBoxOpen = -1;
+    bool boxOpen = false;
+    s.events.tick = [&](const std::string&) {
+        if (boxOpen) {
+            ++ticksWhileBoxOpen;
+            return;
+        }
+        if (ticksWhileBoxOpen < 0) {
+            boxOpen = true;
+            ticksWhileBoxOpen = 0;
+            s.host.messageBox("Ticks go on.", 64, "Nested");
+            boxOpen = false;
+        }
+    };
+    s.host.show(s.id);
+    RunWithDriver([&](Driver& d) {
+        d.pause(0.3);
+        EXPECT_EQ(d.ui([&] { return s.events.ticks["tmrTEST"]; }), 0) << "interval 0 ticks";
+        d.ui([&] { s.host.setTimerEnabled(s.id, "tmrTEST", false); });
+        d.ui([&] { s.host.setTimerInterval(s.id, "tmrTEST", 40); });
+        d.pause(0.3);
+        EXPECT_EQ(d.ui([&] { return s.events.ticks["tmrTEST"]; }), 0) << "a cleared flag ticks";
+        d.ui([&] { s.host.setTimerEnabled(s.id, "tmrTEST", true); });
+        // The first tick opens a box; the ones after it run inside the box's loop.
+        ASSERT_TRUE(d.waitFor([&] { return ticksWhileBoxOpen >= 3; }));
+        auto boxes = d.windowsTitled("Nested");
+        ASSERT_EQ(boxes.size(), 1u);
+        d.ui([&] { s.host.setTimerEnabled(s.id, "tmrTEST", false); });
+        const int stopped = d.ui([&] { return s.events.ticks["tmrTEST"]; });
+        d.pause(0.3);
+        EXPECT_EQ(d.ui([&] { return s.events.ticks["tmrTEST"]; }), stopped);
+        d.clickWidget(d.ui([&] { return ReadBox(boxes[0]).buttonWidgets.at(0); }));
+        ASSERT_TRUE(d.waitFor([&] { return !boxOpen; }));
+        // Set again, it resumes with the interval it had.
+        d.ui([&] { s.host.setTimerEnabled(s.id, "tmrTEST", true); });
+        ASSERT_TRUE(d.waitFor([&] { return s.events.ticks["tmrTEST"] >= stopped + 2; }));
+        d.ui([&] { s.host.setTimerEnabled(s.id, "tmrTEST", false); });
+    });
+}
+
+TEST(FltkBackend, KeysFocusAndOptionGroupsFollowTheLayout) {
+    Session s;
+    s.host.show(s.id);
+    RunWithDriver([&](Driver& d) {
+        ASSERT_TRUE(d.waitFor([&] { return s.host.nativeWindow(s.id)->shown(); }));
+        d.pause(0.2);
+        const auto g = d.geometry(s.host.nativeWindow(s.id));
+        d.moveTo(g.x + g.w / 2, g.y + g.h - 2);  // keys go to the window under the pointer
+        auto focused = [&] {
+            return d.ui([&] {
+                auto* c = dynamic_cast<host::fltk::Control*>(Fl::focus());
+                return c ? c->name() : std::string();
+            });
+        };
+        EXPECT_EQ(focused(), "cmdB") << "the lowest tab index starts with the focus";
+        const char* order[] = {"cmdA", "optA", "optB", "optC", "picBOX", "picIN", "cmdB"};
+        for (const char* next : order) {
+            d.key("Tab");
+            ASSERT_TRUE(d.waitFor([&] { return focused() == next; })) << "to " << next;
+        }
+        // Only a caption marked with an access key answers to its letter; "&" elsewhere is text.
+        d.key("w");
+        d.key("a");
+        ASSERT_TRUE(d.waitFor([&] { return !s.events.clicks.empty(); }));
+        d.key("o", true);
+        d.key("t", true);
+        ASSERT_TRUE(d.waitFor([&] { return s.events.clicks.size() >= 3; }));
+        // An access key also gives its button the focus; Shift+Tab walks back round to cmdB.
+        EXPECT_EQ(focused(), "cmdA");
+        d.key("Tab", false, true);
+        ASSERT_TRUE(d.waitFor([&] { return focused() == "cmdB"; }));
+        d.key("Return");  // presses the button with the focus
+        ASSERT_TRUE(d.waitFor([&] { return s.events.clicks.size() >= 4; }));
+        d.ui([&] {
+            EXPECT_EQ(s.events.clicks,
+                      (std::vector<std::string>{"cmdA", "mnuONE", "mnuTWO", "cmdB"}));
+        });
+
+        // Options exclude each other within their direct container only.
+        for (const char* name : {"optA", "optC", "optB"})
+            d.clickWidget(d.ui([&] { return s.control(name); }));
+        // A press selects; the release puts the others of the container out.
+        EXPECT_TRUE(d.waitFor(
+            [&] { return s.host.isSelected(s.id, "optB") && !s.host.isSelected(s.id, "optA"); }));
+        d.ui([&] { EXPECT_TRUE(s.host.isSelected(s.id, "optC")); });
+
+        // A close request reaches the events and closes nothing by itself.
+        d.requestClose(d.ui([&] { return static_cast<Fl_Window*>(s.host.nativeWindow(s.id)); }));
+        ASSERT_TRUE(d.waitFor([&] { return s.events.closeRequests == 1; }));
+        d.ui([&] { EXPECT_TRUE(s.host.isVisible(s.id)); });
+    });
+}
+
+struct BoxCase {
+    int style;
+    std::vector<std::string> buttons;
+    int press;  // the button clicked
+    int answer;
+};
+
+TEST(FltkBackend, MessageBoxesShowTheirTextAndAnswerWithTheButtonPressed) {
+    const BoxCase cases[] = {
+        {16, {"OK"}, 0, 1},
+        {48, {"OK"}, 0, 1},
+        {64, {"OK"}, 0, 1},
+        {18, {"&Abort", "&Retry", "&Ignore"}, 0, 3},
+        {18, {"&Abort", "&Retry", "&Ignore"}, 1, 4},
+        {18, {"&Abort", "&Retry", "&Ignore"}, 2, 5},
+    };
+    Session s;
+    const std::string text = "Line & one\r@two  spaced\r";
+    for (const BoxCase& c : cases) {
+        SCOPED_TRACE("style " + std::to_string(c.style) + " button " + std::to_string(c.press));
+        int answer = 0;
+        Later([&] { answer = s.host.messageBox(text, c.style, "Box & @title"); });
+        RunWithDriver([&](Driver& d) {
+            ASSERT_TRUE(d.waitFor([&] { return !d.windowsTitled("Box & @title").empty(); }));
+            Fl_Window* box = d.windowsTitled("Box & @title").front();
+            const auto t = d.ui([&] { return ReadBox(box); });
+            EXPECT_EQ(t.text, text);
+            EXPECT_EQ(t.buttons, c.buttons);
+            d.pause(0.1);
+            const auto g = d.geometry(box);
+            int sx, sy, sw, sh;
+            d.ui([&] { Fl::screen_xywh(sx, sy, sw, sh, 0); });
+            EXPECT_NEAR(g.x + g.w / 2.0, sw / 2.0, 1.0) << "centred on the screen";
+            EXPECT_NEAR(g.y + g.h / 2.0, sh / 2.0, 1.0);
+            d.clickWidget(t.buttonWidgets.at(c.press));
+            ASSERT_TRUE(d.waitFor([&] { return answer != 0; }));
+            EXPECT_EQ(answer, c.answer);
+        });
+    }
+}
+
+TEST(FltkBackend, AnAbortRetryIgnoreBoxMustBeAnsweredWhileAnOkBoxMayBeClosed) {
+    Session s;
+    for (int style : {18, 48}) {
+        SCOPED_TRACE("style " + std::to_string(style));
+        int answer = 0;
+        Later([&] { answer = s.host.messageBox("Close me?", style, "Closing"); });
+        RunWithDriver([&](Driver& d) {
+            ASSERT_TRUE(d.waitFor([&] { return !d.windowsTitled("Closing").empty(); }));
+            Fl_Window* box = d.windowsTitled("Closing").front();
+            const auto g = d.geometry(box);
+            d.moveTo(g.x + 2, g.y + 2);
+            d.requestClose(box);
+            d.key("Escape");
+            if (style == 48) {
+                ASSERT_TRUE(d.waitFor([&] { return answer != 0; }));
+                EXPECT_EQ(answer, 1);
+                return;
+            }
+            d.pause(0.4);
+            EXPECT_EQ(d.ui([&] { return answer; }), 0) << "closed without an answer";
+            d.key("i");  // its access key, without Alt, as in the system's boxes
+            ASSERT_TRUE(d.waitFor([&] { return answer != 0; }));
+            EXPECT_EQ(answer, 5);
+        });
+    }
+}
+
+TEST(FltkBackend, WindowsDirectoryAnswersAsTheSystemCallDoes) {
+    Session s;
+    char big[64];
+    std::memset(big, 'x', sizeof big);
+    EXPECT_EQ(s.host.windowsDirectory(big, sizeof big), 10u);
+    EXPECT_STREQ(big, "C:\\WINDOWS");
+    char small[10];
+    std::memset(small, 'x', sizeof small);
+    EXPECT_EQ(s.host.windowsDirectory(small, sizeof small), 11u) << "the size it needs";
+    EXPECT_EQ(small[0], 'x') << "a buffer too small is left alone";
+}
+
+}  // namespace

@@ -1,0 +1,49 @@
+// Ends the program from inside three nested message boxes opened by timer ticks. It exits 0
+// only if end() ends the process on the spot: code after it, or a loop that outlives it,
+// exits with another status.
+
+#include <FL/Fl.H>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "host/fltk/fltk_host.h"
+#include "session.h"
+#include "support/scripted_random.h"
+
+int main() {
+    if (auto failure = host::fltk::OpenDisplay()) {
+        std::fprintf(stderr, "%s\n", failure->c_str());
+        return 1;
+    }
+    testing_support::ScriptedRandom random;
+    host::fltk::FltkHost host(random);
+    fltk_testing::RecordingEvents events;
+    host::FormSpec spec;
+    spec.name = "frmPROBE";
+    spec.caption = "Probe";
+    spec.clientWidth = spec.clientHeight = 1500;
+    host::ControlSpec timer;
+    timer.name = "tmrPROBE";
+    timer.kind = host::ControlKind::Timer;
+    spec.controls = {timer};
+    const host::WindowId id = host.createWindow(spec, events);
+    int depth = 0;
+    events.tick = [&](const std::string&) {
+        if (++depth == 4) {
+            host.end();
+            std::fprintf(stderr, "end() returned\n");
+            std::_Exit(3);
+        }
+        host.messageBox("Nested " + std::to_string(depth), 64, "Probe box");
+        std::fprintf(stderr, "a box returned after end()\n");
+        std::_Exit(4);
+    };
+    host.show(id);
+    host.setTimerInterval(id, "tmrPROBE", 30);
+    Fl::add_timeout(20.0, [](void*) {
+        std::fprintf(stderr, "end() was never reached\n");
+        std::_Exit(2);
+    });
+    return host.run() == 0 ? 5 : 6;
+}

@@ -1,0 +1,211 @@
+// The whole program on the real display with a scripted random stream: the control window,
+// its validation box, and a forced run through a fake error and the crash dialog.
+
+#include "ui/program.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "core/details_report.h"
+#include "host/fltk/fltk_host.h"
+#include "support/scripted_random.h"
+#include "ui/about_window.h"
+#include "ui/control_window.h"
+#include "ui/crash_dialog.h"
+#include "ui/layouts.h"
+#include "x11_driver.h"
+
+namespace {
+
+using fltk_testing::Driver;
+using fltk_testing::ReadBox;
+using fltk_testing::RunWithDriver;
+using host::Colour;
+using testing_support::ValueFor;
+
+constexpr Colour kNavy{0, 0, 128}, kBlue{0, 0, 255}, kBlack{0, 0, 0}, kRed{255, 0, 0},
+    kWhite{255, 255, 255};
+
+struct ProgramSession {
+    testing_support::ScriptedRandom random;
+    host::fltk::FltkHost host{random};
+    ui::Program program{host};
+
+    ProgramSession() { program.Start(); }
+    host::WindowId control() { return program.frmWUGGLE().window(); }
+    host::WindowId crash() { return program.frmBADERROR().window(); }
+    Fl_Widget* widget(host::WindowId w, const char* name) { return host.nativeControl(w, name); }
+    int px(double twips) const { return host.scale().px(twips); }
+};
+
+// One tick's ten draws: the catalogue's six, the program, the pick and two equal numbers.
+void PushMatchingTick(testing_support::ScriptedRandom& r, int program, int pick, int range) {
+    for (int i = 0; i < 6; ++i) r.push(0.0f);
+    r.push(ValueFor(program - 1, 25));
+    r.push(ValueFor(pick - 1, 55));
+    r.push(ValueFor(0, range));
+    r.push(ValueFor(0, range));
+}
+
+TEST(FltkProgram, ControlWindowMapsCentredAtItsSizeOverItsTiles) {
+    ProgramSession s;
+    RunWithDriver([&](Driver& d) {
+        Fl_Window* window = d.ui([&] { return s.host.nativeWindow(s.control()); });
+        ASSERT_TRUE(d.waitFor([&] { return window->shown(); }));
+        d.pause(0.3);
+        const auto g = d.geometry(window);
+        const int menu = d.ui([&] { return s.host.nativeWindow(s.control())->clientTop; });
+        int sx, sy, sw, sh;
+        d.ui([&] { Fl::screen_xywh(sx, sy, sw, sh, 0); });
+        EXPECT_EQ(g.w, s.px(6690));
+        EXPECT_EQ(g.h, menu + s.px(5835));
+        EXPECT_NEAR(g.x, (sw - g.w) / 2.0, 1.0);
+        EXPECT_NEAR(g.y, (sh - g.h) / 2.0, 1.0);
+
+        // Every tile that no control covers shows the tile's pixels, at the picture's scale.
+        struct Box {
+            int l, t, r, b;
+        };
+        std::vector<Box> covered;
+        for (const host::ControlSpec& c : ui::ControlWindowLayout().controls)
+            if (c.container.empty() && c.kind != host::ControlKind::Timer)
+                covered.push_back({c.left, c.top, c.left + c.width, c.top + c.height});
+        const double f = s.host.scale().pictureFactor();
+        const struct {
+            int x, y;
+            Colour colour;
+        } samples[] = {{0, 0, kNavy},  {6, 5, kBlue},  {5, 7, kBlue},
+                       {9, 7, kBlack}, {7, 9, kBlack}, {15, 15, kNavy}};
+        int checked = 0;
+        for (int tx = 0; (tx + 1) * 240 <= 6690; ++tx)
+            for (int ty = 0; (ty + 1) * 240 <= 5835; ++ty) {
+                const Box tile{tx * 240, ty * 240, tx * 240 + 240, ty * 240 + 240};
+                bool free = true;
+                for (const Box& b : covered)
+                    free =
+                        free && (tile.r <= b.l || tile.l >= b.r || tile.b <= b.t || tile.t >= b.b);
+                if (!free) continue;
+                for (const auto& p : samples) {
+                    const int x = g.x + s.px(tile.l) + static_cast<int>(p.x * f);
+                    const int y = g.y + menu + s.px(tile.t) + static_cast<int>(p.y * f);
+                    EXPECT_EQ(d.pixel(x, y), p.colour) << "tile " << tx << "," << ty;
+                }
+                ++checked;
+            }
+        EXPECT_GT(checked, 3);
+
+        // The icon boxes show the icon: its red disc and its white cross.
+        for (const char* box : {"Picture2", "Picture4"}) {
+            const auto r = d.screenRect(d.ui([&] { return s.widget(s.control(), box); }));
+            int red = 0, white = 0;
+            for (int y = r.y; y < r.y + r.h; ++y)
+                for (int x = r.x; x < r.x + r.w; ++x) {
+                    const Colour c = d.pixel(x, y);
+                    red += c == kRed;
+                    white += c == kWhite;
+                }
+            EXPECT_GT(red, 100 * f * f) << box;
+            EXPECT_GT(white, 20 * f * f) << box;
+        }
+    });
+}
+
+TEST(FltkProgram, GoWithNothingChosenAsksForAValueAndChangesNothing) {
+    ProgramSession s;
+    RunWithDriver([&](Driver& d) {
+        ASSERT_TRUE(d.waitFor([&] { return s.host.nativeWindow(s.control())->shown(); }));
+        d.pause(0.2);
+        d.clickWidget(d.ui([&] { return s.widget(s.control(), "cmdGO"); }));
+        ASSERT_TRUE(d.waitFor([&] { return !d.windowsTitled("No Value!").empty(); }));
+        Fl_Window* box = d.windowsTitled("No Value!").front();
+        const auto t = d.ui([&] { return ReadBox(box); });
+        EXPECT_EQ(t.text, "You did not select a value!");
+        EXPECT_EQ(t.buttons, std::vector<std::string>{"OK"});
+        d.clickWidget(t.buttonWidgets.at(0));
+        ASSERT_TRUE(d.waitFor([&] { return d.windowsTitled("No Value!").empty(); }));
+        d.ui([&] {
+            EXPECT_TRUE(s.host.isVisible(s.control()));
+            EXPECT_EQ(s.program.module().intRANGE, 0);
+            EXPECT_EQ(s.random.reseeds, 0) << "no tick has run";
+            for (const char* o : {"optSMALL", "optSUPER", "optSEC1", "optSEC4"})
+                EXPECT_FALSE(s.host.isSelected(s.control(), o)) << o;
+        });
+    });
+}
+
+TEST(FltkProgram, AForcedRunShowsItsBoxThenTheCrashDialogThatExpandsAndCloses) {
+    ProgramSession s;
+    PushMatchingTick(s.random, 5, 1, 10);   // row 1 in a box
+    PushMatchingTick(s.random, 5, 51, 10);  // the crash dialog
+    // After that every draw is 0: the details report, then ticks that match on row 1.
+    RunWithDriver(
+        [&](Driver& d) {
+            ASSERT_TRUE(d.waitFor([&] { return s.host.nativeWindow(s.control())->shown(); }));
+            d.pause(0.2);
+            for (const char* name : {"optSMALL", "optSEC3", "cmdGO"})
+                d.clickWidget(d.ui([&] { return s.widget(s.control(), name); }));
+            ASSERT_TRUE(d.waitFor([&] { return !s.host.isVisible(s.control()); }));
+
+            ASSERT_TRUE(d.waitFor([&] { return !d.windowsTitled("Fatal Error").empty(); }));
+            Fl_Window* box = d.windowsTitled("Fatal Error").front();
+            auto t = d.ui([&] { return ReadBox(box); });
+            EXPECT_EQ(t.text, "Error starting OLE32.DLL! Please consult your manual.");
+            EXPECT_EQ(t.buttons, std::vector<std::string>{"OK"});
+            d.clickWidget(t.buttonWidgets.at(0));
+
+            Fl_Window* dialog = d.ui([&] { return s.host.nativeWindow(s.crash()); });
+            ASSERT_TRUE(d.waitFor([&] { return s.host.isVisible(s.crash()); }));
+            d.pause(0.2);
+            const auto collapsed = d.geometry(dialog);
+            int sx, sy, sw, sh;
+            d.ui([&] { Fl::screen_xywh(sx, sy, sw, sh, 0); });
+            EXPECT_EQ(collapsed.h, s.px(1860));
+            EXPECT_NEAR(collapsed.y, (sh - collapsed.h) / 2.0, 1.0);
+            EXPECT_NEAR(collapsed.x, (sw - collapsed.w) / 2.0, 1.0);
+            const std::string name = d.ui([&] {
+                EXPECT_DOUBLE_EQ(s.host.height(s.crash()), 1860);
+                EXPECT_EQ(Fl::focus(), s.widget(s.crash(), "cmdCLOSE"));
+                EXPECT_FALSE(s.widget(s.crash(), "lblDETAILS")->visible());
+                return std::string(dialog->label());
+            });
+            EXPECT_EQ(name, "MSPUB");
+
+            d.clickWidget(d.ui([&] { return s.widget(s.crash(), "cmdDETAILS"); }));
+            ASSERT_TRUE(d.waitFor([&] { return dialog->h() == s.px(4035); }));
+            d.pause(0.2);
+            const auto expanded = d.geometry(dialog);
+            EXPECT_EQ(expanded.h, s.px(4035));
+            EXPECT_EQ(expanded.y, collapsed.y) << "grows downward";
+            testing_support::ScriptedRandom zeros;
+            const std::string report = core::BuildDetailsReport("MSPUB", zeros);
+            d.ui([&] {
+                EXPECT_DOUBLE_EQ(s.host.height(s.crash()), 4035);
+                Fl_Widget* details = s.widget(s.crash(), "lblDETAILS");
+                EXPECT_TRUE(details->visible());
+                EXPECT_EQ(std::string(details->label()), report);
+                EXPECT_FALSE(s.widget(s.crash(), "cmdDETAILS")->active());
+            });
+            const int reseeds = d.ui([&] { return s.random.reseeds; });
+            d.pause(1.3);
+            EXPECT_EQ(d.ui([&] { return s.random.reseeds; }), reseeds) << "no tick while shown";
+
+            d.clickWidget(d.ui([&] { return s.widget(s.crash(), "cmdCLOSE"); }));
+            ASSERT_TRUE(d.waitFor([&] { return !s.host.isVisible(s.crash()); }));
+            // The ticks resume: the next one matches on row 1 again.
+            ASSERT_TRUE(d.waitFor([&] { return !d.windowsTitled("Fatal Error").empty(); }, 4.0));
+            d.ui([&] {
+                EXPECT_GT(s.random.reseeds, reseeds);
+                EXPECT_DOUBLE_EQ(s.host.height(s.crash()), 1860) << "collapsed while hidden";
+            });
+            box = d.windowsTitled("Fatal Error").front();
+            t = d.ui([&] { return ReadBox(box); });
+            d.ui([&] { s.host.setTimerEnabled(s.control(), "Timer1", false); });
+            d.clickWidget(t.buttonWidgets.at(0));
+            ASSERT_TRUE(d.waitFor([&] { return d.windowsTitled("Fatal Error").empty(); }));
+        },
+        90.0);
+}
+
+}  // namespace

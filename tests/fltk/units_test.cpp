@@ -1,0 +1,140 @@
+// The backend's arithmetic and tables, without a display.
+
+#include "host/fltk/units.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "host/fltk/fonts.h"
+#include "host/fltk/message_box.h"
+#include "host/fltk/picture_images.h"
+#include "host/fltk/text.h"
+
+namespace {
+
+using host::fltk::Scale;
+
+TEST(FltkUnits, TwipsPixelsAndPointsAtEveryDensity) {
+    struct Case {
+        double dpi;
+        int twips, px;
+        double points;
+        int fontPx;
+    };
+    const Case cases[] = {
+        {96, 6690, 446, 12, 16},   // 15 twips a pixel
+        {96, 1860, 124, 8, 10},    // rounded down: 10.67 px
+        {96, 7, 0, 9.75, 13},      // under half a pixel
+        {96, 8, 1, 15.75, 21},     // over half
+        {192, 6690, 892, 12, 32},  // twice the pixels
+        {120, 240, 20, 8.25, 13},
+        {95.9, 6690, 446, 12, 16},  // a 96 DPI screen measured in whole millimetres
+        {0, 6690, 446, 12, 16},     // nonsense falls back to 96
+        {-5, 6690, 446, 12, 16},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dpi);
+        const Scale s(c.dpi);
+        EXPECT_EQ(s.px(c.twips), c.px);
+        EXPECT_EQ(s.fontPx(c.points), c.fontPx);
+    }
+    EXPECT_DOUBLE_EQ(Scale(96).twips(124), 1860);
+    EXPECT_DOUBLE_EQ(Scale(192).twips(248), 1860);
+    EXPECT_DOUBLE_EQ(Scale(192).pictureFactor(), 2.0);
+    EXPECT_EQ(Scale(96).metric(1), 1);
+    EXPECT_EQ(Scale(192).metric(11), 22);
+}
+
+TEST(FltkText, LineBreaksBecomeTheToolkitsAndNothingElseChanges) {
+    EXPECT_EQ(host::fltk::DisplayText("a\rb"), "a\nb");
+    EXPECT_EQ(host::fltk::DisplayText("a\r\nb\r"), "a\nb\n");
+    EXPECT_EQ(host::fltk::DisplayText("\r\r"), "\n\n");
+    EXPECT_EQ(host::fltk::DisplayText("&Close @-> 50%  x"), "&Close @-> 50%  x");
+
+    const std::pair<const char*, char> keys[] = {
+        {"&Close", 'c'},  {"&Details>>", 'd'}, {"Go for it!", 0}, {"a && b", 0},
+        {"a && &b", 'b'}, {"trailing&", 0},    {"&&&X", 'x'},     {"", 0},
+    };
+    for (const auto& [caption, key] : keys)
+        EXPECT_EQ(host::fltk::AccessKeyOf(caption), key) << caption;
+}
+
+TEST(FltkPictures, ScaledByNearestNeighbourAndRgbOnlyWhenOpaque) {
+    host::Picture p;
+    p.width = 2;
+    p.height = 1;
+    p.rgba = {0x112233FF, 0x44556600};
+    const auto one = host::fltk::ScalePicture(p, 1.0);
+    EXPECT_EQ(one.depth, 4);
+    EXPECT_EQ(one.bytes, (std::vector<unsigned char>{0x11, 0x22, 0x33, 0xFF, 0x44, 0x55, 0x66, 0}));
+
+    p.rgba[1] = 0x445566FF;
+    const auto two = host::fltk::ScalePicture(p, 2.0);
+    ASSERT_EQ(two.width, 4);
+    ASSERT_EQ(two.height, 2);
+    EXPECT_EQ(two.depth, 3);
+    const std::vector<unsigned char> row{0x11, 0x22, 0x33, 0x11, 0x22, 0x33,
+                                         0x44, 0x55, 0x66, 0x44, 0x55, 0x66};
+    EXPECT_EQ(std::vector<unsigned char>(two.bytes.begin(), two.bytes.begin() + 12), row);
+    EXPECT_EQ(std::vector<unsigned char>(two.bytes.begin() + 12, two.bytes.end()), row);
+
+    host::Picture shortOfPixels = p;
+    shortOfPixels.height = 5;  // says more rows than it has
+    EXPECT_TRUE(host::fltk::ScalePicture(shortOfPixels, 1.0).bytes.empty());
+}
+
+TEST(FltkMessageBox, StylesChooseIconButtonsAnswersAndWhetherTheBoxCloses) {
+    struct Case {
+        int style;
+        const host::Picture* icon;
+        std::vector<int> answers;
+        int closeAnswer;
+    };
+    const Case cases[] = {
+        {16, &host::fltk::StopIcon(), {1}, 1},
+        {18, &host::fltk::StopIcon(), {3, 4, 5}, 0},
+        {48, &host::fltk::ExclamationIcon(), {1}, 1},
+        {64, &host::fltk::InformationIcon(), {1}, 1},
+        {0, nullptr, {1}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style);
+        const auto kind = host::fltk::BoxKindFor(c.style);
+        EXPECT_EQ(kind.icon, c.icon);
+        std::vector<int> answers;
+        for (const auto& b : kind.buttons) answers.push_back(b.answer);
+        EXPECT_EQ(answers, c.answers);
+        EXPECT_EQ(kind.closeAnswer, c.closeAnswer);
+    }
+    // Each button of a box has its own access key.
+    std::set<char> keys;
+    for (const auto& b : host::fltk::BoxKindFor(18).buttons)
+        keys.insert(host::fltk::AccessKeyOf(b.caption));
+    EXPECT_EQ(keys, (std::set<char>{'a', 'r', 'i'}));
+}
+
+TEST(FltkFonts, TheFaceWhereInstalledElseItsStandIn) {
+    struct Case {
+        const char* face;
+        std::set<std::string> installed;
+        const char* chosen;
+    };
+    const Case cases[] = {
+        {"Comic Sans MS", {"Comic Sans MS", "Comic Neue"}, "Comic Sans MS"},
+        {"Comic Sans MS", {"Comic Neue"}, "Comic Neue"},
+        {"Comic Sans MS", {}, "sans-serif"},
+        {"Courier", {"Nimbus Mono PS", "Liberation Mono"}, "Nimbus Mono PS"},
+        {"Courier", {"Courier"}, "Courier"},
+        {"", {"Nimbus Sans", "DejaVu Sans"}, "Nimbus Sans"},
+        {"Unheard Of", {"Nimbus Sans"}, "sans-serif"},
+    };
+    for (const Case& c : cases) {
+        const std::string chosen = host::fltk::ResolveFamily(
+            c.face, [&](const std::string& family) { return c.installed.count(family) > 0; });
+        EXPECT_EQ(chosen, c.chosen) << c.face;
+    }
+}
+
+}  // namespace

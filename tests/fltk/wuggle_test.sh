@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# The shipped program as a user meets it: without a display it says so in one line and exits
+# 1; on a display, Tab moves the focus from "Go for it!" to "Enough! I Quit!" and Space there
+# ends it with status 0.
+set -uo pipefail
+wuggle=$1
+here=$(cd "$(dirname "$0")" && pwd)
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+for display in "" ":4999"; do
+    if [ -z "$display" ]; then
+        err=$(env -u DISPLAY "$wuggle" 2>&1 >/dev/null); status=$?
+    else
+        err=$(DISPLAY=$display "$wuggle" 2>&1 >/dev/null); status=$?
+    fi
+    [ "$status" -eq 1 ] || fail "no display ($display): status $status, want 1"
+    [ "$(printf '%s\n' "$err" | wc -l)" -eq 1 ] || fail "no display: more than one line: $err"
+    [[ "$err" == "wuggle: cannot open display"* ]] || fail "no display: said '$err'"
+done
+
+"$here/with_xvfb.sh" -- bash -c '
+    "$1" & app=$!
+    id=$(timeout 10 xdotool search --sync --name "^Wuggle Errors v1.10.970806$" | head -n1)
+    [ -n "$id" ] || { echo "the control window did not map" >&2; kill $app; exit 1; }
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 4))
+    sleep 0.3
+    xdotool key Tab
+    sleep 0.2
+    xdotool key space
+    for _ in $(seq 1 100); do kill -0 $app 2>/dev/null || break; sleep 0.05; done
+    if kill -0 $app 2>/dev/null; then echo "still running after Quit" >&2; kill $app; exit 1; fi
+    wait $app
+' quit-test "$wuggle" || fail "Quit did not end the program with status 0"
+echo "wuggle: 2 passed, 0 failed"

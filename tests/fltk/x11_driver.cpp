@@ -1,0 +1,171 @@
+#include "x11_driver.h"
+
+#include <FL/x.H>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+
+#include "host/fltk/widgets.h"
+
+namespace fltk_testing {
+
+void PrepareThreads() {
+    XInitThreads();
+}
+
+Driver::Driver() : display_(XOpenDisplay(nullptr)) {
+    if (!display_) throw std::runtime_error("the driver cannot open the display");
+}
+
+Driver::~Driver() {
+    XCloseDisplay(display_);
+}
+
+bool Driver::waitFor(const std::function<bool()>& condition, double seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (;;) {
+        if (ui(condition)) return true;
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+void Driver::pause(double seconds) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+void Driver::moveTo(int x, int y) {
+    XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
+    XSync(display_, False);
+}
+
+void Driver::click(int x, int y) {
+    moveTo(x, y);
+    XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+    XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+    XSync(display_, False);
+}
+
+void Driver::clickWidget(Fl_Widget* widget) {
+    const Rect r = screenRect(widget);
+    click(r.x + r.w / 2, r.y + r.h / 2);
+}
+
+void Driver::key(const char* keysym, bool alt, bool shift) {
+    const KeyCode code = XKeysymToKeycode(display_, XStringToKeysym(keysym));
+    const KeyCode altCode = XKeysymToKeycode(display_, XK_Alt_L);
+    const KeyCode shiftCode = XKeysymToKeycode(display_, XK_Shift_L);
+    if (alt) XTestFakeKeyEvent(display_, altCode, True, CurrentTime);
+    if (shift) XTestFakeKeyEvent(display_, shiftCode, True, CurrentTime);
+    XTestFakeKeyEvent(display_, code, True, CurrentTime);
+    XTestFakeKeyEvent(display_, code, False, CurrentTime);
+    if (shift) XTestFakeKeyEvent(display_, shiftCode, False, CurrentTime);
+    if (alt) XTestFakeKeyEvent(display_, altCode, False, CurrentTime);
+    XSync(display_, False);
+}
+
+void Driver::requestClose(Fl_Window* window) {
+    const ::Window xid = ui([&] { return fl_xid(window); });
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = xid;
+    e.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display_, xid, False, NoEventMask, &e);
+    XSync(display_, False);
+}
+
+host::Colour Driver::pixel(int x, int y) {
+    XImage* image =
+        XGetImage(display_, DefaultRootWindow(display_), x, y, 1, 1, AllPlanes, ZPixmap);
+    if (!image) return {};
+    const unsigned long p = XGetPixel(image, 0, 0);
+    XDestroyImage(image);
+    return host::Colour{static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
+                        static_cast<std::uint8_t>(p)};
+}
+
+Rect Driver::geometry(Fl_Window* window) {
+    const ::Window xid = ui([&] { return window->shown() ? fl_xid(window) : 0; });
+    if (!xid) return {};
+    ::Window root = 0, child = 0;
+    int x = 0, y = 0, rx = 0, ry = 0;
+    unsigned w = 0, h = 0, border = 0, depth = 0;
+    XGetGeometry(display_, xid, &root, &x, &y, &w, &h, &border, &depth);
+    XTranslateCoordinates(display_, xid, root, 0, 0, &rx, &ry, &child);
+    return Rect{rx, ry, static_cast<int>(w), static_cast<int>(h)};
+}
+
+Rect Driver::screenRect(Fl_Widget* widget) {
+    Fl_Window* window = ui([&] { return widget->window(); });
+    const Rect g = geometry(window);
+    return ui([&] { return Rect{g.x + widget->x(), g.y + widget->y(), widget->w(), widget->h()}; });
+}
+
+std::vector<Fl_Window*> Driver::windowsTitled(const std::string& title) {
+    return ui([&] {
+        std::vector<Fl_Window*> found;
+        for (Fl_Window* w = Fl::first_window(); w; w = Fl::next_window(w))
+            if (w->label() && title == w->label() && w->visible()) found.push_back(w);
+        std::reverse(found.begin(), found.end());
+        return found;
+    });
+}
+
+BoxTexts ReadBox(Fl_Window* box) {
+    BoxTexts t;
+    for (int i = 0; i < box->children(); ++i) {
+        Fl_Widget* child = box->child(i);
+        if (auto* label = dynamic_cast<host::fltk::LabelWidget*>(child)) {
+            t.text = label->look().caption;
+        } else if (auto* button = dynamic_cast<host::fltk::ButtonWidget*>(child)) {
+            t.buttons.push_back(button->look().caption);
+            t.buttonWidgets.push_back(button);
+        }
+    }
+    return t;
+}
+
+void RunWithDriver(const std::function<void(Driver&)>& script, double seconds) {
+    std::atomic<bool> done{false};
+    std::mutex m;
+    std::condition_variable finished;
+    Fl::lock();
+    std::thread driver([&] {
+        {
+            Driver d;
+            script(d);
+        }
+        {
+            std::lock_guard<std::mutex> l(m);
+            done = true;
+        }
+        finished.notify_all();
+        Fl::awake();
+    });
+    std::thread watchdog([&] {
+        std::unique_lock<std::mutex> l(m);
+        if (!finished.wait_for(l, std::chrono::duration<double>(seconds),
+                               [&] { return done.load(); })) {
+            std::fprintf(stderr, "the driver script did not finish within %.0f s\n", seconds);
+            std::_Exit(1);
+        }
+    });
+    while (!done) Fl::wait(0.05);
+    Fl::unlock();
+    driver.join();
+    watchdog.join();
+}
+
+}  // namespace fltk_testing

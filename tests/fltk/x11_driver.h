@@ -1,0 +1,85 @@
+#pragma once
+
+// Drives a real toolkit session the way a person at the screen would: the toolkit's loop runs
+// on the test's thread, a script runs on a driver thread with its own X connection, clicks
+// and types through XTest and reads pixels and window geometry back from the server. What
+// only the toolkit knows (a widget's text) is read under the toolkit's lock.
+
+#include <FL/Fl.H>
+#include <FL/Fl_Widget.H>
+#include <FL/Fl_Window.H>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "host/host.h"
+
+struct _XDisplay;  // Xlib's Display, kept out of this header with its macros
+
+namespace fltk_testing {
+
+struct Rect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+class Driver {
+  public:
+    Driver();
+    ~Driver();
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
+
+    // Runs `f` on the driver thread while the toolkit's loop is held.
+    template <class F>
+    auto ui(F&& f) -> decltype(f()) {
+        struct Hold {
+            Hold() { Fl::lock(); }
+            ~Hold() {
+                Fl::unlock();
+                Fl::awake();
+            }
+        } hold;
+        return f();
+    }
+
+    // Polls `condition` (run under the lock) until it holds or `seconds` pass.
+    bool waitFor(const std::function<bool()>& condition, double seconds = 5.0);
+    void pause(double seconds);
+
+    void moveTo(int x, int y);
+    void click(int x, int y);
+    void clickWidget(Fl_Widget* widget);
+    // Presses a key, with Alt or Shift held where asked, over the window under the pointer.
+    void key(const char* keysym, bool alt = false, bool shift = false);
+    // What the window manager's close box sends.
+    void requestClose(Fl_Window* window);
+
+    host::Colour pixel(int x, int y);
+    // The window's client area on the screen, as the server has it.
+    Rect geometry(Fl_Window* window);
+    Rect screenRect(Fl_Widget* widget);
+
+    // The shown top-level windows titled `title`, newest last.
+    std::vector<Fl_Window*> windowsTitled(const std::string& title);
+
+  private:
+    _XDisplay* display_;
+};
+
+// Readies Xlib for the driver threads; call first thing in main.
+void PrepareThreads();
+
+// Runs the toolkit's loop until `script` returns on its driver thread; a script that is not
+// done after `seconds` fails the test and ends the process instead of hanging it.
+void RunWithDriver(const std::function<void(Driver&)>& script, double seconds = 60.0);
+
+// The texts of a message box: its text and its buttons' captions, left to right.
+struct BoxTexts {
+    std::string text;
+    std::vector<std::string> buttons;
+    std::vector<Fl_Widget*> buttonWidgets;
+};
+BoxTexts ReadBox(Fl_Window* box);
+
+}  // namespace fltk_testing
