@@ -2,6 +2,7 @@
 
 #include "host/fltk/units.h"
 
+#include <FL/Fl_PNG_Image.H>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -10,6 +11,7 @@
 #include "host/fltk/fonts.h"
 #include "host/fltk/message_box.h"
 #include "host/fltk/picture_images.h"
+#include "host/fltk/png_writer.h"
 #include "host/fltk/text.h"
 
 namespace {
@@ -135,6 +137,28 @@ TEST(FltkFonts, TheFaceWhereInstalledElseItsStandIn) {
             c.face, [&](const std::string& family) { return c.installed.count(family) > 0; });
         EXPECT_EQ(chosen, c.chosen) << c.face;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FltkPng, TheIconFileHoldsThePicturesPixels) {
+    host::Picture p;
+    p.width = 3;
+    p.height = 2;
+    p.rgba = {0xFF0000FF, 0x00FF0080, 0x00000000, 0x123456FF, 0xFFFFFFFF, 0x0000FFFF};
+    const std::string png = host::fltk::EncodePng(p);
+    Fl_PNG_Image decoded("test.png", reinterpret_cast<const unsigned char*>(png.data()),
+                         static_cast<int>(png.size()));
+    ASSERT_EQ(decoded.fail(), 0);
+    ASSERT_EQ(decoded.w(), 3);
+    ASSERT_EQ(decoded.h(), 2);
+    ASSERT_EQ(decoded.d(), 4);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(decoded.data()[0]);
+    for (std::size_t i = 0; i < p.rgba.size(); ++i)
+        for (int c = 0; c < 4; ++c)
+            EXPECT_EQ(bytes[i * 4 + c], (p.rgba[i] >> (24 - 8 * c)) & 0xFF) << i << "," << c;
 }
 
 }  // namespace
