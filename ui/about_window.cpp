@@ -1,0 +1,30 @@
+#include "ui/about_window.h"
+
+#include "ui/control_window.h"
+#include "ui/layouts.h"
+#include "ui/program.h"
+#include "ui/texts.h"
+
+namespace ui {
+
+AboutWindow::AboutWindow(Program& program) : Form(program, AboutWindowLayout()) {}
+
+void AboutWindow::onClick(const std::string& control) {
+    if (control == "cmdOK") cmdOK_Click();
+}
+
+// Runs once, hidden, during start-up: the texts keep the version as it stood then, and the
+// window is centred only this once, so a window the user moved comes back where it was left.
+void AboutWindow::Form_Load() {
+    const host::WindowId me = window();
+    host_.setControlCaption(me, "panTITLE", AboutTitleText(program_.module().strVERSION));
+    host_.setControlCaption(me, "panMESSAGE", AboutMessageText());
+    CentreOnScreen(host_, me);
+}
+
+void AboutWindow::cmdOK_Click() {
+    host_.show(program_.frmWUGGLE().window());
+    host_.hide(window());
+}
+
+}  // namespace ui

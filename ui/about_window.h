@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "ui/form.h"
+
+namespace ui {
+
+// frmABOUT: title, version and notice; stands in for the control window while it is open.
+class AboutWindow : public Form {
+  public:
+    explicit AboutWindow(Program& program);
+
+    void onClick(const std::string& control) override;
+
+  private:
+    void Form_Load() override;
+    void cmdOK_Click();
+};
+
+}  // namespace ui

@@ -1,0 +1,56 @@
+#include <string>
+#include <utility>
+
+#include "ui/layout_rows.h"
+#include "ui/layouts.h"
+
+namespace ui {
+
+namespace {
+
+using host::Align;
+using host::Border;
+using namespace ui::layout;
+
+const host::Font kButtonFont{"Comic Sans MS", 15.75, 700};
+const host::Font kTextFont{"Comic Sans MS", 12, 400};
+const host::Colour kBlue{0, 0, 255};
+const host::Colour kYellow{255, 255, 0};
+
+host::ControlSpec Panel(std::string name, int top, int height) {
+    // Both panels: yellow on blue, boxed, every line centred; the load handler fills them.
+    host::ControlSpec c = Label(std::move(name), "", 45, top, 6585, height, "Label1", kTextFont,
+                                Border::FixedSingle, Align::Center);
+    c.back = kBlue;
+    c.fore = kYellow;
+    return c;
+}
+
+host::FormSpec Make() {
+    host::FormSpec f;
+    f.name = "frmABOUT";
+    f.caption = "About Wuggle Errors . . .";
+    f.clientWidth = 6690;
+    f.clientHeight = 6225;
+    f.back = kBlue;
+    f.controlBox = false;  // only cmdOK leaves this window
+    // clang-format off
+    f.controls = {
+        //      name          left   top  width height tab  caption
+        Button("cmdOK",       2250, 5625, 2400,  555,  0,  "Excellent!", kButtonFont),
+        //     name          top   height
+        Panel("panTITLE",     180, 1230),
+        Panel("panMESSAGE",  1530, 3975),
+    };
+    // clang-format on
+    return f;
+}
+
+}  // namespace
+
+const host::FormSpec& AboutWindowLayout() {
+    static const host::FormSpec spec = Make();
+    return spec;
+}
+
+}  // namespace ui

@@ -1,0 +1,62 @@
+#include "ui/crash_dialog.h"
+
+#include "core/details_report.h"
+#include "ui/control_window.h"
+#include "ui/layouts.h"
+#include "ui/program.h"
+#include "ui/texts.h"
+
+namespace ui {
+
+CrashDialog::CrashDialog(Program& program) : Form(program, CrashDialogLayout()) {}
+
+void CrashDialog::onClick(const std::string& control) {
+    if (control == "cmdDETAILS") {
+        cmdDETAILS_Click();
+    } else if (control == "cmdCLOSE") {
+        cmdCLOSE_Click();
+    }
+}
+
+void CrashDialog::Form_Load() {
+    host_.setControlCaption(window(), "lblBADERROR", CrashMainText());
+}
+
+void CrashDialog::PresentCrashDialog() {
+    const core::Module1& module = program_.module();
+    const host::WindowId me = window();
+    // Centred by its current, normally collapsed, size at every presentation, wherever the
+    // user dragged it last time.
+    CentreOnScreen(host_, me);
+    host_.show(me);
+    host_.setFocus(me, "cmdCLOSE");
+    host_.setCaption(me, module.strPROGRAMS(module.intPROGRAM));
+    // No tick may change intPROGRAM while the dialog is up: the details report must name the
+    // program of the title bar.
+    host_.setTimerEnabled(program_.frmWUGGLE().window(), "Timer1", false);
+}
+
+void CrashDialog::cmdDETAILS_Click() {
+    const core::Module1& module = program_.module();
+    const host::WindowId me = window();
+    // Disabled first: one report per presentation. Nothing between these steps lets the
+    // window repaint, so the previous report never shows.
+    host_.setEnabled(me, "cmdDETAILS", false);
+    host_.setHeight(me, kExpandedHeight);  // grows downward; the top edge stays
+    host_.setControlVisible(me, "lblDETAILS", true);
+    host_.setControlCaption(
+        me, "lblDETAILS",
+        core::BuildDetailsReport(module.strPROGRAMS(module.intPROGRAM), host_.random()));
+}
+
+void CrashDialog::cmdCLOSE_Click() {
+    const host::WindowId me = window();
+    // Collapsed while hidden, so the next presentation starts short and is centred by it.
+    host_.hide(me);
+    host_.setHeight(me, kCollapsedHeight);
+    host_.setControlVisible(me, "lblDETAILS", false);
+    host_.setTimerEnabled(program_.frmWUGGLE().window(), "Timer1", true);
+    host_.setEnabled(me, "cmdDETAILS", true);
+}
+
+}  // namespace ui

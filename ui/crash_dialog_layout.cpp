@@ -1,0 +1,43 @@
+#include "ui/layout_rows.h"
+#include "ui/layouts.h"
+#include "ui/pictures.h"
+
+namespace ui {
+
+namespace {
+
+using host::Align;
+using host::Border;
+using namespace ui::layout;
+
+const host::Font kDialogFont{};  // the platform's dialog font, as the system's own dialogs
+const host::Font kDetailsFont{"Courier", 9.75, 400};
+
+host::FormSpec Make() {
+    host::FormSpec f;
+    f.name = "frmBADERROR";
+    f.caption = "";  // every presentation names the program that "crashed"
+    f.clientWidth = 5955;
+    f.clientHeight = 3630;
+    f.controlBox = false;  // only its own buttons dismiss it
+    // clang-format off
+    f.controls = {
+        //          name           container  left   top  width height tab  caption
+        PictureBox("picRIGHT",     "",         135,  135,  555,  555,  0,  &ErrorIcon32()),
+        Label(     "lblBADERROR",  "",         855,  135, 3435, 1185,      "This program has performed an illegal operation", kDialogFont, Border::None, Align::Left),
+        Button(    "cmdCLOSE",                4680,  120, 1155,  330,  2,  "&Close", kDialogFont, true),
+        Button(    "cmdDETAILS",              4680,  990, 1155,  330,  3,  "&Details>>", kDialogFont, true),
+        Label(     "lblDETAILS",   "",         180, 1560, 5625, 1995,      "MSPUB has caused an invalid page fault in", kDetailsFont, Border::FixedSingle, Align::Left),
+    };
+    // clang-format on
+    return f;
+}
+
+}  // namespace
+
+const host::FormSpec& CrashDialogLayout() {
+    static const host::FormSpec spec = Make();
+    return spec;
+}
+
+}  // namespace ui

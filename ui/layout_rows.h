@@ -1,0 +1,97 @@
+#pragma once
+
+// Short constructors for the rows of the layout tables, one per kind of control, so that each
+// table reads line by line like the designer's property sheet.
+
+#include <string>
+#include <utility>
+
+#include "host/host.h"
+
+namespace ui::layout {
+
+// Labels, frames, images and timers never take the focus, whatever place the designer gave
+// them in the tab order; only buttons, option buttons and picture boxes keep theirs.
+constexpr int kNoFocus = -1;
+
+inline host::ControlSpec Row(std::string name, host::ControlKind kind, std::string container,
+                             int left, int top, int width, int height, int tabIndex) {
+    host::ControlSpec c;
+    c.name = std::move(name);
+    c.kind = kind;
+    c.container = std::move(container);
+    c.left = left;
+    c.top = top;
+    c.width = width;
+    c.height = height;
+    c.tabIndex = tabIndex;
+    return c;
+}
+
+inline host::ControlSpec Label(std::string name, std::string container, int left, int top,
+                               int width, int height, std::string caption, host::Font font,
+                               host::Border border, host::Align align) {
+    host::ControlSpec c = Row(std::move(name), host::ControlKind::Label, std::move(container), left,
+                              top, width, height, kNoFocus);
+    c.caption = std::move(caption);
+    c.font = std::move(font);
+    c.border = border;
+    c.align = align;
+    return c;
+}
+
+inline host::ControlSpec Frame(std::string name, std::string container, int left, int top,
+                               int width, int height, std::string caption, host::Font font) {
+    host::ControlSpec c = Row(std::move(name), host::ControlKind::Frame, std::move(container), left,
+                              top, width, height, kNoFocus);
+    c.caption = std::move(caption);
+    c.font = std::move(font);
+    return c;
+}
+
+inline host::ControlSpec Option(std::string name, std::string container, int left, int top,
+                                int width, int height, int tabIndex, std::string caption,
+                                host::Font font) {
+    host::ControlSpec c = Row(std::move(name), host::ControlKind::OptionButton,
+                              std::move(container), left, top, width, height, tabIndex);
+    c.caption = std::move(caption);
+    c.font = std::move(font);
+    return c;
+}
+
+// `accessKey`: the caption marks its access key with "&".
+inline host::ControlSpec Button(std::string name, int left, int top, int width, int height,
+                                int tabIndex, std::string caption, host::Font font,
+                                bool accessKey = false) {
+    host::ControlSpec c = Row(std::move(name), host::ControlKind::CommandButton, "", left, top,
+                              width, height, tabIndex);
+    c.caption = std::move(caption);
+    c.accessKey = accessKey;
+    c.font = std::move(font);
+    return c;
+}
+
+// A picture box keeps the default sunken border and face colour; `picture` may be null.
+inline host::ControlSpec PictureBox(std::string name, std::string container, int left, int top,
+                                    int width, int height, int tabIndex,
+                                    const host::Picture* picture) {
+    host::ControlSpec c = Row(std::move(name), host::ControlKind::PictureBox, std::move(container),
+                              left, top, width, height, tabIndex);
+    c.border = host::Border::Sunken;
+    c.picture = picture;
+    return c;
+}
+
+inline host::ControlSpec Image(std::string name, int left, int top, int width, int height,
+                               const host::Picture* picture) {
+    host::ControlSpec c =
+        Row(std::move(name), host::ControlKind::Image, "", left, top, width, height, kNoFocus);
+    c.picture = picture;
+    return c;
+}
+
+inline host::ControlSpec Timer(std::string name) {
+    return Row(std::move(name), host::ControlKind::Timer, "", 0, 0, 0, 0, kNoFocus);
+}
+
+}  // namespace ui::layout
