@@ -138,15 +138,6 @@ void FormWindow::createControls(Control* container) {
         previousWasOption = option;
         if (IsContainer(child->spec.kind)) createControls(child);
     }
-    if (container && container->spec.kind == ControlKind::Frame) {
-        // The frame's border and caption, behind everything the frame holds.
-        container->groupBox = CreateWindowExW(
-            0, L"BUTTON", ButtonText(container->spec, container->spec.caption).c_str(),
-            WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | BS_GROUPBOX, 0, 0, 0, 0, container->hwnd,
-            nullptr, GetModuleHandleW(nullptr), nullptr);
-        SetWindowPos(container->groupBox, HWND_BOTTOM, 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    }
 }
 
 void FormWindow::createControl(Control& control) {
@@ -211,11 +202,6 @@ void FormWindow::layout() {
                      SWP_NOZORDER | SWP_NOACTIVATE);
         HFONT font = fonts_.get(control->spec.font, dpi_);
         SendMessageW(control->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-        if (control->groupBox) {
-            SetWindowPos(control->groupBox, nullptr, 0, 0, r.right - r.left, r.bottom - r.top,
-                         SWP_NOZORDER | SWP_NOACTIVATE);
-            SendMessageW(control->groupBox, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-        }
     }
     InvalidateRect(hwnd_, nullptr, TRUE);
 }
@@ -257,7 +243,7 @@ FormWindow::Control* FormWindow::find(const std::string& name) const {
 FormWindow::Control* FormWindow::findByHandle(HWND hwnd) const {
     if (!hwnd) return nullptr;
     for (auto& control : controls_)
-        if (control->hwnd == hwnd || control->groupBox == hwnd) return control.get();
+        if (control->hwnd == hwnd) return control.get();
     return nullptr;
 }
 
@@ -280,8 +266,8 @@ void FormWindow::setControlCaption(const std::string& name, const std::string& c
     Control* c = find(name);
     if (!c) return;
     c->spec.caption = caption;
-    if (c->groupBox) {
-        SetWindowTextW(c->groupBox, ButtonText(c->spec, caption).c_str());
+    if (c->spec.kind == ControlKind::Frame) {
+        InvalidateRect(c->hwnd, nullptr, FALSE);
     } else if (c->spec.kind == ControlKind::Label) {
         SetWindowTextW(c->hwnd, DisplayText(caption).c_str());
     } else if (c->hwnd && c->spec.kind != ControlKind::PictureBox) {
@@ -407,6 +393,35 @@ LRESULT FormWindow::onControlColour(HWND child, HDC dc, HWND hwnd, UINT message,
     return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
 }
 
+// A frame is drawn as Windows draws a group box: an etched line whose top runs through the
+// middle of the caption. It is drawn here rather than by a group-box control so that the frame
+// can be the real parent of what it holds.
+void FormWindow::paintFrame(const Control& frame, HDC dc, const RECT& area) {
+    HGDIOBJ oldFont = SelectObject(dc, fonts_.get(frame.spec.font, dpi_));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    RECT edge = area;
+    edge.top += metrics.tmHeight / 2;
+    DrawEdge(dc, &edge, EDGE_ETCHED, BF_RECT);
+    const std::wstring text = DisplayText(frame.spec.caption);
+    if (!text.empty()) {
+        const bool enabled = IsWindowEnabled(frame.hwnd);
+        SetTextColor(dc, frame.spec.fore && enabled
+                             ? Ref(*frame.spec.fore)
+                             : GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
+        SetBkColor(dc, frame.spec.back ? Ref(*frame.spec.back) : GetSysColor(COLOR_BTNFACE));
+        SetBkMode(dc, OPAQUE);
+        const int inset = MulDiv(8, static_cast<int>(dpi_), 96);
+        RECT caption{area.left + inset, area.top, area.right - inset, area.top + metrics.tmHeight};
+        const UINT flags =
+            DT_SINGLELINE | DT_LEFT | DT_TOP | (frame.spec.accessKey ? 0 : DT_NOPREFIX);
+        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &caption, flags | DT_CALCRECT);
+        caption.right = std::min(caption.right, area.right - inset);
+        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &caption, flags);
+    }
+    SelectObject(dc, oldFont);
+}
+
 void FormWindow::paintSurface(Surface& surface, HDC dc, const RECT& area) {
     Control* self = surface.control;
     HBRUSH brush = self ? self->back : back_;
@@ -417,6 +432,8 @@ void FormWindow::paintSurface(Surface& surface, HDC dc, const RECT& area) {
         paintDc_ = nullptr;
     } else if (self->spec.kind == ControlKind::PictureBox && self->spec.picture) {
         pictures_.draw(dc, *self->spec.picture, 0, 0, dpi_);
+    } else if (self->spec.kind == ControlKind::Frame) {
+        paintFrame(*self, dc, area);
     }
     // Images have no window of their own: they are drawn on their container's surface.
     for (auto& control : controls_) {

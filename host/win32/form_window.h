@@ -60,7 +60,6 @@ class FormWindow {
         ControlSpec spec;
         int id = 0;
         HWND hwnd = nullptr;
-        HWND groupBox = nullptr;    // a frame's drawn border and caption
         Control* parent = nullptr;  // null: the form's client area
         Surface surface;            // for containers
         HBRUSH back = nullptr;
@@ -74,6 +73,7 @@ class FormWindow {
     void onCommand(WPARAM wp, LPARAM lp);
     LRESULT onControlColour(HWND child, HDC dc, HWND hwnd, UINT message, WPARAM wp, LPARAM lp);
     void paintSurface(Surface& surface, HDC dc, const RECT& area);
+    void paintFrame(const Control& frame, HDC dc, const RECT& area);
     void select(Control& option);
 
     void createControls(Control* container);
