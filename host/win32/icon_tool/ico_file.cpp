@@ -30,9 +30,10 @@ std::uint32_t Rgb(std::uint32_t rgba) {
     return rgba >> 8;
 }
 
-// The distinct colours of the opaque pixels; more than 16 means the picture needs 32 bits.
+// The distinct colours of the opaque pixels after black, which transparent pixels must hold
+// since Windows XORs them onto the background; more than 16 means the picture needs 32 bits.
 std::vector<std::uint32_t> Palette(const host::Picture& p) {
-    std::vector<std::uint32_t> colours;
+    std::vector<std::uint32_t> colours = {0};
     for (std::uint32_t px : p.rgba) {
         if (!Opaque(px)) continue;
         if (std::find(colours.begin(), colours.end(), Rgb(px)) == colours.end())
@@ -85,7 +86,7 @@ std::vector<std::uint8_t> EncodeImage(const host::Picture& p) {
             const std::uint32_t px = p.rgba[static_cast<std::size_t>(y) * p.width + x];
             if (!Opaque(px)) mask[x / 8] |= static_cast<std::uint8_t>(0x80 >> x % 8);
             if (paletted) {
-                if (!Opaque(px)) continue;  // index 0, hidden by the mask
+                if (!Opaque(px)) continue;  // index 0, black
                 const auto index = static_cast<std::uint8_t>(
                     std::find(palette.begin(), palette.end(), Rgb(px)) - palette.begin());
                 colour[x / 2] |= x % 2 ? index : static_cast<std::uint8_t>(index << 4);
