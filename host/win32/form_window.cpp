@@ -11,8 +11,6 @@ namespace {
 constexpr int kFirstControlId = 100;  // clear of IDOK and IDCANCEL, which keys send
 constexpr int kFirstMenuId = 1000;
 constexpr const wchar_t* kContainerClass = L"Wuggle.Container";
-// What the program's designed outer heights add to the client area for caption and border.
-constexpr double kDesignedChromeTwips = 405;
 
 void RegisterClassOnce(const std::wstring& name, WNDPROC proc, HICON icon) {
     HINSTANCE instance = GetModuleHandleW(nullptr);
@@ -221,14 +219,16 @@ void FormWindow::setClientSize(int width, int height) {
     }
 }
 
-void FormWindow::setDesignedHeight(double twips) {
-    double client = twips - kDesignedChromeTwips;
-    if (GetMenu(hwnd_)) client -= PixelsToTwips(GetSystemMetrics(SM_CYMENU), dpi_);
-    clientHeightTwips_ = std::max(0.0, client);
-    clientHeightPx_ = TwipsToPixels(clientHeightTwips_, dpi_);
-    RECT current{};
-    GetClientRect(hwnd_, &current);
-    setClientSize(current.right, clientHeightPx_);
+void FormWindow::setOuterHeight(double twips) {
+    // The outer height as Windows measures it: what caption, border and menu bar take now is
+    // read off the window, and the client area gets the rest.
+    RECT outer{}, client{};
+    GetWindowRect(hwnd_, &outer);
+    GetClientRect(hwnd_, &client);
+    const int chromePx = (outer.bottom - outer.top) - client.bottom;
+    clientHeightPx_ = std::max(0, TwipsToPixels(twips, dpi_) - chromePx);
+    clientHeightTwips_ = PixelsToTwips(clientHeightPx_, dpi_);
+    setClientSize(client.right, clientHeightPx_);
 }
 
 HWND FormWindow::containerHandle(const Control* container) const {

@@ -31,9 +31,8 @@ class FormWindow {
 
     void show();
     void hide() { ShowWindow(hwnd_, SW_HIDE); }
-    // A height as the program designs it: the client area keeps the designed height whatever
-    // caption and frame this system draws.
-    void setDesignedHeight(double twips);
+    // The whole window's height, caption, border and menu bar included; the width stays.
+    void setOuterHeight(double twips);
     void setCaption(const std::string& caption);
 
     void setControlCaption(const std::string& control, const std::string& caption);

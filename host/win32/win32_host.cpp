@@ -111,7 +111,7 @@ void Win32Host::setTop(WindowId w, double twips) {
 }
 
 void Win32Host::setHeight(WindowId w, double twips) {
-    if (FormWindow* f = form(w)) f->setDesignedHeight(twips);
+    if (FormWindow* f = form(w)) f->setOuterHeight(twips);
 }
 
 double Win32Host::left(WindowId w) {

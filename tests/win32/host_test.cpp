@@ -99,9 +99,9 @@ TEST(Win32HostTimer, IntervalAndEnabledFlagDecideWhetherTicksCome) {
         << "setting the flag again resumes them";
 }
 
-// A designed outer height keeps its designed client height, whatever this system's caption and
-// frame add; the window grows downward from where it stands.
-TEST(Win32HostGeometry, DesignedHeightsKeepTheirClientHeights) {
+// A height set is the outer height Windows measures, caption and border included; the window
+// grows downward from where it stands and its width never changes.
+TEST(Win32HostGeometry, HeightsAreOuterHeights) {
     host::win32::Win32Host host;
     CountingEvents events;
     const host::WindowId w = host.createWindow(DialogWithTimer(), events);
@@ -109,20 +109,19 @@ TEST(Win32HostGeometry, DesignedHeightsKeepTheirClientHeights) {
     const UINT dpi = host::win32::WindowDpi(hwnd);
     EXPECT_EQ(ClientRect(hwnd).right, TwipsToPixels(5955, dpi));
     EXPECT_EQ(ClientRect(hwnd).bottom, TwipsToPixels(3630, dpi));
+    RECT window{};
+    GetWindowRect(hwnd, &window);
+    const int chrome = (window.bottom - window.top) - ClientRect(hwnd).bottom;
+    EXPECT_GT(chrome, 0) << "a caption bar at least";
 
     host.setTop(w, 1500);
-    for (const auto& [outer, client] :
-         std::vector<std::pair<int, int>>{{1860, 1455}, {4035, 3630}, {1860, 1455}}) {
+    for (int outer : {1860, 4035, 1860}) {
         SCOPED_TRACE("outer height " + std::to_string(outer));
         host.setHeight(w, outer);
-        EXPECT_EQ(ClientRect(hwnd).bottom, TwipsToPixels(client, dpi));
+        EXPECT_EQ(ClientRect(hwnd).bottom, TwipsToPixels(outer, dpi) - chrome);
         EXPECT_EQ(ClientRect(hwnd).right, TwipsToPixels(5955, dpi)) << "the width never changes";
         EXPECT_NEAR(host.top(w), 1500, 15);
-        RECT adjusted{0, 0, ClientRect(hwnd).right, ClientRect(hwnd).bottom};
-        AdjustWindowRectEx(&adjusted, static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_STYLE)), FALSE,
-                           static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_EXSTYLE)));
-        EXPECT_NEAR(host.height(w), (adjusted.bottom - adjusted.top) * 1440.0 / dpi, 0.01)
-            << "the height read back is the outer height Windows measures";
+        EXPECT_NEAR(host.height(w), outer, 1440.0 / dpi) << "read back as it was set";
     }
 }
 
