@@ -340,6 +340,10 @@ void FltkHost::show(host::WindowId w) {
         return;
     }
     native->show();
+    // The toolkit maps a window that would stick out of the screen at a place inside it, yet
+    // keeps the asked place as the window's own; the windows go where the program put them,
+    // negative edges included.
+    XMoveWindow(fl_display, fl_xid(native), native->x(), native->y());
     ApplyWindowFunctions(native, r.spec.controlBox);
     if (!r.spec.controlBox) MarkAsDialog(native);
     Control* focus = nullptr;
