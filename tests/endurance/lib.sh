@@ -1,0 +1,29 @@
+# Shared by the scripts of this folder; sourced, not run.
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Resident memory of a process in KiB.
+rss_kib() {
+    awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"
+}
+
+# Waits up to $2 seconds for process $1 to end; status 0 if it did.
+wait_gone() {
+    local i
+    for i in $(seq 1 $(($2 * 20))); do
+        kill -0 "$1" 2>/dev/null || return 0
+        sleep 0.05
+    done
+    ! kill -0 "$1" 2>/dev/null
+}
+
+# Ends process $1, which this script started, and reaps it.
+stop() {
+    kill "$1" 2>/dev/null
+    wait_gone "$1" 5 || kill -KILL "$1" 2>/dev/null
+    wait "$1" 2>/dev/null
+    return 0
+}

@@ -1,0 +1,108 @@
+// The whole program on a 320 x 240 screen, smaller than its windows, with a scripted stream
+// that brings up an Abort/Retry/Ignore box, its follow-up and then the crash dialog. The
+// control window and the crash dialog open centred, which puts their edges off the screen,
+// and everything that can be reached there still works.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "host/fltk/fltk_host.h"
+#include "support/scripted_random.h"
+#include "ui/control_window.h"
+#include "ui/crash_dialog.h"
+#include "ui/program.h"
+#include "x11_driver.h"
+
+namespace {
+
+using fltk_testing::Driver;
+using fltk_testing::ReadBox;
+using fltk_testing::RunWithDriver;
+using testing_support::ValueFor;
+
+// One tick's ten draws: the catalogue's six, the program, the pick and two equal numbers.
+void PushMatchingTick(testing_support::ScriptedRandom& r, int program, int pick, int range) {
+    for (int i = 0; i < 6; ++i) r.push(0.0f);
+    r.push(ValueFor(program - 1, 25));
+    r.push(ValueFor(pick - 1, 55));
+    r.push(ValueFor(0, range));
+    r.push(ValueFor(0, range));
+}
+
+TEST(SmallScreen, WindowsOpenCentredPastTheEdgesAndTheRunGoesOn) {
+    testing_support::ScriptedRandom random;
+    host::fltk::FltkHost host(random);
+    ui::Program program(host);
+    PushMatchingTick(random, 5, 8, 10);   // "Error reading drive C:", Abort/Retry/Ignore
+    PushMatchingTick(random, 5, 51, 10);  // the crash dialog, titled MSPUB
+    program.Start();
+    const host::WindowId control = program.frmWUGGLE().window();
+    const host::WindowId crash = program.frmBADERROR().window();
+
+    RunWithDriver(
+        [&](Driver& d) {
+            int sx, sy, sw, sh;
+            d.ui([&] { Fl::screen_xywh(sx, sy, sw, sh, 0); });
+            ASSERT_EQ(sw, 320);
+            ASSERT_EQ(sh, 240);
+            Fl_Window* window = d.ui([&] { return host.nativeWindow(control); });
+            ASSERT_TRUE(d.waitFor([&] { return window->shown(); }));
+            d.pause(0.3);
+            const auto g = d.geometry(window);
+            EXPECT_LT(g.x, 0);
+            EXPECT_LT(g.y, 0);
+            EXPECT_NEAR(g.x, (sw - g.w) / 2.0, 1.0);
+            EXPECT_NEAR(g.y, (sh - g.h) / 2.0, 1.0);
+
+            // The two options lie on the screen; "Go for it!" lies below its bottom edge,
+            // where no pointer reaches, so it is pressed as a key press on it would.
+            for (const char* name : {"optSMALL", "optSEC1"})
+                d.clickWidget(d.ui([&] { return host.nativeControl(control, name); }));
+            const auto go =
+                d.screenRect(d.ui([&] { return host.nativeControl(control, "cmdGO"); }));
+            EXPECT_GT(go.y, sh) << "the button was expected off the screen";
+            d.ui([&] { host.nativeControl(control, "cmdGO")->do_callback(); });
+            ASSERT_TRUE(d.waitFor([&] { return !host.isVisible(control); }));
+
+            ASSERT_TRUE(d.waitFor([&] { return !d.windowsTitled("Fatal Error").empty(); }, 4));
+            auto t = d.ui([&] { return ReadBox(d.windowsTitled("Fatal Error").front()); });
+            ASSERT_EQ(t.buttons, (std::vector<std::string>{"&Abort", "&Retry", "&Ignore"}));
+            d.pause(0.2);
+            d.clickWidget(t.buttonWidgets.at(1));
+            ASSERT_TRUE(d.waitFor([&] { return !d.windowsTitled("OLE32.DLL Recovered").empty(); }));
+            t = d.ui([&] { return ReadBox(d.windowsTitled("OLE32.DLL Recovered").front()); });
+            EXPECT_EQ(t.text, "Files recovered.");
+            d.pause(0.2);
+            d.clickWidget(t.buttonWidgets.at(0));
+
+            Fl_Window* dialog = d.ui([&] { return host.nativeWindow(crash); });
+            ASSERT_TRUE(d.waitFor([&] { return host.isVisible(crash); }, 4));
+            d.pause(0.3);
+            const auto collapsed = d.geometry(dialog);
+            EXPECT_LT(collapsed.x, 0) << "the dialog is wider than the screen";
+            EXPECT_NEAR(collapsed.x, (sw - collapsed.w) / 2.0, 1.0);
+            EXPECT_NEAR(collapsed.y, (sh - collapsed.h) / 2.0, 1.0);
+            d.clickWidget(d.ui([&] { return host.nativeControl(crash, "cmdDETAILS"); }));
+            ASSERT_TRUE(
+                d.waitFor([&] { return host.nativeControl(crash, "lblDETAILS")->visible() != 0; }));
+            d.pause(0.2);
+            const auto expanded = d.geometry(dialog);
+            EXPECT_GT(expanded.y + expanded.h, sh) << "the expanded dialog reaches past the bottom";
+            EXPECT_EQ(expanded.y, collapsed.y);
+            d.clickWidget(d.ui([&] { return host.nativeControl(crash, "cmdCLOSE"); }));
+            ASSERT_TRUE(d.waitFor([&] { return !host.isVisible(crash); }));
+
+            // The ticks resume; with the script spent every draw is 0, a match on row 1.
+            ASSERT_TRUE(d.waitFor([&] { return !d.windowsTitled("Fatal Error").empty(); }, 4));
+            d.ui([&] { host.setTimerEnabled(control, "Timer1", false); });
+            t = d.ui([&] { return ReadBox(d.windowsTitled("Fatal Error").front()); });
+            EXPECT_EQ(t.text, "Error starting OLE32.DLL! Please consult your manual.");
+            d.pause(0.2);
+            d.clickWidget(t.buttonWidgets.at(0));
+            ASSERT_TRUE(d.waitFor([&] { return d.windowsTitled("Fatal Error").empty(); }));
+        },
+        60.0);
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+#include "x_user.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+#include <stdexcept>
+
+namespace endurance {
+
+XUser::XUser() : display_(XOpenDisplay(nullptr)) {
+    if (!display_) throw std::runtime_error("cannot open the display");
+}
+
+XUser::~XUser() {
+    XCloseDisplay(display_);
+}
+
+std::vector<TopWindow> XUser::windows() {
+    std::vector<TopWindow> found;
+    ::Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count))
+        return found;
+    for (unsigned i = 0; i < count; ++i) {
+        XWindowAttributes a;
+        if (!XGetWindowAttributes(display_, children[i], &a) || a.map_state != IsViewable) continue;
+        char* name = nullptr;
+        if (!XFetchName(display_, children[i], &name)) continue;
+        found.push_back(TopWindow{children[i], name, a.x, a.y, a.width, a.height});
+        XFree(name);
+    }
+    if (children) XFree(children);
+    return found;
+}
+
+void XUser::bringForward(const TopWindow& w) {
+    XRaiseWindow(display_, w.id);
+    XSetInputFocus(display_, w.id, RevertToPointerRoot, CurrentTime);
+    XSync(display_, False);
+}
+
+void XUser::click(int x, int y) {
+    XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
+    XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+    XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+    XSync(display_, False);
+}
+
+void XUser::key(const char* keysym, bool alt) {
+    const KeyCode code = XKeysymToKeycode(display_, XStringToKeysym(keysym));
+    const KeyCode altCode = XKeysymToKeycode(display_, XStringToKeysym("Alt_L"));
+    if (alt) XTestFakeKeyEvent(display_, altCode, True, CurrentTime);
+    XTestFakeKeyEvent(display_, code, True, CurrentTime);
+    XTestFakeKeyEvent(display_, code, False, CurrentTime);
+    if (alt) XTestFakeKeyEvent(display_, altCode, False, CurrentTime);
+    XSync(display_, False);
+}
+
+void XUser::move(const TopWindow& w, int x, int y) {
+    XMoveWindow(display_, w.id, x, y);
+    XSync(display_, False);
+}
+
+}  // namespace endurance
