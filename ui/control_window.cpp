@@ -92,7 +92,7 @@ void ControlWindow::Form_Load() {
     host_.hide(program_.frmABOUT().window());
     const host::WindowId dialog = program_.frmBADERROR().window();
     host_.hide(dialog);
-    host_.setHeight(dialog, CrashDialog::kCollapsedHeight);
+    host_.setHeight(dialog, program_.frmBADERROR().CollapsedHeight());
     host_.setControlVisible(dialog, "lblDETAILS", false);
 }
 

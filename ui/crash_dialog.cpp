@@ -19,7 +19,20 @@ void CrashDialog::onClick(const std::string& control) {
 }
 
 void CrashDialog::Form_Load() {
-    host_.setControlCaption(window(), "lblBADERROR", CrashMainText());
+    const host::WindowId me = window();
+    host_.setControlCaption(me, "lblBADERROR", CrashMainText());
+    // Measured once, while the window still has its design size.
+    frame_ = host_.height(me) - layout().clientHeight;
+}
+
+double CrashDialog::CollapsedHeight() {
+    window();
+    return kCollapsedHeight - kClassicFrame + frame_;
+}
+
+double CrashDialog::ExpandedHeight() {
+    window();
+    return kExpandedHeight - kClassicFrame + frame_;
 }
 
 void CrashDialog::PresentCrashDialog() {
@@ -42,7 +55,7 @@ void CrashDialog::cmdDETAILS_Click() {
     // Disabled first: one report per presentation. Nothing between these steps lets the
     // window repaint, so the previous report never shows.
     host_.setEnabled(me, "cmdDETAILS", false);
-    host_.setHeight(me, kExpandedHeight);  // grows downward; the top edge stays
+    host_.setHeight(me, ExpandedHeight());  // grows downward; the top edge stays
     host_.setControlVisible(me, "lblDETAILS", true);
     host_.setControlCaption(
         me, "lblDETAILS",
@@ -53,7 +66,7 @@ void CrashDialog::cmdCLOSE_Click() {
     const host::WindowId me = window();
     // Collapsed while hidden, so the next presentation starts short and is centred by it.
     host_.hide(me);
-    host_.setHeight(me, kCollapsedHeight);
+    host_.setHeight(me, CollapsedHeight());
     host_.setControlVisible(me, "lblDETAILS", false);
     host_.setTimerEnabled(program_.frmWUGGLE().window(), "Timer1", true);
     host_.setEnabled(me, "cmdDETAILS", true);

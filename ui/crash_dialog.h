@@ -6,12 +6,20 @@
 
 namespace ui {
 
-// frmBADERROR: the fake "illegal operation" window. It moves between two outer heights; the
-// short one ends between cmdDETAILS and lblDETAILS, the tall one shows all of lblDETAILS.
+// frmBADERROR: the fake "illegal operation" window. It moves between two heights; the short
+// one ends between cmdDETAILS and lblDETAILS, the tall one shows all of lblDETAILS.
 class CrashDialog : public Form {
   public:
+    // The outer heights where caption bar and border take the classic 405 twips.
+    static constexpr int kClassicFrame = 405;
     static constexpr int kCollapsedHeight = 1860;
     static constexpr int kExpandedHeight = 4035;
+
+    // The outer heights on this platform: the classic ones where its frame is 405 twips high,
+    // else the same client heights (1455 and 3630) plus the frame it has, so that a taller
+    // caption bar never cuts off cmdDETAILS and a thinner one never uncovers lblDETAILS.
+    double CollapsedHeight();
+    double ExpandedHeight();
 
     explicit CrashDialog(Program& program);
 
@@ -22,6 +30,7 @@ class CrashDialog : public Form {
 
   private:
     void Form_Load() override;
+    double frame_ = kClassicFrame;
     void cmdDETAILS_Click();
     void cmdCLOSE_Click();
 };

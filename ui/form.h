@@ -20,6 +20,7 @@ class Form : public host::WindowEvents {
 
     host::WindowId window();
     bool loaded() const { return window_.has_value(); }
+    const host::FormSpec& layout() const { return layout_; }
 
     // A window with no handler for an event lets it pass: the dialogs have no control box, so
     // a close request from the window manager is not theirs to grant.

@@ -116,5 +116,31 @@ TEST_F(CrashDialogTest, ClosingWithoutDetailsResumesTheRun) {
     EXPECT_EQ(host.boxes().size(), 1u);
 }
 
+// A platform whose caption bar and border are not the classic 405 twips keeps the two client
+// heights, so the short window still ends between cmdDETAILS and lblDETAILS.
+TEST(CrashDialogFrame, HeightsFollowTheClientAreaOnEveryFrame) {
+    struct Case {
+        double frame;
+        double collapsed, expanded;
+    } cases[] = {{405, 1860, 4035}, {585, 2040, 4215}, {0, 1455, 3630}};
+    for (const Case& c : cases) {
+        FakeHost host;
+        host.frameHeight = c.frame;
+        ui::Program program{host};
+        program.Start();
+        FakeHost::WindowState& dialog = host.window("frmBADERROR");
+        EXPECT_EQ(dialog.height, c.collapsed) << c.frame;
+        host.select("frmWUGGLE", "optSMALL");
+        host.select("frmWUGGLE", "optSEC1");
+        ASSERT_TRUE(host.click("frmWUGGLE", "cmdGO"));
+        for (int i = 0; i < 10; ++i) host.script.push(testing_support::kMaxNext);
+        ASSERT_TRUE(host.tick());
+        ASSERT_TRUE(host.click("frmBADERROR", "cmdDETAILS"));
+        EXPECT_EQ(dialog.height, c.expanded) << c.frame;
+        ASSERT_TRUE(host.click("frmBADERROR", "cmdCLOSE"));
+        EXPECT_EQ(dialog.height, c.collapsed) << c.frame;
+    }
+}
+
 }  // namespace
 }  // namespace ui_testing

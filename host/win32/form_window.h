@@ -1,0 +1,107 @@
+#pragma once
+
+// One form as a native top-level window with its controls. It realises whatever FormSpec it is
+// given and turns Windows' messages into the form's events.
+
+#include <windows.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/host.h"
+#include "host/win32/fonts.h"
+#include "host/win32/picture_bitmap.h"
+
+namespace host::win32 {
+
+class FormWindow {
+  public:
+    FormWindow(const FormSpec& spec, WindowEvents& events, PictureCache& pictures);
+    FormWindow(const FormWindow&) = delete;
+    FormWindow& operator=(const FormWindow&) = delete;
+    ~FormWindow();
+
+    HWND handle() const { return hwnd_; }
+    const std::string& name() const { return spec_.name; }
+    // The control's window; null for a control that has none (an image, a timer).
+    HWND controlHandle(const std::string& control) const;
+    UINT dpi() const { return dpi_; }
+
+    void show();
+    void hide() { ShowWindow(hwnd_, SW_HIDE); }
+    // The whole window's height, caption, border and menu bar included; the width stays.
+    void setOuterHeight(double twips);
+    void setCaption(const std::string& caption);
+
+    void setControlCaption(const std::string& control, const std::string& caption);
+    void setEnabled(const std::string& control, bool enabled);
+    void setControlVisible(const std::string& control, bool visible);
+    void setFocus(const std::string& control);
+    bool isSelected(const std::string& control) const;
+    double controlWidth(const std::string& control) const;
+    double controlHeight(const std::string& control) const;
+    void setTimerInterval(const std::string& timer, int milliseconds);
+    void setTimerEnabled(const std::string& timer, bool enabled);
+
+    // Only while the form's paint handler runs; anything else is ignored.
+    void drawPicture(const Picture& picture, double x, double y);
+
+  private:
+    struct Control;
+    // What a native window of this form stands for: the form itself or one container control.
+    struct Surface {
+        FormWindow* form = nullptr;
+        Control* control = nullptr;
+    };
+    struct Control {
+        ControlSpec spec;
+        int id = 0;
+        HWND hwnd = nullptr;
+        Control* parent = nullptr;  // null: the form's client area
+        Surface surface;            // for containers
+        HBRUSH back = nullptr;
+        bool visible = true;
+        int interval = 0;  // timers
+        bool enabled = true;
+    };
+
+    static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp);
+    LRESULT handle(Surface& surface, HWND hwnd, UINT message, WPARAM wp, LPARAM lp);
+    void onCommand(WPARAM wp, LPARAM lp);
+    LRESULT onControlColour(HWND child, HDC dc, HWND hwnd, UINT message, WPARAM wp, LPARAM lp);
+    void paintSurface(Surface& surface, HDC dc, const RECT& area);
+    void paintFrame(const Control& frame, HDC dc, const RECT& area);
+    void select(Control& option);
+
+    void createControls(Control* container);
+    void createControl(Control& control);
+    void layout();
+    RECT controlRect(const Control& control) const;
+    void setClientSize(int width, int height);
+    HWND containerHandle(const Control* container) const;
+    Control* find(const std::string& name) const;
+    Control* findByHandle(HWND hwnd) const;
+    void restartTimer(Control& timer);
+
+    FormSpec spec_;
+    WindowEvents& events_;
+    PictureCache& pictures_;
+    HWND hwnd_ = nullptr;
+    DWORD style_ = 0, exStyle_ = 0;
+    UINT dpi_ = 96;
+    int clientHeightPx_ = 0;  // designed client height in pixels at dpi_
+    double clientHeightTwips_ = 0;
+    Surface surface_;
+    std::vector<std::unique_ptr<Control>> controls_;
+    std::map<std::string, Control*> byName_;
+    FontSet fonts_;
+    HBRUSH back_ = nullptr;
+    HICON icon_ = nullptr;
+    HWND savedFocus_ = nullptr;
+    HDC paintDc_ = nullptr;
+    bool destroying_ = false;
+};
+
+}  // namespace host::win32

@@ -1,0 +1,13 @@
+// wuggle.exe: the program on the Win32 host.
+
+#include <windows.h>
+
+#include "host/win32/win32_host.h"
+#include "ui/program.h"
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    host::win32::Win32Host host;
+    ui::Program program(host);
+    program.Start();
+    return host.run();
+}

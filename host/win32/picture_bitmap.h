@@ -1,0 +1,37 @@
+#pragma once
+
+// Native images made from the program's RGBA pictures. A picture keeps its natural size of
+// one picture pixel per screen pixel at 96 DPI and grows with the display's DPI.
+
+#include <windows.h>
+
+#include <map>
+
+#include "host/host.h"
+
+namespace host::win32 {
+
+// Premultiplied 32-bit bitmaps, made once per picture and kept until the cache goes.
+class PictureCache {
+  public:
+    PictureCache() = default;
+    PictureCache(const PictureCache&) = delete;
+    PictureCache& operator=(const PictureCache&) = delete;
+    ~PictureCache();
+
+    // Draws `picture` with its top-left corner at (x, y) pixels, blending its transparent
+    // parts with what lies beneath.
+    void draw(HDC dc, const Picture& picture, int x, int y, UINT dpi);
+
+  private:
+    HBITMAP bitmapFor(const Picture& picture);
+    std::map<const Picture*, HBITMAP> bitmaps_;
+};
+
+// The picture's size on a display of `dpi`.
+int NaturalPixels(int picturePixels, UINT dpi);
+
+// An icon with the picture's pixels and its transparency as the mask; the caller destroys it.
+HICON MakeIcon(const Picture& picture);
+
+}  // namespace host::win32

@@ -1,0 +1,157 @@
+// The Win32 host on layouts of its own: message boxes, timers, heights and text conversion.
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "core/error_catalogue.h"
+#include "host/win32/dpi.h"
+#include "host/win32/win32_host.h"
+#include "tests/win32/win32_driver.h"
+
+namespace {
+
+using host::win32::TwipsToPixels;
+using win32_testing::BoxAnswerer;
+using win32_testing::ClientRect;
+using win32_testing::PumpFor;
+using win32_testing::PumpUntil;
+
+struct CountingEvents : host::WindowEvents {
+    void onClick(const std::string& c) override { clicks.push_back(c); }
+    void onTick(const std::string&) override { ++ticks; }
+    void onPaint() override {}
+    void onCloseRequest() override { ++closeRequests; }
+    std::vector<std::string> clicks;
+    int ticks = 0;
+    int closeRequests = 0;
+};
+
+host::FormSpec DialogWithTimer() {
+    host::FormSpec spec;
+    spec.name = "frmTEST";
+    spec.caption = "Test";
+    spec.clientWidth = 5955;
+    spec.clientHeight = 3630;
+    spec.controlBox = false;
+    host::ControlSpec timer;
+    timer.name = "Timer1";
+    timer.kind = host::ControlKind::Timer;
+    spec.controls.push_back(timer);
+    return spec;
+}
+
+struct BoxCase {
+    int style;
+    int press;
+    int expectedAnswer;
+    std::set<int> expectedButtons;
+    std::string text;
+};
+
+// Each style shows its own buttons, and the button pressed comes back as the answer; the text
+// arrives whole, its CR breaks, "&" and non-ASCII characters included.
+TEST(Win32HostMessageBox, StylesShowTheirButtonsAndReturnTheAnswerPressed) {
+    const std::vector<BoxCase> cases = {
+        {16, IDOK, 1, {IDOK}, "Error starting OLE32.DLL! Please consult your manual."},
+        {18, IDABORT, 3, {IDABORT, IDRETRY, IDIGNORE}, "Error at address 7:56."},
+        {18, IDRETRY, 4, {IDABORT, IDRETRY, IDIGNORE}, "Disk detected in drive A:"},
+        {18, IDIGNORE, 5, {IDABORT, IDRETRY, IDIGNORE}, "Error reading drive C:"},
+        {48, IDOK, 1, {IDOK}, "Line one\rLine two\r\rAfter an empty line\r"},
+        {64, IDOK, 1, {IDOK}, "Fish & chips caf\xc3\xa9 &Alt"},
+    };
+    host::win32::Win32Host host;
+    for (const BoxCase& c : cases) {
+        SCOPED_TRACE("style " + std::to_string(c.style) + ", text " + c.text);
+        BoxAnswerer answerer({c.press});
+        const int answer = host.messageBox(c.text, c.style, "Fatal Error");
+        EXPECT_EQ(answer, c.expectedAnswer);
+        ASSERT_EQ(answerer.seen().size(), 1u);
+        EXPECT_EQ(answerer.seen()[0].title, "Fatal Error");
+        EXPECT_EQ(answerer.seen()[0].text, c.text);
+        EXPECT_EQ(answerer.seen()[0].buttons, c.expectedButtons);
+    }
+}
+
+// A new timer is idle; an interval starts it, clearing the flag stops it, setting the flag
+// resumes it with the interval it had.
+TEST(Win32HostTimer, IntervalAndEnabledFlagDecideWhetherTicksCome) {
+    host::win32::Win32Host host;
+    CountingEvents events;
+    const host::WindowId w = host.createWindow(DialogWithTimer(), events);
+
+    PumpFor(300);
+    EXPECT_EQ(events.ticks, 0) << "interval 0 delivers nothing";
+
+    host.setTimerInterval(w, "Timer1", 30);
+    EXPECT_TRUE(PumpUntil([&] { return events.ticks >= 3; }, 2000));
+
+    host.setTimerEnabled(w, "Timer1", false);
+    PumpFor(50);  // a tick already on its way may still land
+    const int stopped = events.ticks;
+    PumpFor(300);
+    EXPECT_EQ(events.ticks, stopped) << "a cleared flag stops the ticks";
+
+    host.setTimerEnabled(w, "Timer1", true);
+    EXPECT_TRUE(PumpUntil([&] { return events.ticks >= stopped + 3; }, 2000))
+        << "setting the flag again resumes them";
+}
+
+// A height set is the outer height Windows measures, caption and border included; the window
+// grows downward from where it stands and its width never changes.
+TEST(Win32HostGeometry, HeightsAreOuterHeights) {
+    host::win32::Win32Host host;
+    CountingEvents events;
+    const host::WindowId w = host.createWindow(DialogWithTimer(), events);
+    HWND hwnd = host.windowHandle("frmTEST");
+    const UINT dpi = host::win32::WindowDpi(hwnd);
+    EXPECT_EQ(ClientRect(hwnd).right, TwipsToPixels(5955, dpi));
+    EXPECT_EQ(ClientRect(hwnd).bottom, TwipsToPixels(3630, dpi));
+    RECT window{};
+    GetWindowRect(hwnd, &window);
+    const int chrome = (window.bottom - window.top) - ClientRect(hwnd).bottom;
+    EXPECT_GT(chrome, 0) << "a caption bar at least";
+
+    host.setTop(w, 1500);
+    for (int outer : {1860, 4035, 1860}) {
+        SCOPED_TRACE("outer height " + std::to_string(outer));
+        host.setHeight(w, outer);
+        EXPECT_EQ(ClientRect(hwnd).bottom, TwipsToPixels(outer, dpi) - chrome);
+        EXPECT_EQ(ClientRect(hwnd).right, TwipsToPixels(5955, dpi)) << "the width never changes";
+        EXPECT_NEAR(host.top(w), 1500, 15);
+        EXPECT_NEAR(host.height(w), outer, 1440.0 / dpi) << "read back as it was set";
+    }
+}
+
+// Without a control box there is no system menu; a close request reaches the window's events
+// and closes nothing by itself.
+TEST(Win32HostWindow, CloseRequestsGoToTheEventsAndCloseNothing) {
+    host::win32::Win32Host host;
+    CountingEvents events;
+    const host::WindowId w = host.createWindow(DialogWithTimer(), events);
+    host.show(w);
+    HWND hwnd = host.windowHandle("frmTEST");
+    const LONG_PTR style = GetWindowLongPtrW(hwnd, GWL_STYLE);
+    EXPECT_FALSE(style & (WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
+    EXPECT_TRUE(style & WS_CAPTION);
+    SendMessageW(hwnd, WM_CLOSE, 0, 0);
+    EXPECT_EQ(events.closeRequests, 1);
+    EXPECT_TRUE(IsWindow(hwnd) && host.isVisible(w));
+}
+
+// The catalogue's directory query through the real GetWindowsDirectoryA gives the directory
+// that the system itself announces.
+TEST(Win32HostWindowsDirectory, IsTheDirectoryTheSystemReports) {
+    host::win32::Win32Host host;
+    char windir[MAX_PATH] = {};
+    ASSERT_GT(GetEnvironmentVariableA("windir", windir, MAX_PATH), 0u);
+    const std::string dir = core::GetWindowsDir(
+        [&](char* buffer, unsigned size) { return host.windowsDirectory(buffer, size); });
+    EXPECT_EQ(CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, dir.c_str(), -1, windir, -1),
+              CSTR_EQUAL)
+        << dir << " vs " << windir;
+}
+
+}  // namespace

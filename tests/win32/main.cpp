@@ -1,0 +1,61 @@
+// The test program. Run with --end-inside-boxes it is instead the child that the end test
+// watches: it opens message boxes from ticks, one inside the other, and ends from the deepest.
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "host/win32/win32_host.h"
+
+namespace {
+
+constexpr int kDepth = 3;
+
+class NestingEvents : public host::WindowEvents {
+  public:
+    explicit NestingEvents(host::Host& host) : host_(host) {}
+    void onClick(const std::string&) override {}
+    void onPaint() override {}
+    void onCloseRequest() override {}
+    void onTick(const std::string&) override {
+        if (depth_ == kDepth) {
+            host_.end();
+            std::_Exit(3);  // end() came back: a handler would run after it
+        }
+        ++depth_;
+        host_.messageBox("Box " + std::to_string(depth_), 16, "Nested");
+        std::_Exit(4);  // a box was closed: nobody answers them in this scenario
+    }
+
+  private:
+    host::Host& host_;
+    int depth_ = 0;
+};
+
+int EndInsideBoxes() {
+    host::win32::Win32Host host;
+    NestingEvents events(host);
+    host::FormSpec spec;
+    spec.name = "frmNEST";
+    spec.clientWidth = 1500;
+    spec.clientHeight = 1500;
+    host::ControlSpec timer;
+    timer.name = "Timer1";
+    timer.kind = host::ControlKind::Timer;
+    spec.controls.push_back(timer);
+    const host::WindowId w = host.createWindow(spec, events);
+    host.setTimerInterval(w, "Timer1", 50);
+    host.run();
+    return 5;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], "--end-inside-boxes") == 0) return EndInsideBoxes();
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
