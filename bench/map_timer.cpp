@@ -4,6 +4,7 @@
 // Meant for a server with no window manager, where top-level maps reach the root window.
 
 #include <X11/Xlib.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -12,7 +13,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 
 int main(int argc, char** argv) {
     if (argc < 3) {
