@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The shipped program under a real window manager (IceWM): the control window is centred by
 # its outer size, frame included, and asks for a move and a close box only; the about window,
-# a dialog, asks for no close box.
+# a dialog, asks for no close box and stays when the manager tries to close it; closing the
+# control window ends the program.
 set -uo pipefail
 wuggle=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -34,5 +35,19 @@ here=$(cd "$(dirname "$0")" && pwd)
     sleep 0.3
     hints=$(xprop -id "$about" _MOTIF_WM_HINTS | sed "s/.*= //")
     [ "$hints" = "0x3, 0x4, 0xa, 0x0, 0x0" ] || fail "about window asks for $hints"
-    echo "window manager: 3 passed, 0 failed"
+    # The window manager cannot close the dialog; its own button brings the control window
+    # back, and closing that one ends the program with status 0.
+    xdotool key alt+F4
+    sleep 0.5
+    xdotool search --onlyvisible --name "^About Wuggle Errors . . .$" >/dev/null ||
+        fail "the window manager closed the about window"
+    xdotool key Return
+    timeout 10 xdotool search --sync --onlyvisible --name "^Wuggle Errors v1.10.970806$" >/dev/null ||
+        fail "Excellent! did not bring the control window back"
+    sleep 0.3
+    xdotool key alt+F4
+    for _ in $(seq 1 100); do kill -0 $app 2>/dev/null || break; sleep 0.05; done
+    kill -0 $app 2>/dev/null && fail "closing the control window did not end the program"
+    wait $app || fail "the program ended with status $?"
+    echo "window manager: 5 passed, 0 failed"
 ' wm-test "$wuggle"
