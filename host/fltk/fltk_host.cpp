@@ -55,6 +55,7 @@ struct FltkHost::MenuItem {
 };
 
 struct FltkHost::Window {
+    FltkHost* host = nullptr;
     host::FormSpec spec;
     host::WindowEvents* events = nullptr;
     std::unique_ptr<FormWindow> native;
@@ -62,6 +63,8 @@ struct FltkHost::Window {
     std::map<std::string, std::unique_ptr<Timer>> timers;
     std::vector<std::unique_ptr<MenuItem>> menu;
     std::string pendingFocus;
+    // The outer edges asked for, in pixels, held to for a moment after the window maps.
+    std::optional<int> wantLeft, wantTop;
 };
 
 namespace {
@@ -120,8 +123,10 @@ FltkHost::FltkHost(core::RandomSource& random)
 }
 
 FltkHost::~FltkHost() {
-    for (auto& w : windows_)
+    for (auto& w : windows_) {
+        Fl::remove_timeout(settlePosition, w.get());
         for (auto& t : w->timers) Fl::remove_timeout(onTimer, t.second.get());
+    }
 }
 
 int FltkHost::run() {
@@ -163,6 +168,7 @@ host::WindowId FltkHost::createWindow(const host::FormSpec& spec, host::WindowEv
     Fl_Group::current(nullptr);
     auto record = std::make_unique<Window>();
     Window* self = record.get();
+    self->host = this;
     self->spec = spec;
     self->events = &events;
 
@@ -339,6 +345,10 @@ void FltkHost::show(host::WindowId w) {
         native->show();  // raises it
         return;
     }
+    if (!windowManager_ && WindowManagerRunning()) {  // one that started after us
+        windowManager_ = true;
+        expectedFrame_ = AskFrameExtents(0.25);
+    }
     native->show();
     // The toolkit maps a window that would stick out of the screen at a place inside it, yet
     // keeps the asked place as the window's own; the windows go where the program put them,
@@ -352,6 +362,32 @@ void FltkHost::show(host::WindowId w) {
     if (!CanFocus(focus)) focus = native->firstFocusable();
     r.pendingFocus.clear();
     if (focus) focus->widget()->take_focus();
+    if (windowManager_ && (r.wantLeft || r.wantTop)) {
+        Fl::remove_timeout(settlePosition, &r);
+        r.host->settleTries_ = 0;
+        Fl::add_timeout(0.02, settlePosition, &r);
+    }
+}
+
+void FltkHost::settlePosition(void* data) {
+    Window& r = *static_cast<Window*>(data);
+    FormWindow* native = r.native.get();
+    if (!native->shown()) return;
+    // A window manager may change its mind about the frame while it decorates a new window,
+    // or place it elsewhere while it starts up itself; for a second the outer edges asked
+    // for win over both.
+    if (const std::optional<FrameExtents> seen = ReadFrameExtents(native)) {
+        r.host->expectedFrame_ = seen;
+        const int left = r.wantLeft ? *r.wantLeft + seen->left : native->x();
+        const int top = r.wantTop ? *r.wantTop + seen->top : native->y();
+        if (ClientOrigin(native) != std::make_pair(left, top)) MoveClient(native, left, top);
+    }
+    if (++r.host->settleTries_ < 50) {
+        Fl::repeat_timeout(0.02, settlePosition, data);
+    } else {
+        r.wantLeft.reset();
+        r.wantTop.reset();
+    }
 }
 
 void FltkHost::hide(host::WindowId w) {
@@ -370,13 +406,15 @@ void FltkHost::setCaption(host::WindowId w, const std::string& caption) {
 void FltkHost::setLeft(host::WindowId w, double twips) {
     Window& r = win(w);
     const FrameExtents f = frameOf(r);
-    r.native->position(scale_.px(twips) + f.left, r.native->y());
+    r.wantLeft = scale_.px(twips);
+    r.native->position(*r.wantLeft + f.left, r.native->y());
 }
 
 void FltkHost::setTop(host::WindowId w, double twips) {
     Window& r = win(w);
     const FrameExtents f = frameOf(r);
-    r.native->position(r.native->x(), scale_.px(twips) + f.top);
+    r.wantTop = scale_.px(twips);
+    r.native->position(r.native->x(), *r.wantTop + f.top);
 }
 
 void FltkHost::setHeight(host::WindowId w, double twips) {

@@ -90,6 +90,7 @@ class FltkHost : public host::Host {
     void place(Window& w);
     void arm(Timer& t);
     static void onTimer(void* data);
+    static void settlePosition(void* data);
 
     core::RandomSource& random_;
     Scale scale_;
@@ -98,6 +99,7 @@ class FltkHost : public host::Host {
     std::optional<FrameExtents> expectedFrame_;
     bool askedFrame_ = false;
     bool windowManager_ = false;
+    int settleTries_ = 0;
     std::vector<std::unique_ptr<Window>> windows_;
 };
 

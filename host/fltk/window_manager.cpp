@@ -4,6 +4,7 @@
 #include <FL/x.H>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <chrono>
 
@@ -69,6 +70,18 @@ std::optional<FrameExtents> AskFrameExtents(double timeoutSeconds) {
     attributes.event_mask = PropertyChangeMask;
     const ::Window probe = XCreateWindow(fl_display, root, 0, 0, 100, 100, 0, CopyFromParent,
                                          InputOutput, CopyFromParent, CWEventMask, &attributes);
+    // Asked for a window like ours: fixed size, so no resize borders, and a caption.
+    XSizeHints* size = XAllocSizeHints();
+    size->flags = PMinSize | PMaxSize;
+    size->min_width = size->max_width = size->min_height = size->max_height = 100;
+    XSetWMNormalHints(fl_display, probe, size);
+    XFree(size);
+    long hints[5] = {kHintsFunctions | kHintsDecorations, kFuncMove | kFuncClose,
+                     kDecorBorder | kDecorTitle | kDecorMenu, 0, 0};
+    const Atom motif = AtomOf("_MOTIF_WM_HINTS");
+    XChangeProperty(fl_display, probe, motif, motif, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char*>(hints), 5);
+
     XEvent request{};
     request.xclient.type = ClientMessage;
     request.xclient.window = probe;
@@ -92,6 +105,22 @@ std::optional<FrameExtents> AskFrameExtents(double timeoutSeconds) {
     }
     XDestroyWindow(fl_display, probe);
     return result;
+}
+
+std::optional<std::pair<int, int>> ClientOrigin(Fl_Window* window) {
+    if (!window || !window->shown()) return std::nullopt;
+    ::Window child = 0;
+    int x = 0, y = 0;
+    if (!XTranslateCoordinates(fl_display, fl_xid(window), RootWindow(fl_display, fl_screen), 0, 0,
+                               &x, &y, &child))
+        return std::nullopt;
+    return std::make_pair(x, y);
+}
+
+void MoveClient(Fl_Window* window, int x, int y) {
+    if (!window || !window->shown()) return;
+    XMoveWindow(fl_display, fl_xid(window), x, y);
+    window->position(x, y);
 }
 
 void ApplyWindowFunctions(Fl_Window* window, bool closeBox) {

@@ -6,11 +6,15 @@
 #include <FL/Fl_Window.H>
 
 #include <optional>
+#include <utility>
 
 namespace host::fltk {
 
 struct FrameExtents {
     int left = 0, right = 0, top = 0, bottom = 0;
+    bool operator==(const FrameExtents& o) const {
+        return left == o.left && right == o.right && top == o.top && bottom == o.bottom;
+    }
 };
 
 // Whether a window manager that follows the desktop conventions runs on this screen.
@@ -18,6 +22,13 @@ bool WindowManagerRunning();
 
 // The frame the window manager has put around a mapped window, if it says.
 std::optional<FrameExtents> ReadFrameExtents(Fl_Window* window);
+
+// Where the server has a mapped window's client area, in root coordinates; the toolkit's own
+// idea can lag behind a window manager that moved the window.
+std::optional<std::pair<int, int>> ClientOrigin(Fl_Window* window);
+
+// Moves a mapped window's client area to (x, y) on the root window.
+void MoveClient(Fl_Window* window, int x, int y);
 
 // The frame a new window will get, asked of the window manager before anything is mapped;
 // nothing when no window manager runs or it does not answer within `timeoutSeconds`.

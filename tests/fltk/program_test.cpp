@@ -161,11 +161,14 @@ TEST(FltkProgram, AForcedRunShowsItsBoxThenTheCrashDialogThatExpandsAndCloses) {
             const auto collapsed = d.geometry(dialog);
             int sx, sy, sw, sh;
             d.ui([&] { Fl::screen_xywh(sx, sy, sw, sh, 0); });
-            EXPECT_EQ(collapsed.h, s.px(1860));
+            // The client heights stay as designed whatever the frame adds; under no window
+            // manager there is no frame, so the outer heights are the client heights.
+            EXPECT_EQ(collapsed.h, s.px(1455));
             EXPECT_NEAR(collapsed.y, (sh - collapsed.h) / 2.0, 1.0);
             EXPECT_NEAR(collapsed.x, (sw - collapsed.w) / 2.0, 1.0);
             const std::string name = d.ui([&] {
-                EXPECT_DOUBLE_EQ(s.host.height(s.crash()), 1860);
+                EXPECT_DOUBLE_EQ(s.host.height(s.crash()),
+                                 s.program.frmBADERROR().CollapsedHeight());
                 EXPECT_EQ(Fl::focus(), s.widget(s.crash(), "cmdCLOSE"));
                 EXPECT_FALSE(s.widget(s.crash(), "lblDETAILS")->visible());
                 return std::string(dialog->label());
@@ -173,15 +176,16 @@ TEST(FltkProgram, AForcedRunShowsItsBoxThenTheCrashDialogThatExpandsAndCloses) {
             EXPECT_EQ(name, "MSPUB");
 
             d.clickWidget(d.ui([&] { return s.widget(s.crash(), "cmdDETAILS"); }));
-            ASSERT_TRUE(d.waitFor([&] { return dialog->h() == s.px(4035); }));
+            ASSERT_TRUE(d.waitFor([&] { return dialog->h() == s.px(3630); }));
             d.pause(0.2);
             const auto expanded = d.geometry(dialog);
-            EXPECT_EQ(expanded.h, s.px(4035));
+            EXPECT_EQ(expanded.h, s.px(3630));
             EXPECT_EQ(expanded.y, collapsed.y) << "grows downward";
             testing_support::ScriptedRandom zeros;
             const std::string report = core::BuildDetailsReport("MSPUB", zeros);
             d.ui([&] {
-                EXPECT_DOUBLE_EQ(s.host.height(s.crash()), 4035);
+                EXPECT_DOUBLE_EQ(s.host.height(s.crash()),
+                                 s.program.frmBADERROR().ExpandedHeight());
                 Fl_Widget* details = s.widget(s.crash(), "lblDETAILS");
                 EXPECT_TRUE(details->visible());
                 EXPECT_EQ(std::string(details->label()), report);
@@ -197,7 +201,9 @@ TEST(FltkProgram, AForcedRunShowsItsBoxThenTheCrashDialogThatExpandsAndCloses) {
             ASSERT_TRUE(d.waitFor([&] { return !d.windowsTitled("Fatal Error").empty(); }, 4.0));
             d.ui([&] {
                 EXPECT_GT(s.random.reseeds, reseeds);
-                EXPECT_DOUBLE_EQ(s.host.height(s.crash()), 1860) << "collapsed while hidden";
+                EXPECT_DOUBLE_EQ(s.host.height(s.crash()),
+                                 s.program.frmBADERROR().CollapsedHeight())
+                    << "collapsed while hidden";
             });
             box = d.windowsTitled("Fatal Error").front();
             t = d.ui([&] { return ReadBox(box); });

@@ -14,7 +14,8 @@ while [ $# -gt 0 ]; do
 done
 
 work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 "${screen}x24" -dpi "$dpi" -nolisten tcp 3>"$work/display" \
+# -noreset: root properties (the resource database) outlive the client that set them.
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -dpi "$dpi" -nolisten tcp -noreset 3>"$work/display" \
     2>"$work/xvfb.log" &
 server=$!
 for _ in $(seq 1 200); do

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The shipped program as a user meets it: without a display it says so in one line and exits
 # 1; on a display, Tab moves the focus from "Go for it!" to "Enough! I Quit!" and Space there
-# ends it with status 0.
+# ends it with status 0; the desktop's Xft.dpi sets its density.
 set -uo pipefail
 wuggle=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -32,4 +32,15 @@ done
     if kill -0 $app 2>/dev/null; then echo "still running after Quit" >&2; kill $app; exit 1; fi
     wait $app
 ' quit-test "$wuggle" || fail "Quit did not end the program with status 0"
-echo "wuggle: 2 passed, 0 failed"
+# A desktop that sets its density with the Xft.dpi resource gets windows at that density,
+# whatever the screen's millimetres say.
+"$here/with_xvfb.sh" --dpi 96 --screen 1600x1200 -- bash -c '
+    echo "Xft.dpi: 192" | xrdb -nocpp -merge
+    "$1" & app=$!
+    id=$(timeout 10 xdotool search --sync --name "^Wuggle Errors v1.10.970806$" | head -n1)
+    [ -n "$id" ] || { echo "the control window did not map" >&2; kill $app; exit 1; }
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    kill $app
+    [ "$WIDTH" -eq 892 ] || { echo "width $WIDTH at Xft.dpi 192, want 892" >&2; exit 1; }
+' dpi-test "$wuggle" || fail "the Xft.dpi resource was not followed"
+echo "wuggle: 3 passed, 0 failed"

@@ -152,7 +152,6 @@ void RunWithDriver(const std::function<void(Driver&)>& script, double seconds) {
             done = true;
         }
         finished.notify_all();
-        Fl::awake();
     });
     std::thread watchdog([&] {
         std::unique_lock<std::mutex> l(m);

@@ -30,15 +30,14 @@ class Driver {
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;
 
-    // Runs `f` on the driver thread while the toolkit's loop is held.
+    // Runs `f` on the driver thread while the toolkit's loop is held. The loop is never
+    // woken through the toolkit's wake-up pipe: a nested loop (a message box) can drain it
+    // under an outer loop that then blocks reading it. The loops poll instead.
     template <class F>
     auto ui(F&& f) -> decltype(f()) {
         struct Hold {
             Hold() { Fl::lock(); }
-            ~Hold() {
-                Fl::unlock();
-                Fl::awake();
-            }
+            ~Hold() { Fl::unlock(); }
         } hold;
         return f();
     }

@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# Makes the README's screenshots from the real program: the control window, a fake message
+# box and the expanded crash dialog, under a private Xvfb with IceWM's classic theme.
+# Usage: scripts/screenshots.sh [output folder, default docs]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+if [ "${1:-}" != "--inside" ]; then
+    out=$(mkdir -p "${1:-$root/docs}" && cd "${1:-$root/docs}" && pwd)
+    "$root/scripts/install-deps.sh" build test run screenshots
+    cmake --preset default -S "$root" >/dev/null
+    cmake --build "$root/build/default" --target wuggle -j "$(nproc)"
+    exec "$root/tests/fltk/with_xvfb.sh" --dpi 96 --screen 800x600 -- "$0" --inside "$out"
+fi
+out=$2
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+mkdir -p "$work/icewm"
+echo 'Theme="win95/default.theme"' >"$work/icewm/theme"
+printf 'ShowTaskBar=0\n' >"$work/icewm/preferences"
+ICEWM_PRIVCFG="$work/icewm" icewm >/dev/null 2>&1 &
+pids+=($!)
+sleep 1.5
+
+"$root/build/default/host/fltk/wuggle" &
+pids+=($!)
+
+window() {  # the id of the newest window whose title matches, waiting up to 20 s
+    for _ in $(seq 1 200); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -n1 || true)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    echo "no window '$1' appeared" >&2
+    return 1
+}
+centre() {
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
+}
+shot() {
+    sleep 0.5
+    import -window "$1" -frame "$2"
+    echo "wrote $2"
+}
+at() {  # clicks a point given in pixels of the control window's client area
+    eval "$(xdotool getwindowgeometry --shell "$control")"
+    xdotool mousemove $((X + $1)) $((Y + $2)) click 1
+}
+
+control=$(window '^Wuggle Errors v1.10.970806$')
+shot "$control" "$out/control-window.png"
+
+# Small range and a quarter-second lapse bring errors quickly.
+menu=$(( $(xdotool getwindowgeometry --shell "$control" | sed -n 's/HEIGHT=//p') - 389 ))
+at 25 $((menu + 111))   # Small (1 to 10)
+at 256 $((menu + 140))  # 1/4 Second
+at 111 $((menu + 361))  # Go for it!
+
+box=$(window '^Fatal Error$')
+shot "$box" "$out/message-box.png"
+
+# Answer every box until the crash dialog (the one titled with a program name) shows.
+titles='^(Fatal Error|Corrupt Files Deleted|OLE32.DLL Recovered|Windows Deleted|ERROR|Virus Installed|Files Deleted)$'
+dialog=""
+for _ in $(seq 1 600); do
+    for id in $(xdotool search --onlyvisible --class wuggle 2>/dev/null); do
+        name=$(xdotool getwindowname "$id")
+        if [[ "$name" =~ $titles ]]; then
+            centre "$id"
+            xdotool key --window "$id" Return 2>/dev/null || xdotool key Return
+        elif [ -n "$name" ] && [ "$id" != "$control" ]; then
+            dialog=$id
+        fi
+    done
+    [ -n "$dialog" ] && break
+    sleep 0.2
+done
+[ -n "$dialog" ] || { echo "the crash dialog never showed" >&2; exit 1; }
+centre "$dialog"
+xdotool key alt+d
+shot "$dialog" "$out/crash-dialog.png"

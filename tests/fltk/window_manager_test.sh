@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# The shipped program under a real window manager (IceWM): the control window is centred by
+# its outer size, frame included, and asks for a move and a close box only; the about window,
+# a dialog, asks for no close box and stays when the manager tries to close it; closing the
+# control window ends the program.
+set -uo pipefail
+wuggle=$1
+here=$(cd "$(dirname "$0")" && pwd)
+
+"$here/with_xvfb.sh" --screen 1024x768 -- bash -c '
+    fail() { echo "FAIL: $*" >&2; exit 1; }
+    work=$(mktemp -d)
+    trap "kill \$wm \$app 2>/dev/null; rm -rf $work" EXIT
+    echo "Theme=\"win95/default.theme\"" >"$work/theme"
+    ICEWM_PRIVCFG=$work icewm >/dev/null 2>&1 & wm=$!
+    for _ in $(seq 1 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.05; done
+    sleep 1  # the manager announces itself before it has settled
+    "$1" & app=$!
+    id=$(timeout 10 xdotool search --sync --onlyvisible --name "^Wuggle Errors v1.10.970806$" | head -n1)
+    [ -n "$id" ] || fail "the control window did not map"
+    sleep 0.5
+    read -r l r t b < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed "s/.*= //; s/,//g")
+    [ -n "$b" ] && [ $((t + b)) -gt 0 ] || fail "no frame around the window"
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    outerW=$((WIDTH + l + r)); outerH=$((HEIGHT + t + b))
+    dx=$(( (X - l) * 2 - (1024 - outerW) )); dy=$(( (Y - t) * 2 - (768 - outerH) ))
+    [ ${dx#-} -le 2 ] && [ ${dy#-} -le 2 ] ||
+        fail "outer rectangle $outerW x $outerH at $((X - l)),$((Y - t)) is not centred"
+    hints=$(xprop -id "$id" _MOTIF_WM_HINTS | sed "s/.*= //")
+    [ "$hints" = "0x3, 0x24, 0x1a, 0x0, 0x0" ] || fail "control window asks for $hints"
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    xdotool mousemove $((X + 20)) $((Y + 5)) key alt+a
+    about=$(timeout 10 xdotool search --sync --onlyvisible --name "^About Wuggle Errors . . .$" | head -n1)
+    [ -n "$about" ] || fail "Alt+A did not open the about window"
+    sleep 0.3
+    hints=$(xprop -id "$about" _MOTIF_WM_HINTS | sed "s/.*= //")
+    [ "$hints" = "0x3, 0x4, 0xa, 0x0, 0x0" ] || fail "about window asks for $hints"
+    # The window manager cannot close the dialog; its own button brings the control window
+    # back, and closing that one ends the program with status 0.
+    xdotool key alt+F4
+    sleep 0.5
+    xdotool search --onlyvisible --name "^About Wuggle Errors . . .$" >/dev/null ||
+        fail "the window manager closed the about window"
+    xdotool key Return
+    timeout 10 xdotool search --sync --onlyvisible --name "^Wuggle Errors v1.10.970806$" >/dev/null ||
+        fail "Excellent! did not bring the control window back"
+    sleep 0.3
+    xdotool key alt+F4
+    for _ in $(seq 1 100); do kill -0 $app 2>/dev/null || break; sleep 0.05; done
+    kill -0 $app 2>/dev/null && fail "closing the control window did not end the program"
+    wait $app || fail "the program ended with status $?"
+    echo "window manager: 5 passed, 0 failed"
+' wm-test "$wuggle"
