@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# How much CPU the shipped program uses while it waits: 60 s in its control window, then
+# 60 s of a run at Super (1 to 1000) and 1/4 Second, started by clicks through XTest, with
+# any box that comes up answered. The goal is at most 0.1 % of one core in each: the program
+# sleeps between events and never polls.
+# Usage: bench/idle_cpu.sh [BUILD_DIR [SECONDS]]   (default build/default, 60 s; build first)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(realpath "${1:-$root/build/default}")
+seconds=${2:-60}
+wuggle=$build/host/fltk/wuggle
+user=$build/tests/endurance/wuggle_user
+for f in "$wuggle" "$user"; do
+    [ -x "$f" ] || { echo "missing $f: build the default preset first" >&2; exit 1; }
+done
+
+exec "$root/tests/fltk/with_xvfb.sh" -- bash -c '
+    wuggle=$1 user=$2 seconds=$3
+    # CPU time of a process in nanoseconds: the scheduler'"'"'s own count where the kernel
+    # keeps one, else user and system time in clock ticks.
+    cpu_ns() {
+        if [ -r "/proc/$1/schedstat" ]; then
+            cut -d" " -f1 "/proc/$1/schedstat"
+        else
+            awk -v hz="$(getconf CLK_TCK)" "{ print (\$14 + \$15) * 1000000000 / hz }" "/proc/$1/stat"
+        fi
+    }
+    report() {  # WHAT BEFORE AFTER
+        awk -v what="$1" -v ns=$(($3 - $2)) -v s="$seconds" "BEGIN {
+            printf \"%-40s %8.2f ms CPU over %d s = %.4f %% of one core (goal 0.1 %%)\n\",
+                what, ns / 1e6, s, ns / 1e7 / s }"
+    }
+    "$wuggle" & app=$!
+    trap "kill $app 2>/dev/null" EXIT
+    "$user" geometry "Wuggle Errors v1.10.970806" >/dev/null
+    sleep 2
+    a=$(cpu_ns $app); sleep "$seconds"; b=$(cpu_ns $app)
+    report "waiting in the control window:" "$a" "$b"
+    "$user" go optSUPER optSEC1
+    sleep 1
+    a=$(cpu_ns $app); "$user" answer "$seconds" >/dev/null; b=$(cpu_ns $app)
+    report "running at Super, 1/4 Second:" "$a" "$b"
+' idle-cpu "$wuggle" "$user" "$seconds"
