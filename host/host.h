@@ -113,7 +113,7 @@ class Host {
 
     // Makes the native window with every control, hidden. Events go to `events`, which
     // outlives the window. Each timer control starts enabled with interval 0.
-    virtual WindowId createWindow(const FormSpec& spec, WindowEvents& events) = 0;
+    virtual WindowId createWindow(const FormSpec& design, WindowEvents& events) = 0;
 
     virtual void show(WindowId w) = 0;  // modeless
     virtual void hide(WindowId w) = 0;

@@ -49,8 +49,8 @@ host::FormSpec Make() {
 }  // namespace
 
 const host::FormSpec& AboutWindowLayout() {
-    static const host::FormSpec spec = Make();
-    return spec;
+    static const host::FormSpec design = Make();
+    return design;
 }
 
 }  // namespace ui

@@ -60,8 +60,8 @@ host::FormSpec Make() {
 }  // namespace
 
 const host::FormSpec& ControlWindowLayout() {
-    static const host::FormSpec spec = Make();
-    return spec;
+    static const host::FormSpec design = Make();
+    return design;
 }
 
 }  // namespace ui

@@ -36,8 +36,8 @@ host::FormSpec Make() {
 }  // namespace
 
 const host::FormSpec& CrashDialogLayout() {
-    static const host::FormSpec spec = Make();
-    return spec;
+    static const host::FormSpec design = Make();
+    return design;
 }
 
 }  // namespace ui

@@ -56,7 +56,7 @@ struct FltkHost::MenuItem {
 
 struct FltkHost::Window {
     FltkHost* host = nullptr;
-    host::FormSpec spec;
+    host::FormSpec design;
     host::WindowEvents* events = nullptr;
     std::unique_ptr<FormWindow> native;
     std::map<std::string, Control*> controls;
@@ -159,7 +159,7 @@ double FltkHost::screenHeight() {
     return scale_.twips(h);
 }
 
-host::WindowId FltkHost::createWindow(const host::FormSpec& spec, host::WindowEvents& events) {
+host::WindowId FltkHost::createWindow(const host::FormSpec& design, host::WindowEvents& events) {
     if (!askedFrame_) {
         askedFrame_ = true;
         windowManager_ = WindowManagerRunning();
@@ -169,35 +169,35 @@ host::WindowId FltkHost::createWindow(const host::FormSpec& spec, host::WindowEv
     auto record = std::make_unique<Window>();
     Window* self = record.get();
     self->host = this;
-    self->spec = spec;
+    self->design = design;
     self->events = &events;
 
     const int bevel = scale_.metric(1);
     const host::Font dialogFont{};
-    const int menuH = spec.menu.empty() ? 0 : fonts_.size(dialogFont, scale_) + scale_.metric(9);
-    const int clientW = scale_.px(spec.clientWidth), clientH = scale_.px(spec.clientHeight);
+    const int menuH = design.menu.empty() ? 0 : fonts_.size(dialogFont, scale_) + scale_.metric(9);
+    const int clientW = scale_.px(design.clientWidth), clientH = scale_.px(design.clientHeight);
     self->native = std::make_unique<FormWindow>(clientW, menuH + clientH, nullptr);
     FormWindow* native = self->native.get();
-    native->copy_label(spec.caption.c_str());
+    native->copy_label(design.caption.c_str());
     native->xclass("wuggle");
-    native->surface = ColourOf(spec.back, look::Face());
+    native->surface = ColourOf(design.back, look::Face());
     native->clientTop = menuH;
     native->paint = [self] { self->events->onPaint(); };
     native->closeRequest = [self] { self->events->onCloseRequest(); };
-    if (spec.icon) {
-        const ScaledPixels px = ScalePicture(*spec.icon, 1.0);
+    if (design.icon) {
+        const ScaledPixels px = ScalePicture(*design.icon, 1.0);
         if (!px.bytes.empty()) {
             Fl_RGB_Image icon(px.bytes.data(), px.width, px.height, px.depth);
             native->icon(&icon);  // copied
         }
     }
 
-    if (!spec.menu.empty()) {
+    if (!design.menu.empty()) {
         auto* bar = new MenuBar(0, 0, clientW, menuH, fonts_);
         bar->box(FL_FLAT_BOX);
         bar->color(look::Face());
         bar->textsize(fonts_.size(dialogFont, scale_));
-        for (const host::MenuItemSpec& item : spec.menu) {
+        for (const host::MenuItemSpec& item : design.menu) {
             auto m = std::make_unique<MenuItem>();
             m->window = self;
             m->name = item.name;
@@ -221,7 +221,7 @@ host::WindowId FltkHost::createWindow(const host::FormSpec& spec, host::WindowEv
     };
     std::map<std::string, Origin> origins{{"", Origin{native, 0, menuH}}};
     std::vector<const host::ControlSpec*> pending;
-    for (const host::ControlSpec& c : spec.controls) {
+    for (const host::ControlSpec& c : design.controls) {
         if (c.kind == host::ControlKind::Timer) {
             auto t = std::make_unique<Timer>();
             t->window = self;
@@ -354,8 +354,8 @@ void FltkHost::show(host::WindowId w) {
     // keeps the asked place as the window's own; the windows go where the program put them,
     // negative edges included.
     XMoveWindow(fl_display, fl_xid(native), native->x(), native->y());
-    ApplyWindowFunctions(native, r.spec.controlBox);
-    if (!r.spec.controlBox) MarkAsDialog(native);
+    ApplyWindowFunctions(native, r.design.controlBox);
+    if (!r.design.controlBox) MarkAsDialog(native);
     Control* focus = nullptr;
     if (!r.pendingFocus.empty())
         focus = r.controls.count(r.pendingFocus) ? r.controls[r.pendingFocus] : nullptr;
@@ -422,7 +422,7 @@ void FltkHost::setHeight(host::WindowId w, double twips) {
     const FrameExtents f = frameOf(r);
     const int client = std::max(1, scale_.px(twips) - f.top - f.bottom);
     r.native->size(r.native->w(), client);
-    ApplyWindowFunctions(r.native.get(), r.spec.controlBox);
+    ApplyWindowFunctions(r.native.get(), r.design.controlBox);
 }
 
 double FltkHost::left(host::WindowId w) {

@@ -45,7 +45,7 @@ class FltkHost : public host::Host {
     double screenWidth() override;
     double screenHeight() override;
 
-    host::WindowId createWindow(const host::FormSpec& spec, host::WindowEvents& events) override;
+    host::WindowId createWindow(const host::FormSpec& design, host::WindowEvents& events) override;
     void show(host::WindowId w) override;
     void hide(host::WindowId w) override;
     bool isVisible(host::WindowId w) override;

@@ -59,17 +59,18 @@ HFONT FontSet::get(const Font& font, UINT dpi) {
     const auto key = std::make_tuple(font.face, font.points, font.weight, dpi);
     auto found = fonts_.find(key);
     if (found != fonts_.end()) return found->second;
-    LOGFONTW spec = MessageFont(dpi);
+    LOGFONTW logfont = MessageFont(dpi);
     if (!font.face.empty()) {
         const std::wstring face = InstalledFace(font.face);
-        std::wmemset(spec.lfFaceName, 0, LF_FACESIZE);
-        wcsncpy(spec.lfFaceName, face.c_str(), LF_FACESIZE - 1);
-        spec.lfCharSet = ANSI_CHARSET;
-        spec.lfItalic = spec.lfUnderline = spec.lfStrikeOut = FALSE;
-        spec.lfWeight = font.weight;
+        std::wmemset(logfont.lfFaceName, 0, LF_FACESIZE);
+        wcsncpy(logfont.lfFaceName, face.c_str(), LF_FACESIZE - 1);
+        logfont.lfCharSet = ANSI_CHARSET;
+        logfont.lfItalic = logfont.lfUnderline = logfont.lfStrikeOut = FALSE;
+        logfont.lfWeight = font.weight;
     }
-    if (font.points > 0) spec.lfHeight = -static_cast<LONG>(std::lround(font.points * dpi / 72.0));
-    HFONT made = CreateFontIndirectW(&spec);
+    if (font.points > 0)
+        logfont.lfHeight = -static_cast<LONG>(std::lround(font.points * dpi / 72.0));
+    HFONT made = CreateFontIndirectW(&logfont);
     fonts_.emplace(key, made);
     return made;
 }

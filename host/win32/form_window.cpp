@@ -40,15 +40,15 @@ COLORREF Ref(const Colour& c) {
 }
 
 // A caption as a control shows it: "&" marks the access key only where the design says so.
-std::wstring ButtonText(const ControlSpec& spec, const std::string& caption) {
+std::wstring ButtonText(const ControlSpec& design, const std::string& caption) {
     const std::wstring shown = DisplayText(caption);
-    return spec.accessKey ? shown : LiteralAmpersands(shown);
+    return design.accessKey ? shown : LiteralAmpersands(shown);
 }
 
 }  // namespace
 
-FormWindow::FormWindow(const FormSpec& spec, WindowEvents& events, PictureCache& pictures)
-    : spec_(spec), events_(events), pictures_(pictures) {
+FormWindow::FormWindow(const FormSpec& design, WindowEvents& events, PictureCache& pictures)
+    : spec_(design), events_(events), pictures_(pictures) {
     surface_.form = this;
     HINSTANCE instance = GetModuleHandleW(nullptr);
     HICON programIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
@@ -59,17 +59,17 @@ FormWindow::FormWindow(const FormSpec& spec, WindowEvents& events, PictureCache&
     if (spec_.back) back_ = CreateSolidBrush(Ref(*spec_.back));
     for (std::size_t i = 0; i < spec_.controls.size(); ++i) {
         auto control = std::make_unique<Control>();
-        control->spec = spec_.controls[i];
+        control->design = spec_.controls[i];
         control->id = kFirstControlId + static_cast<int>(i);
-        control->visible = control->spec.visible;
+        control->visible = control->design.visible;
         control->surface = Surface{this, control.get()};
-        if (control->spec.back) control->back = CreateSolidBrush(Ref(*control->spec.back));
-        byName_[control->spec.name] = control.get();
+        if (control->design.back) control->back = CreateSolidBrush(Ref(*control->design.back));
+        byName_[control->design.name] = control.get();
         controls_.push_back(std::move(control));
     }
     for (auto& control : controls_) {
-        Control* container = find(control->spec.container);
-        if (container && IsContainer(container->spec.kind)) control->parent = container;
+        Control* container = find(control->design.container);
+        if (container && IsContainer(container->design.kind)) control->parent = container;
     }
 
     HMENU menu = nullptr;
@@ -114,18 +114,18 @@ FormWindow::~FormWindow() {
 void FormWindow::createControls(Control* container) {
     std::vector<Control*> children;
     for (auto& control : controls_)
-        if (control->parent == container && HasWindow(control->spec.kind))
+        if (control->parent == container && HasWindow(control->design.kind))
             children.push_back(control.get());
     auto rank = [](const Control* c) {
-        const bool label = c->spec.kind == ControlKind::Label;
-        const int tab = c->spec.tabIndex < 0 ? 1 << 30 : c->spec.tabIndex;
+        const bool label = c->design.kind == ControlKind::Label;
+        const int tab = c->design.tabIndex < 0 ? 1 << 30 : c->design.tabIndex;
         return std::make_pair(label, tab);
     };
     std::stable_sort(children.begin(), children.end(),
                      [&](const Control* a, const Control* b) { return rank(a) < rank(b); });
     bool previousWasOption = false;
     for (Control* child : children) {
-        const bool option = child->spec.kind == ControlKind::OptionButton;
+        const bool option = child->design.kind == ControlKind::OptionButton;
         createControl(*child);
         if (!option || !previousWasOption) {
             // Each run of option buttons is one group for the arrow keys; Tab enters it once.
@@ -134,34 +134,34 @@ void FormWindow::createControls(Control* container) {
                 GetWindowLongPtrW(child->hwnd, GWL_STYLE) | WS_GROUP | (option ? WS_TABSTOP : 0));
         }
         previousWasOption = option;
-        if (IsContainer(child->spec.kind)) createControls(child);
+        if (IsContainer(child->design.kind)) createControls(child);
     }
 }
 
 void FormWindow::createControl(Control& control) {
-    const ControlSpec& spec = control.spec;
-    DWORD style = WS_CHILD | WS_CLIPSIBLINGS | (spec.visible ? WS_VISIBLE : 0);
+    const ControlSpec& design = control.design;
+    DWORD style = WS_CHILD | WS_CLIPSIBLINGS | (design.visible ? WS_VISIBLE : 0);
     DWORD exStyle = 0;
     const wchar_t* cls = L"BUTTON";
     std::wstring text;
     void* param = nullptr;
-    switch (spec.kind) {
+    switch (design.kind) {
         case ControlKind::Label:
             cls = L"STATIC";
-            style |= (spec.align == Align::Center ? SS_CENTER : SS_LEFT) |
-                     (spec.accessKey ? 0 : SS_NOPREFIX);
-            text = DisplayText(spec.caption);
+            style |= (design.align == Align::Center ? SS_CENTER : SS_LEFT) |
+                     (design.accessKey ? 0 : SS_NOPREFIX);
+            text = DisplayText(design.caption);
             break;
         case ControlKind::CommandButton:
-            style |= BS_PUSHBUTTON | BS_MULTILINE | (spec.tabIndex >= 0 ? WS_TABSTOP : 0);
-            text = ButtonText(spec, spec.caption);
+            style |= BS_PUSHBUTTON | BS_MULTILINE | (design.tabIndex >= 0 ? WS_TABSTOP : 0);
+            text = ButtonText(design, design.caption);
             break;
         case ControlKind::OptionButton:
             style |= BS_RADIOBUTTON | BS_MULTILINE;
-            text = ButtonText(spec, spec.caption);
+            text = ButtonText(design, design.caption);
             break;
         case ControlKind::PictureBox:
-            style |= spec.tabIndex >= 0 ? WS_TABSTOP : 0;
+            style |= design.tabIndex >= 0 ? WS_TABSTOP : 0;
             [[fallthrough]];
         case ControlKind::Frame:
             cls = kContainerClass;
@@ -172,9 +172,9 @@ void FormWindow::createControl(Control& control) {
         default:
             return;
     }
-    if (spec.kind != ControlKind::Frame) {
-        if (spec.border == Border::FixedSingle) style |= WS_BORDER;
-        if (spec.border == Border::Sunken) exStyle |= WS_EX_CLIENTEDGE;
+    if (design.kind != ControlKind::Frame) {
+        if (design.border == Border::FixedSingle) style |= WS_BORDER;
+        if (design.border == Border::Sunken) exStyle |= WS_EX_CLIENTEDGE;
     }
     control.hwnd = CreateWindowExW(exStyle, cls, text.c_str(), style, 0, 0, 0, 0,
                                    containerHandle(control.parent),
@@ -185,7 +185,7 @@ void FormWindow::createControl(Control& control) {
 // Every length follows the DPI; the edges are rounded, not the sizes, so that controls that
 // meet in the design still meet on the screen.
 RECT FormWindow::controlRect(const Control& control) const {
-    const ControlSpec& s = control.spec;
+    const ControlSpec& s = control.design;
     return RECT{TwipsToPixels(s.left, dpi_), TwipsToPixels(s.top, dpi_),
                 TwipsToPixels(s.left + s.width, dpi_), TwipsToPixels(s.top + s.height, dpi_)};
 }
@@ -198,7 +198,7 @@ void FormWindow::layout() {
         const RECT r = controlRect(*control);
         SetWindowPos(control->hwnd, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
-        HFONT font = fonts_.get(control->spec.font, dpi_);
+        HFONT font = fonts_.get(control->design.font, dpi_);
         SendMessageW(control->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     }
     InvalidateRect(hwnd_, nullptr, TRUE);
@@ -265,13 +265,13 @@ void FormWindow::setCaption(const std::string& caption) {
 void FormWindow::setControlCaption(const std::string& name, const std::string& caption) {
     Control* c = find(name);
     if (!c) return;
-    c->spec.caption = caption;
-    if (c->spec.kind == ControlKind::Frame) {
+    c->design.caption = caption;
+    if (c->design.kind == ControlKind::Frame) {
         InvalidateRect(c->hwnd, nullptr, FALSE);
-    } else if (c->spec.kind == ControlKind::Label) {
+    } else if (c->design.kind == ControlKind::Label) {
         SetWindowTextW(c->hwnd, DisplayText(caption).c_str());
-    } else if (c->hwnd && c->spec.kind != ControlKind::PictureBox) {
-        SetWindowTextW(c->hwnd, ButtonText(c->spec, caption).c_str());
+    } else if (c->hwnd && c->design.kind != ControlKind::PictureBox) {
+        SetWindowTextW(c->hwnd, ButtonText(c->design, caption).c_str());
     }
 }
 
@@ -285,7 +285,7 @@ void FormWindow::setControlVisible(const std::string& name, bool visible) {
     c->visible = visible;
     if (c->hwnd) {
         ShowWindow(c->hwnd, visible ? SW_SHOWNA : SW_HIDE);
-    } else if (c->spec.kind == ControlKind::Image) {
+    } else if (c->design.kind == ControlKind::Image) {
         const RECT r = controlRect(*c);
         InvalidateRect(containerHandle(c->parent), &r, FALSE);
     }
@@ -327,14 +327,14 @@ void FormWindow::restartTimer(Control& timer) {
 
 void FormWindow::setTimerInterval(const std::string& name, int milliseconds) {
     Control* timer = find(name);
-    if (!timer || timer->spec.kind != ControlKind::Timer) return;
+    if (!timer || timer->design.kind != ControlKind::Timer) return;
     timer->interval = std::max(0, milliseconds);
     restartTimer(*timer);
 }
 
 void FormWindow::setTimerEnabled(const std::string& name, bool enabled) {
     Control* timer = find(name);
-    if (!timer || timer->spec.kind != ControlKind::Timer || timer->enabled == enabled) return;
+    if (!timer || timer->design.kind != ControlKind::Timer || timer->enabled == enabled) return;
     timer->enabled = enabled;
     restartTimer(*timer);
 }
@@ -346,7 +346,7 @@ void FormWindow::drawPicture(const Picture& picture, double x, double y) {
 
 void FormWindow::select(Control& option) {
     for (auto& control : controls_) {
-        if (control->spec.kind != ControlKind::OptionButton || control->parent != option.parent)
+        if (control->design.kind != ControlKind::OptionButton || control->parent != option.parent)
             continue;
         const bool chosen = control.get() == &option;
         SendMessageW(control->hwnd, BM_SETCHECK, chosen ? BST_CHECKED : BST_UNCHECKED, 0);
@@ -365,28 +365,28 @@ void FormWindow::onCommand(WPARAM wp, LPARAM lp) {
         } else if (id == IDOK) {
             // Enter: the button that has the focus is pressed, as no button is the default.
             Control* focused = findByHandle(GetFocus());
-            if (focused && focused->spec.kind == ControlKind::CommandButton &&
+            if (focused && focused->design.kind == ControlKind::CommandButton &&
                 IsWindowEnabled(focused->hwnd))
-                events_.onClick(focused->spec.name);
+                events_.onClick(focused->design.name);
         }
         return;
     }
     if (HIWORD(wp) != BN_CLICKED) return;
     Control* control = findByHandle(reinterpret_cast<HWND>(lp));
     if (!control) return;
-    if (control->spec.kind == ControlKind::CommandButton)
-        events_.onClick(control->spec.name);
-    else if (control->spec.kind == ControlKind::OptionButton)
+    if (control->design.kind == ControlKind::CommandButton)
+        events_.onClick(control->design.name);
+    else if (control->design.kind == ControlKind::OptionButton)
         select(*control);
 }
 
 LRESULT FormWindow::onControlColour(HWND child, HDC dc, HWND hwnd, UINT message, WPARAM wp,
                                     LPARAM lp) {
     Control* c = findByHandle(child);
-    if (!c || (!c->spec.back && !c->spec.fore)) return DefWindowProcW(hwnd, message, wp, lp);
-    if (c->spec.fore) SetTextColor(dc, Ref(*c->spec.fore));
-    if (c->spec.back) {
-        SetBkColor(dc, Ref(*c->spec.back));
+    if (!c || (!c->design.back && !c->design.fore)) return DefWindowProcW(hwnd, message, wp, lp);
+    if (c->design.fore) SetTextColor(dc, Ref(*c->design.fore));
+    if (c->design.back) {
+        SetBkColor(dc, Ref(*c->design.back));
         return reinterpret_cast<LRESULT>(c->back);
     }
     SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
@@ -397,24 +397,24 @@ LRESULT FormWindow::onControlColour(HWND child, HDC dc, HWND hwnd, UINT message,
 // middle of the caption. It is drawn here rather than by a group-box control so that the frame
 // can be the real parent of what it holds.
 void FormWindow::paintFrame(const Control& frame, HDC dc, const RECT& area) {
-    HGDIOBJ oldFont = SelectObject(dc, fonts_.get(frame.spec.font, dpi_));
+    HGDIOBJ oldFont = SelectObject(dc, fonts_.get(frame.design.font, dpi_));
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
     RECT edge = area;
     edge.top += metrics.tmHeight / 2;
     DrawEdge(dc, &edge, EDGE_ETCHED, BF_RECT);
-    const std::wstring text = DisplayText(frame.spec.caption);
+    const std::wstring text = DisplayText(frame.design.caption);
     if (!text.empty()) {
         const bool enabled = IsWindowEnabled(frame.hwnd);
-        SetTextColor(dc, frame.spec.fore && enabled
-                             ? Ref(*frame.spec.fore)
+        SetTextColor(dc, frame.design.fore && enabled
+                             ? Ref(*frame.design.fore)
                              : GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
-        SetBkColor(dc, frame.spec.back ? Ref(*frame.spec.back) : GetSysColor(COLOR_BTNFACE));
+        SetBkColor(dc, frame.design.back ? Ref(*frame.design.back) : GetSysColor(COLOR_BTNFACE));
         SetBkMode(dc, OPAQUE);
         const int inset = MulDiv(8, static_cast<int>(dpi_), 96);
         RECT caption{area.left + inset, area.top, area.right - inset, area.top + metrics.tmHeight};
         const UINT flags =
-            DT_SINGLELINE | DT_LEFT | DT_TOP | (frame.spec.accessKey ? 0 : DT_NOPREFIX);
+            DT_SINGLELINE | DT_LEFT | DT_TOP | (frame.design.accessKey ? 0 : DT_NOPREFIX);
         DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &caption, flags | DT_CALCRECT);
         caption.right = std::min(caption.right, area.right - inset);
         DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &caption, flags);
@@ -430,20 +430,20 @@ void FormWindow::paintSurface(Surface& surface, HDC dc, const RECT& area) {
         paintDc_ = dc;
         events_.onPaint();
         paintDc_ = nullptr;
-    } else if (self->spec.kind == ControlKind::PictureBox && self->spec.picture) {
-        pictures_.draw(dc, *self->spec.picture, 0, 0, dpi_);
-    } else if (self->spec.kind == ControlKind::Frame) {
+    } else if (self->design.kind == ControlKind::PictureBox && self->design.picture) {
+        pictures_.draw(dc, *self->design.picture, 0, 0, dpi_);
+    } else if (self->design.kind == ControlKind::Frame) {
         paintFrame(*self, dc, area);
     }
     // Images have no window of their own: they are drawn on their container's surface.
     for (auto& control : controls_) {
-        if (control->spec.kind != ControlKind::Image || control->parent != self ||
-            !control->visible || !control->spec.picture)
+        if (control->design.kind != ControlKind::Image || control->parent != self ||
+            !control->visible || !control->design.picture)
             continue;
         const RECT r = controlRect(*control);
         const int saved = SaveDC(dc);
         IntersectClipRect(dc, r.left, r.top, r.right, r.bottom);
-        pictures_.draw(dc, *control->spec.picture, r.left, r.top, dpi_);
+        pictures_.draw(dc, *control->design.picture, r.left, r.top, dpi_);
         RestoreDC(dc, saved);
     }
 }
@@ -504,10 +504,10 @@ LRESULT FormWindow::handle(Surface& surface, HWND hwnd, UINT message, WPARAM wp,
     switch (message) {
         case WM_TIMER:
             for (auto& control : controls_) {
-                if (control->spec.kind == ControlKind::Timer &&
+                if (control->design.kind == ControlKind::Timer &&
                     static_cast<WPARAM>(control->id) == wp && control->enabled &&
                     control->interval > 0) {
-                    events_.onTick(control->spec.name);
+                    events_.onTick(control->design.name);
                     break;
                 }
             }
@@ -531,12 +531,12 @@ LRESULT FormWindow::handle(Surface& surface, HWND hwnd, UINT message, WPARAM wp,
             if (!target) {
                 int best = 1 << 30;
                 for (auto& control : controls_) {
-                    if (!control->hwnd || control->spec.tabIndex < 0 ||
-                        control->spec.tabIndex >= best ||
+                    if (!control->hwnd || control->design.tabIndex < 0 ||
+                        control->design.tabIndex >= best ||
                         !(GetWindowLongPtrW(control->hwnd, GWL_STYLE) & WS_TABSTOP) ||
                         !IsWindowVisible(control->hwnd) || !IsWindowEnabled(control->hwnd))
                         continue;
-                    best = control->spec.tabIndex;
+                    best = control->design.tabIndex;
                     target = control->hwnd;
                 }
             }

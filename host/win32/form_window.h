@@ -18,7 +18,7 @@ namespace host::win32 {
 
 class FormWindow {
   public:
-    FormWindow(const FormSpec& spec, WindowEvents& events, PictureCache& pictures);
+    FormWindow(const FormSpec& design, WindowEvents& events, PictureCache& pictures);
     FormWindow(const FormWindow&) = delete;
     FormWindow& operator=(const FormWindow&) = delete;
     ~FormWindow();
@@ -56,7 +56,7 @@ class FormWindow {
         Control* control = nullptr;
     };
     struct Control {
-        ControlSpec spec;
+        ControlSpec design;
         int id = 0;
         HWND hwnd = nullptr;
         Control* parent = nullptr;  // null: the form's client area

@@ -69,8 +69,8 @@ double Win32Host::screenHeight() {
     return PixelsToTwips(GetSystemMetrics(SM_CYSCREEN), SystemDpi());
 }
 
-WindowId Win32Host::createWindow(const FormSpec& spec, WindowEvents& events) {
-    forms_.push_back(std::make_unique<FormWindow>(spec, events, pictures_));
+WindowId Win32Host::createWindow(const FormSpec& design, WindowEvents& events) {
+    forms_.push_back(std::make_unique<FormWindow>(design, events, pictures_));
     return static_cast<WindowId>(forms_.size());
 }
 

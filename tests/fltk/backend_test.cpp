@@ -88,8 +88,8 @@ struct Session {
     testing_support::ScriptedRandom random;
     host::fltk::FltkHost host{random};
     RecordingEvents events;
-    host::FormSpec spec = TestForm();
-    host::WindowId id = host.createWindow(spec, events);
+    host::FormSpec design = TestForm();
+    host::WindowId id = host.createWindow(design, events);
     const host::fltk::Scale& scale = host.scale();
     int px(double twips) const { return scale.px(twips); }
     Fl_Widget* control(const char* name) { return host.nativeControl(id, name); }

@@ -19,15 +19,15 @@ int main() {
     testing_support::ScriptedRandom random;
     host::fltk::FltkHost host(random);
     fltk_testing::RecordingEvents events;
-    host::FormSpec spec;
-    spec.name = "frmPROBE";
-    spec.caption = "Probe";
-    spec.clientWidth = spec.clientHeight = 1500;
+    host::FormSpec design;
+    design.name = "frmPROBE";
+    design.caption = "Probe";
+    design.clientWidth = design.clientHeight = 1500;
     host::ControlSpec timer;
     timer.name = "tmrPROBE";
     timer.kind = host::ControlKind::Timer;
-    spec.controls = {timer};
-    const host::WindowId id = host.createWindow(spec, events);
+    design.controls = {timer};
+    const host::WindowId id = host.createWindow(design, events);
     int depth = 0;
     events.tick = [&](const std::string&) {
         if (++depth == 4) {

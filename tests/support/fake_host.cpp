@@ -52,14 +52,14 @@ FakeHost::WindowState& FakeHost::at(host::WindowId w) {
 }
 
 std::string FakeHost::nameOf(host::WindowId w) {
-    return at(w).spec.name;
+    return at(w).design.name;
 }
 
 FakeHost::ControlState& FakeHost::controlOf(host::WindowId w, const std::string& control) {
     WindowState& s = at(w);
     const auto it = s.controls.find(control);
     if (it == s.controls.end()) {
-        throw std::out_of_range("window " + s.spec.name + " has no control " + control);
+        throw std::out_of_range("window " + s.design.name + " has no control " + control);
     }
     return it->second;
 }
@@ -70,7 +70,7 @@ bool FakeHost::click(const std::string& window, const std::string& control) {
     if (ended_ || !exists(window)) return false;
     WindowState& s = this->window(window);
     if (!s.visible) return false;
-    const bool isMenu = std::any_of(s.spec.menu.begin(), s.spec.menu.end(),
+    const bool isMenu = std::any_of(s.design.menu.begin(), s.design.menu.end(),
                                     [&](const host::MenuItemSpec& m) { return m.name == control; });
     if (!isMenu) {
         const auto it = s.controls.find(control);
@@ -116,8 +116,8 @@ void FakeHost::select(const std::string& window, const std::string& option) {
     WindowState& s = this->window(window);
     ControlState& chosen = control(window, option);
     for (auto& [name, c] : s.controls) {
-        if (c.spec.kind == host::ControlKind::OptionButton &&
-            c.spec.container == chosen.spec.container) {
+        if (c.design.kind == host::ControlKind::OptionButton &&
+            c.design.container == chosen.design.container) {
             c.selected = false;
         }
     }
@@ -126,12 +126,12 @@ void FakeHost::select(const std::string& window, const std::string& option) {
 
 bool FakeHost::exists(const std::string& window) const {
     return std::any_of(windows_.begin(), windows_.end(),
-                       [&](const WindowState& s) { return s.spec.name == window; });
+                       [&](const WindowState& s) { return s.design.name == window; });
 }
 
 FakeHost::WindowState& FakeHost::window(const std::string& name) {
     for (WindowState& s : windows_) {
-        if (s.spec.name == name) return s;
+        if (s.design.name == name) return s;
     }
     throw std::out_of_range("no window " + name + " was created");
 }
@@ -207,18 +207,18 @@ double FakeHost::screenHeight() {
     return screenHeightTwips;
 }
 
-host::WindowId FakeHost::createWindow(const host::FormSpec& spec, host::WindowEvents& events) {
-    record("createWindow " + spec.name);
-    ++creations_[spec.name];
+host::WindowId FakeHost::createWindow(const host::FormSpec& design, host::WindowEvents& events) {
+    record("createWindow " + design.name);
+    ++creations_[design.name];
     WindowState s;
-    s.spec = spec;
+    s.design = design;
     s.events = &events;
-    s.caption = spec.caption;
-    s.width = spec.clientWidth + frameWidth;
-    s.height = spec.clientHeight + frameHeight + (spec.menu.empty() ? 0 : menuBarHeight);
-    for (const host::ControlSpec& c : spec.controls) {
+    s.caption = design.caption;
+    s.width = design.clientWidth + frameWidth;
+    s.height = design.clientHeight + frameHeight + (design.menu.empty() ? 0 : menuBarHeight);
+    for (const host::ControlSpec& c : design.controls) {
         ControlState cs;
-        cs.spec = c;
+        cs.design = c;
         cs.caption = c.caption;
         cs.visible = c.visible;
         cs.width = c.width;

@@ -21,7 +21,7 @@ namespace testing_support {
 class FakeHost : public host::Host {
   public:
     struct ControlState {
-        host::ControlSpec spec;  // as the window was created with it
+        host::ControlSpec design;  // as the window was created with it
         std::string caption;
         bool enabled = true;
         bool visible = true;
@@ -32,7 +32,7 @@ class FakeHost : public host::Host {
     };
 
     struct WindowState {
-        host::FormSpec spec;
+        host::FormSpec design;
         host::WindowEvents* events = nullptr;
         bool visible = false;
         std::string caption;
@@ -120,7 +120,7 @@ class FakeHost : public host::Host {
     unsigned windowsDirectory(char* buffer, unsigned size) override;
     double screenWidth() override;
     double screenHeight() override;
-    host::WindowId createWindow(const host::FormSpec& spec, host::WindowEvents& events) override;
+    host::WindowId createWindow(const host::FormSpec& design, host::WindowEvents& events) override;
     void show(host::WindowId w) override;
     void hide(host::WindowId w) override;
     bool isVisible(host::WindowId w) override;

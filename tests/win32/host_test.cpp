@@ -30,17 +30,17 @@ struct CountingEvents : host::WindowEvents {
 };
 
 host::FormSpec DialogWithTimer() {
-    host::FormSpec spec;
-    spec.name = "frmTEST";
-    spec.caption = "Test";
-    spec.clientWidth = 5955;
-    spec.clientHeight = 3630;
-    spec.controlBox = false;
+    host::FormSpec design;
+    design.name = "frmTEST";
+    design.caption = "Test";
+    design.clientWidth = 5955;
+    design.clientHeight = 3630;
+    design.controlBox = false;
     host::ControlSpec timer;
     timer.name = "Timer1";
     timer.kind = host::ControlKind::Timer;
-    spec.controls.push_back(timer);
-    return spec;
+    design.controls.push_back(timer);
+    return design;
 }
 
 struct BoxCase {

@@ -38,15 +38,15 @@ class NestingEvents : public host::WindowEvents {
 int EndInsideBoxes() {
     host::win32::Win32Host host;
     NestingEvents events(host);
-    host::FormSpec spec;
-    spec.name = "frmNEST";
-    spec.clientWidth = 1500;
-    spec.clientHeight = 1500;
+    host::FormSpec design;
+    design.name = "frmNEST";
+    design.clientWidth = 1500;
+    design.clientHeight = 1500;
     host::ControlSpec timer;
     timer.name = "Timer1";
     timer.kind = host::ControlKind::Timer;
-    spec.controls.push_back(timer);
-    const host::WindowId w = host.createWindow(spec, events);
+    design.controls.push_back(timer);
+    const host::WindowId w = host.createWindow(design, events);
     host.setTimerInterval(w, "Timer1", 50);
     host.run();
     return 5;
