@@ -23,11 +23,7 @@ const core::WindowsDirQuery kCWindows = [](char* b, unsigned n) {
 // A source whose tick picks `pick` and draws numbers a and b in `range`.
 ScriptedRandom TickSource(int pick, int a, int b, int range, int program = 5) {
     ScriptedRandom r;
-    for (int i = 0; i < 6; ++i) r.push(0.0f);
-    r.push(ValueFor(program - 1, 25));
-    r.push(ValueFor(pick - 1, 55));
-    r.push(ValueFor(a - 1, range));
-    r.push(ValueFor(b - 1, range));
+    testing_support::QueueTick(r, program, pick, a, b, range);
     return r;
 }
 

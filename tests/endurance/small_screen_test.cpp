@@ -23,11 +23,7 @@ using testing_support::ValueFor;
 
 // One tick's ten draws: the catalogue's six, the program, the pick and two equal numbers.
 void PushMatchingTick(testing_support::ScriptedRandom& r, int program, int pick, int range) {
-    for (int i = 0; i < 6; ++i) r.push(0.0f);
-    r.push(ValueFor(program - 1, 25));
-    r.push(ValueFor(pick - 1, 55));
-    r.push(ValueFor(0, range));
-    r.push(ValueFor(0, range));
+    testing_support::QueueTick(r, program, pick, 1, 1, range);
 }
 
 TEST(SmallScreen, WindowsOpenCentredPastTheEdgesAndTheRunGoesOn) {

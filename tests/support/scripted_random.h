@@ -47,4 +47,14 @@ class ScriptedRandom : public core::RandomSource {
     float fallback_;
 };
 
+// Queues the ten draws of one tick: the six catalogue fields (all 0), the program 1..25, the
+// pick 1..55 and the two numbers 1..range.
+inline void QueueTick(ScriptedRandom& r, int program, int pick, int first, int second, int range) {
+    for (int i = 0; i < 6; ++i) r.push(0.0f);
+    r.push(ValueFor(program - 1, 25));
+    r.push(ValueFor(pick - 1, 55));
+    r.push(ValueFor(first - 1, range));
+    r.push(ValueFor(second - 1, range));
+}
+
 }  // namespace testing_support

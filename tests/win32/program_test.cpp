@@ -54,11 +54,8 @@ class ProgramOnWin32 : public testing::Test {
         random_.onReseed = [this] {
             const TickPlan plan = plans_.empty() ? TickPlan{} : plans_.front();
             if (!plans_.empty()) plans_.pop_front();
-            for (int i = 0; i < 6; ++i) random_.push(0.0f);
-            random_.push(ValueFor(plan.program - 1, 25));
-            random_.push(ValueFor(plan.pick - 1, 55));
-            random_.push(ValueFor(0, kSmallRange));
-            random_.push(ValueFor(plan.match ? 0 : 1, kSmallRange));
+            testing_support::QueueTick(random_, plan.program, plan.pick, 1, plan.match ? 1 : 2,
+                                       kSmallRange);
         };
         host_ = std::make_unique<host::win32::Win32Host>(&random_);
         program_ = std::make_unique<ui::Program>(*host_);
