@@ -13,24 +13,14 @@ while [ $# -gt 0 ]; do
     esac
 done
 
+source "$(dirname "$0")/xvfb.sh"
 work=$(mktemp -d)
 # -noreset: root properties (the resource database) outlive the client that set them.
-Xvfb -displayfd 3 -screen 0 "${screen}x24" -dpi "$dpi" -nolisten tcp -noreset 3>"$work/display" \
-    2>"$work/xvfb.log" &
-server=$!
-for _ in $(seq 1 200); do
-    [ -s "$work/display" ] && break
-    kill -0 "$server" 2>/dev/null || break
-    sleep 0.05
-done
-if [ ! -s "$work/display" ]; then
-    echo "Xvfb did not start:" >&2
-    cat "$work/xvfb.log" >&2
-    kill "$server" 2>/dev/null
+if ! start_xvfb "$work" "$screen" "$dpi" -noreset; then
     rm -rf "$work"
     exit 1
 fi
-export DISPLAY=":$(head -n1 "$work/display")"
+server=$xvfb_pid
 timeout --kill-after=5 180 "$@"
 status=$?
 kill "$server" 2>/dev/null
