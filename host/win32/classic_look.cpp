@@ -94,7 +94,9 @@ void Text(HDC dc, const std::wstring& text, RECT r, UINT flags, COLORREF colour,
 }
 
 void Unthemed(HWND hwnd) {
-    if (hwnd) SetWindowTheme(hwnd, L"", L"");
+    // A class list that names no class: the control finds no style for itself, on Windows and
+    // on Wine alike (Wine takes an empty list as no list at all).
+    if (hwnd) SetWindowTheme(hwnd, L" ", L" ");
 }
 
 }  // namespace host::win32::look

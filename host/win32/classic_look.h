@@ -22,9 +22,9 @@ constexpr COLORREF kWell = RGB(255, 255, 255);  // inside an option button's cir
 HBRUSH FaceBrush();
 
 // Bevels of thickness `t` per ring; each shrinks `r` by what it drew.
-void Raised(HDC dc, RECT* r, int t);   // a command button at rest
-void Pressed(HDC dc, RECT* r, int t);  // a command button held down
-void Sunken(HDC dc, RECT* r, int t);   // a picture box's edge
+void Raised(HDC dc, RECT* r, int t);        // a command button at rest
+void Pressed(HDC dc, RECT* r, int t);       // a command button held down
+void Sunken(HDC dc, RECT* r, int t);        // a picture box's edge
 void Etched(HDC dc, const RECT& r, int t);  // a frame's groove
 void SingleLine(HDC dc, RECT* r, int t, COLORREF c);
 

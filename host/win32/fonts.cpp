@@ -89,11 +89,30 @@ HFONT FontSet::make(const Font& asked, UINT dpi, int charWidth) {
     logfont.lfWeight = font.weight;
     logfont.lfQuality = NONANTIALIASED_QUALITY;
     logfont.lfOutPrecision = OUT_DEFAULT_PRECIS;
-    const LONG em = std::lround(font.points * dpi / 72.0);
-    // A negative height is the em; a positive one the whole cell, leading included.
-    logfont.lfHeight = KeepsLinesWithinEm(font) ? em : -em;
     logfont.lfWidth = charWidth;
-    HFONT made = CreateFontIndirectW(&logfont);
+    const double em = font.points * dpi / 72.0;
+    if (!KeepsLinesWithinEm(font)) {
+        logfont.lfHeight = -static_cast<LONG>(std::lround(em));  // negative: the em itself
+        HFONT made = CreateFontIndirectW(&logfont);
+        fonts_.emplace(key, made);
+        return made;
+    }
+    // The whole cell, leading included, may not pass the em, so that the lines add up to no
+    // more than the label was made for; the face's own rounding decides, so it is measured.
+    const LONG most = static_cast<LONG>(std::floor(em));
+    HDC screen = GetDC(nullptr);
+    HFONT made = nullptr;
+    for (LONG cell = most; cell >= 1; --cell) {
+        logfont.lfHeight = cell;  // positive: the whole cell
+        if (made) DeleteObject(made);
+        made = CreateFontIndirectW(&logfont);
+        HGDIOBJ old = SelectObject(screen, made);
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(screen, &metrics);
+        SelectObject(screen, old);
+        if (metrics.tmHeight <= most) break;
+    }
+    ReleaseDC(nullptr, screen);
     fonts_.emplace(key, made);
     return made;
 }

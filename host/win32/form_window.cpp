@@ -575,7 +575,8 @@ void FormWindow::drawItem(const DRAWITEMSTRUCT& item) {
         RECT placed = box;
         placed.top = box.top + std::max<LONG>(0, (box.bottom - box.top - h) / 2);
         placed.bottom = placed.top + h;
-        if (align & DT_CENTER) placed.left = box.left + std::max<LONG>(0, (box.right - box.left - w) / 2);
+        if (align & DT_CENTER)
+            placed.left = box.left + std::max<LONG>(0, (box.right - box.left - w) / 2);
         placed.right = std::min(box.right, placed.left + w);
         return placed;
     };

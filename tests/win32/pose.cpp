@@ -27,11 +27,8 @@ struct Pose {
 };
 
 constexpr Pose kPoses[] = {
-    {"control", 0, false},
-    {"about", 0, false},
-    {"stop", 15, false},
-    {"crash", 55, false},
-    {"crash-details", 55, true},
+    {"control", 0, false}, {"about", 0, false},         {"stop", 15, false},
+    {"crash", 55, false},  {"crash-details", 55, true},
 };
 
 void Print(HWND window) {
@@ -62,7 +59,7 @@ void CALLBACK Report(HWND, UINT, UINT_PTR id, DWORD) {
         }
     } else {
         window = poseHost->windowHandle(std::strcmp(posed->name, "about") == 0 ? "frmABOUT"
-                                                                                : "frmWUGGLE");
+                                                                               : "frmWUGGLE");
     }
     if (!window || !IsWindowVisible(window)) return;
     KillTimer(nullptr, id);
