@@ -86,13 +86,22 @@ FormWindow::FormWindow(const FormSpec& design, WindowEvents& events, PictureCach
         info.hbrBack = look::FaceBrush();
         SetMenuInfo(menu, &info);
     }
-    style_ = WS_CAPTION | WS_CLIPCHILDREN | (spec_.controlBox ? WS_SYSMENU : 0);
+    // A window without a control box draws its own caption bar: a caption of the system's
+    // always has a close button where a window manager (under Wine) or the desktop window
+    // manager (on current Windows) draws it, whatever the window's style says.
+    ownCaption_ = !spec_.controlBox;
+    style_ = WS_CLIPCHILDREN | (ownCaption_ ? WS_POPUP : WS_CAPTION | WS_SYSMENU);
     exStyle_ = WS_EX_CONTROLPARENT;
     dpi_ = SystemDpi();
     clientHeightTwips_ = spec_.clientHeight;
     RECT outer{0, 0, TwipsToPixels(spec_.clientWidth, dpi_),
                TwipsToPixels(spec_.clientHeight, dpi_)};
     AdjustForDpi(&outer, style_, menu != nullptr, exStyle_, dpi_);
+    if (ownCaption_) {
+        const RECT chrome = captionChrome();
+        outer.right += chrome.left + chrome.right;
+        outer.bottom += chrome.top + chrome.bottom;
+    }
     hwnd_ = CreateWindowExW(exStyle_, className.c_str(), Widen(spec_.caption).c_str(), style_,
                             CW_USEDEFAULT, CW_USEDEFAULT, outer.right - outer.left,
                             outer.bottom - outer.top, nullptr, menu, instance, &surface_);
@@ -625,6 +634,51 @@ void FormWindow::paintBorder(const Control& box) {
     ReleaseDC(box.hwnd, dc);
 }
 
+// What the caption bar and the frame take on each side, in pixels at the window's DPI: the
+// classic dialog frame of three pixels and a caption of eighteen.
+RECT FormWindow::captionChrome() const {
+    const int frame = MulDiv(3, static_cast<int>(dpi_), 96);
+    const int caption = MulDiv(18, static_cast<int>(dpi_), 96);
+    return RECT{frame, frame + caption, frame, frame};
+}
+
+// The classic frame and caption bar: a raised edge, the caption in the active (navy to blue)
+// or inactive (grey) gradient, its text in bold dialog font; no icon and no button.
+void FormWindow::paintCaption() {
+    HDC dc = GetWindowDC(hwnd_);
+    RECT r{};
+    GetWindowRect(hwnd_, &r);
+    OffsetRect(&r, -r.left, -r.top);
+    const RECT chrome = captionChrome();
+    look::Raised(dc, &r, 1);
+    look::SingleLine(dc, &r, chrome.left - 2, look::kFace);
+    RECT bar{r.left, r.top, r.right, r.top + chrome.top - chrome.left - 1};
+    const COLORREF from = active_ ? RGB(0, 0, 128) : RGB(128, 128, 128);
+    const COLORREF to = active_ ? RGB(16, 132, 208) : RGB(192, 192, 192);
+    const int span = std::max<LONG>(1, bar.right - bar.left - 1);
+    for (LONG x = bar.left; x < bar.right; ++x) {
+        const int i = static_cast<int>(x - bar.left);
+        auto mix = [&](int a, int b) { return a + (b - a) * i / span; };
+        const COLORREF c =
+            RGB(mix(GetRValue(from), GetRValue(to)), mix(GetGValue(from), GetGValue(to)),
+                mix(GetBValue(from), GetBValue(to)));
+        SetBkColor(dc, c);
+        const RECT column{x, bar.top, x + 1, bar.bottom};
+        ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &column, nullptr, 0, nullptr);
+    }
+    const RECT below{bar.left, bar.bottom, bar.right, bar.bottom + 1};
+    SetBkColor(dc, look::kFace);
+    ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &below, nullptr, 0, nullptr);
+    HGDIOBJ oldFont = SelectObject(dc, fonts_.get(Font{kDialogFace, kDialogPoints, 700}, dpi_));
+    RECT text = bar;
+    text.left += MulDiv(2, static_cast<int>(dpi_), 96);
+    const std::wstring caption = Widen(spec_.caption);
+    look::Text(dc, caption, text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX,
+               active_ ? look::kHighlight : look::kFace, true);
+    SelectObject(dc, oldFont);
+    ReleaseDC(hwnd_, dc);
+}
+
 void FormWindow::paintSurface(Surface& surface, HDC dc, const RECT& area) {
     Control* self = surface.control;
     HBRUSH brush = self ? self->back : back_;
@@ -719,6 +773,45 @@ LRESULT FormWindow::handle(Surface& surface, HWND hwnd, UINT message, WPARAM wp,
     }
     if (surface.control) return DefWindowProcW(hwnd, message, wp, lp);
 
+    if (ownCaption_) {
+        switch (message) {
+            case WM_NCCALCSIZE: {
+                auto* r = reinterpret_cast<RECT*>(lp);  // the first of NCCALCSIZE_PARAMS
+                const RECT chrome = captionChrome();
+                r->left += chrome.left;
+                r->top += chrome.top;
+                r->right -= chrome.right;
+                r->bottom -= chrome.bottom;
+                return 0;
+            }
+            case WM_NCHITTEST: {
+                RECT outer{};
+                GetWindowRect(hwnd, &outer);
+                const POINT p{static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp))};
+                if (!PtInRect(&outer, p)) return HTNOWHERE;
+                RECT client{};
+                GetClientRect(hwnd, &client);
+                MapWindowPoints(hwnd, nullptr, reinterpret_cast<POINT*>(&client), 2);
+                if (PtInRect(&client, p)) return HTCLIENT;
+                // The caption bar moves the window; the frame does not resize it.
+                return p.y < client.top ? HTCAPTION : HTBORDER;
+            }
+            case WM_NCPAINT:
+                paintCaption();
+                return 0;
+            case WM_NCACTIVATE:
+                active_ = wp != FALSE;
+                paintCaption();
+                return TRUE;
+            case WM_SETTEXT: {
+                const LRESULT result = DefWindowProcW(hwnd, message, wp, lp);
+                paintCaption();
+                return result;
+            }
+            default:
+                break;
+        }
+    }
     switch (message) {
         case WM_TIMER:
             for (auto& control : controls_) {

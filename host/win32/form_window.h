@@ -78,6 +78,8 @@ class FormWindow {
     void drawItem(const DRAWITEMSTRUCT& item);
     void paintBorder(const Control& box);
     HFONT controlFont(const Control& control);
+    RECT captionChrome() const;
+    void paintCaption();
     LRESULT handle(Surface& surface, HWND hwnd, UINT message, WPARAM wp, LPARAM lp);
     void onCommand(WPARAM wp, LPARAM lp);
     LRESULT onControlColour(HWND child, HDC dc, HWND hwnd, UINT message, WPARAM wp, LPARAM lp);
@@ -112,6 +114,8 @@ class FormWindow {
     HWND savedFocus_ = nullptr;
     HDC paintDc_ = nullptr;
     bool destroying_ = false;
+    bool ownCaption_ = false;
+    bool active_ = false;
 };
 
 }  // namespace host::win32
