@@ -634,6 +634,32 @@ void FormWindow::paintBorder(const Control& box) {
     ReleaseDC(box.hwnd, dc);
 }
 
+// The menu bar in the classic face, over whatever the system drew: grey, black captions with
+// their access keys underlined. Windows itself honours the menu's background brush; Wine
+// paints the bar in its theme's colours, so the bar is drawn again after it.
+void FormWindow::paintMenuBar() {
+    HMENU menu = GetMenu(hwnd_);
+    MENUBARINFO info{};
+    info.cbSize = sizeof info;
+    if (!menu || !GetMenuBarInfo(hwnd_, OBJID_MENU, 0, &info)) return;
+    RECT outer{};
+    GetWindowRect(hwnd_, &outer);
+    HDC dc = GetWindowDC(hwnd_);
+    RECT bar = info.rcBar;
+    OffsetRect(&bar, -outer.left, -outer.top);
+    FillRect(dc, &bar, look::FaceBrush());
+    HGDIOBJ oldFont = SelectObject(dc, fonts_.get(Font{}, dpi_));
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+        RECT item{};
+        if (!GetMenuItemRect(hwnd_, menu, static_cast<UINT>(i), &item)) continue;
+        OffsetRect(&item, -outer.left, -outer.top);
+        const std::wstring text = Widen(spec_.menu[static_cast<std::size_t>(i)].caption);
+        look::Text(dc, text, item, DT_CENTER | DT_VCENTER | DT_SINGLELINE, look::kText, true);
+    }
+    SelectObject(dc, oldFont);
+    ReleaseDC(hwnd_, dc);
+}
+
 // What the caption bar and the frame take on each side, in pixels at the window's DPI: the
 // classic dialog frame of three pixels and a caption of eighteen.
 RECT FormWindow::captionChrome() const {
@@ -813,6 +839,15 @@ LRESULT FormWindow::handle(Surface& surface, HWND hwnd, UINT message, WPARAM wp,
         }
     }
     switch (message) {
+        case WM_NCPAINT:
+        case WM_NCACTIVATE: {
+            const LRESULT result = DefWindowProcW(hwnd, message, wp, lp);
+            paintMenuBar();
+            return result;
+        }
+        case WM_EXITMENULOOP:
+            RedrawWindow(hwnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
+            return 0;
         case WM_TIMER:
             for (auto& control : controls_) {
                 if (control->design.kind == ControlKind::Timer &&

@@ -80,6 +80,7 @@ class FormWindow {
     HFONT controlFont(const Control& control);
     RECT captionChrome() const;
     void paintCaption();
+    void paintMenuBar();
     LRESULT handle(Surface& surface, HWND hwnd, UINT message, WPARAM wp, LPARAM lp);
     void onCommand(WPARAM wp, LPARAM lp);
     LRESULT onControlColour(HWND child, HDC dc, HWND hwnd, UINT message, WPARAM wp, LPARAM lp);
