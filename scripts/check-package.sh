@@ -17,10 +17,12 @@ fail() {
 deb=$(find "$work/out" -maxdepth 1 -name 'wuggle_*.deb')
 [ -n "$deb" ] || fail "cpack made no package"
 echo "== lintian $(basename "$deb")"
-# Pedantic and informational tags are shown but do not fail the check (see README).
-lintian --pedantic --display-info --display-experimental --fail-on error,warning "$deb" 2>&1 |
-    grep -v '^running with root privileges' || true
-lintian --fail-on error,warning "$deb" >/dev/null 2>&1 || fail "lintian reports errors or warnings"
+# Pedantic, informational and experimental tags are shown but do not fail the check.
+status=0
+lintian --pedantic --display-info --display-experimental --fail-on error,warning "$deb" \
+    >"$work/lintian.log" 2>&1 || status=$?
+grep -v '^running with root privileges' "$work/lintian.log" || true
+[ "$status" -eq 0 ] || fail "lintian reports errors or warnings (status $status)"
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
