@@ -34,47 +34,48 @@ TickDecision RunTick(Module1& module, RandomSource& random, const WindowsDirQuer
         d.action = TickAction::CrashDialog;
     } else if (IsAbortRetryIgnorePick(d.pick)) {
         d.action = TickAction::AbortRetryIgnore;
-        d.box = {strERRORS[static_cast<std::size_t>(d.pick)], kStyleStopAbortRetryIgnore, kTitle};
+        d.box = {strERRORS[static_cast<std::size_t>(d.pick)], BoxStyle::StopAbortRetryIgnore,
+                 kTitle};
     } else {
         d.action = TickAction::MessageBox;
-        d.box = {strERRORS[static_cast<std::size_t>(d.pick)], kStyleStopOk, kTitle};
+        d.box = {strERRORS[static_cast<std::size_t>(d.pick)], BoxStyle::StopOk, kTitle};
     }
     return d;
 }
 
-std::optional<MessageBoxCall> FollowUpFor(int pick, int answer) {
-    if (answer != kAnswerAbort && answer != kAnswerRetry && answer != kAnswerIgnore) {
+std::optional<MessageBoxCall> FollowUpFor(int pick, BoxAnswer answer) {
+    if (answer != BoxAnswer::Abort && answer != BoxAnswer::Retry && answer != BoxAnswer::Ignore) {
         return std::nullopt;
     }
     switch (pick) {
         case 8:
-            if (answer == kAnswerAbort) {
+            if (answer == BoxAnswer::Abort) {
                 return MessageBoxCall{"Windows has deleted WIN32.DLL. You must re-install Windows.",
-                                      kStyleExclamationOk, "Corrupt Files Deleted"};
+                                      BoxStyle::ExclamationOk, "Corrupt Files Deleted"};
             }
-            if (answer == kAnswerRetry) {
-                return MessageBoxCall{"Files recovered.", kStyleInformationOk,
+            if (answer == BoxAnswer::Retry) {
+                return MessageBoxCall{"Files recovered.", BoxStyle::InformationOk,
                                       "OLE32.DLL Recovered"};
             }
             return MessageBoxCall{
                 "Windows has deleted all files in \\WINDOWS\\SYSTEM. Please re-install Windows.",
-                kStyleExclamationOk, "Corrupt Files Deleted"};
+                BoxStyle::ExclamationOk, "Corrupt Files Deleted"};
         case 15:
-            if (answer == kAnswerAbort) {
-                return MessageBoxCall{"Windows has been deleted.", kStyleExclamationOk,
+            if (answer == BoxAnswer::Abort) {
+                return MessageBoxCall{"Windows has been deleted.", BoxStyle::ExclamationOk,
                                       "Windows Deleted"};
             }
-            if (answer == kAnswerRetry) {
-                return MessageBoxCall{"Fatal Error! Please restart Windows.", kStyleInformationOk,
-                                      "ERROR"};
+            if (answer == BoxAnswer::Retry) {
+                return MessageBoxCall{"Fatal Error! Please restart Windows.",
+                                      BoxStyle::InformationOk, "ERROR"};
             }
             return MessageBoxCall{
                 "Your computer has been infected with the TAI-PAN virus. Please see your system "
                 "administrator.",
-                kStyleExclamationOk, "Virus Installed"};
+                BoxStyle::ExclamationOk, "Virus Installed"};
         case 23:
-            return MessageBoxCall{"Windows has deleted all files on drive A:.", kStyleExclamationOk,
-                                  "Files Deleted"};
+            return MessageBoxCall{"Windows has deleted all files on drive A:.",
+                                  BoxStyle::ExclamationOk, "Files Deleted"};
         default:
             return std::nullopt;
     }

@@ -5,25 +5,15 @@
 #include <string>
 
 #include "core/error_catalogue.h"
+#include "core/message_box_codes.h"
 #include "core/module1.h"
 #include "core/random_source.h"
 
 namespace core {
 
-// Message-box style codes, the values of the Windows flags.
-constexpr int kStyleStopOk = 16;                // MB_ICONERROR
-constexpr int kStyleStopAbortRetryIgnore = 18;  // MB_ICONERROR | MB_ABORTRETRYIGNORE
-constexpr int kStyleExclamationOk = 48;         // MB_ICONWARNING
-constexpr int kStyleInformationOk = 64;         // MB_ICONINFORMATION
-
-// Answer codes of the Abort, Retry and Ignore buttons.
-constexpr int kAnswerAbort = 3;
-constexpr int kAnswerRetry = 4;
-constexpr int kAnswerIgnore = 5;
-
 struct MessageBoxCall {
     std::string text;
-    int style = 0;
+    BoxStyle style = BoxStyle::StopOk;
     std::string title;
     bool operator==(const MessageBoxCall& o) const {
         return text == o.text && style == o.style && title == o.title;
@@ -52,6 +42,6 @@ TickDecision RunTick(Module1& module, RandomSource& random, const WindowsDirQuer
 
 // The box that follows an Abort/Retry/Ignore box of `pick` answered with `answer`; nothing
 // for an answer other than Abort, Retry or Ignore.
-std::optional<MessageBoxCall> FollowUpFor(int pick, int answer);
+std::optional<MessageBoxCall> FollowUpFor(int pick, BoxAnswer answer);
 
 }  // namespace core

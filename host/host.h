@@ -4,12 +4,30 @@
 // (1/1440 inch) above the backend and in pixels below it; a backend converts with the
 // display's real DPI. A backend realises whatever layout it is given and knows nothing of
 // what a form means.
+//
+// The rules every host keeps alike (the two backends and the tests' fake host):
+// - Names. A window id that createWindow never returned, or a control, menu item or timer
+//   name that is not in the window's layout, is a fault of the program, not of the user:
+//   the host writes one line naming it to stderr and aborts (UnknownName). It never throws,
+//   so no exception unwinds through a platform's window procedure or toolkit callback. The
+//   forms check their handler names against their layouts when their windows are made, so a
+//   misspelt name ends the program at start-up, not when its handler would first run.
+// - Pictures are known by their address. A Picture given in a layout or drawn on a canvas
+//   must outlive every window of the host and must not change once it has been used: a
+//   backend may keep a native copy made the first time it met that address.
+// - Drawing happens only inside WindowEvents::onPaint, on the canvas it is handed; there is
+//   no other way to draw.
+// - One random stream per process, handed to the host's constructor by whoever builds the
+//   host (the clock-seeded one in the programs, a scripted one in tests); random() returns it.
+// - Every call and every event happens on the thread that made the host. Events may nest:
+//   a handler that opens a message box can see ticks of a timer delivered inside it.
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/message_box_codes.h"
 #include "core/random_source.h"
 
 namespace host {
@@ -81,6 +99,17 @@ struct FormSpec {
     const Picture* icon = nullptr;
 };
 
+// What a paint handler draws with; it exists only for the length of one onPaint call.
+class Canvas {
+  public:
+    // The picture at natural size, its top-left corner at (x, y) twips of the client area;
+    // what falls outside is clipped.
+    virtual void drawPicture(const Picture& picture, double x, double y) = 0;
+
+  protected:
+    ~Canvas() = default;
+};
+
 // What a window tells its owner. Handlers run on the user-interface thread, one at a time,
 // possibly nested inside a message box that an earlier handler opened.
 class WindowEvents {
@@ -88,8 +117,8 @@ class WindowEvents {
     virtual ~WindowEvents() = default;
     virtual void onClick(const std::string& control) = 0;  // a command button or menu item
     virtual void onTick(const std::string& timer) = 0;
-    // The window's surface needs repainting: the handler draws with drawPicture.
-    virtual void onPaint() = 0;
+    // The window's surface needs repainting: the background under the controls.
+    virtual void onPaint(Canvas& canvas) = 0;
     virtual void onCloseRequest() = 0;
 };
 
@@ -99,10 +128,12 @@ class Host {
   public:
     virtual ~Host() = default;
 
-    // Modal; returns the answer code: 1 OK, 3 Abort, 4 Retry, 5 Ignore. Styles 16, 18, 48, 64.
-    virtual int messageBox(const std::string& text, int style, const std::string& title) = 0;
+    // A message box with the style's icon and buttons; waits until it is answered, while
+    // timers keep ticking. BoxAnswer::None where the platform could not show it.
+    virtual core::BoxAnswer messageBox(const std::string& text, core::BoxStyle style,
+                                       const std::string& title) = 0;
 
-    // The one random stream of the process (reseed from the time of day, next in [0, 1)).
+    // The stream given to the host's constructor (reseed from the time of day, next in [0, 1)).
     virtual core::RandomSource& random() = 0;
 
     // The platform's Windows directory into a single-byte buffer; returns the count.
@@ -140,12 +171,12 @@ class Host {
     virtual void setTimerInterval(WindowId w, const std::string& timer, int milliseconds) = 0;
     virtual void setTimerEnabled(WindowId w, const std::string& timer, bool enabled) = 0;
 
-    // Only inside onPaint: the picture at natural size, its top-left corner at (x, y) twips of
-    // the client area; what falls outside is clipped.
-    virtual void drawPicture(WindowId w, const Picture& picture, double x, double y) = 0;
-
     // Ends the program at once: every window closes and no further handler runs.
     virtual void end() = 0;
 };
+
+// What a host does with a name it does not know (see the rules above): one line on stderr,
+// wuggle: no <what> "<name>" in window "<window>", then abort. `window` may be empty.
+[[noreturn]] void UnknownName(const char* what, const std::string& name, const std::string& window);
 
 }  // namespace host

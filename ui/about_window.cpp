@@ -7,10 +7,8 @@
 
 namespace ui {
 
-AboutWindow::AboutWindow(Program& program) : Form(program, AboutWindowLayout()) {}
-
-void AboutWindow::onClick(const std::string& control) {
-    if (control == "cmdOK") cmdOK_Click();
+AboutWindow::AboutWindow(Program& program) : Form(program, AboutWindowLayout()) {
+    attach({{"cmdOK", Event::Click, [this] { cmdOK_Click(); }}});
 }
 
 // Runs once, hidden, during start-up: the texts keep the version as it stood then, and the

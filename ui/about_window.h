@@ -11,8 +11,6 @@ class AboutWindow : public Form {
   public:
     explicit AboutWindow(Program& program);
 
-    void onClick(const std::string& control) override;
-
   private:
     void Form_Load() override;
     void cmdOK_Click();

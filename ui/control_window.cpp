@@ -51,26 +51,16 @@ class OpenBox {
 
 }  // namespace
 
-ControlWindow::ControlWindow(Program& program) : Form(program, ControlWindowLayout()) {}
-
-void ControlWindow::onClick(const std::string& control) {
-    if (control == "cmdGO") {
-        cmdGO_Click();
-    } else if (control == "cmdQUIT") {
-        cmdQUIT_Click();
-    } else if (control == "mnuABOUT") {
-        mnuABOUT_Click();
-    } else if (control == "mnuHELP") {
-        mnuHELP_Click();
-    }
+ControlWindow::ControlWindow(Program& program) : Form(program, ControlWindowLayout()) {
+    attach({{"cmdGO", Event::Click, [this] { cmdGO_Click(); }},
+            {"cmdQUIT", Event::Click, [this] { cmdQUIT_Click(); }},
+            {"mnuABOUT", Event::Click, [this] { mnuABOUT_Click(); }},
+            {"mnuHELP", Event::Click, [this] { mnuHELP_Click(); }},
+            {"Timer1", Event::Tick, [this] { Timer1_Tick(); }}});
 }
 
-void ControlWindow::onTick(const std::string& timer) {
-    if (timer == "Timer1") Timer1_Tick();
-}
-
-void ControlWindow::onPaint() {
-    Form_Paint();
+void ControlWindow::onPaint(host::Canvas& canvas) {
+    Form_Paint(canvas);
 }
 
 // The close box, before a run, leaves no window from which a run could start: the program
@@ -89,14 +79,16 @@ void ControlWindow::Form_Load() {
     host_.show(me);
 
     // The other two windows come into being only now, hidden, after this one is on screen.
+    program_.frmABOUT().Load();
     host_.hide(program_.frmABOUT().window());
+    program_.frmBADERROR().Load();
     const host::WindowId dialog = program_.frmBADERROR().window();
     host_.hide(dialog);
     host_.setHeight(dialog, program_.frmBADERROR().CollapsedHeight());
     host_.setControlVisible(dialog, "lblDETAILS", false);
 }
 
-void ControlWindow::Form_Paint() {
+void ControlWindow::Form_Paint(host::Canvas& canvas) {
     const host::WindowId me = window();
     // Bounds and steps are taken once; the bounds are the outer size, so the last row and
     // column may start past the client area and be clipped.
@@ -111,7 +103,7 @@ void ControlWindow::Form_Paint() {
     // Counted in int so that the last step past a bound near 32767 cannot wrap around.
     for (int x = 0; x <= formWidth; x += tileWidth) {
         for (int y = 0; y <= formHeight; y += tileHeight) {
-            host_.drawPicture(me, tile, static_cast<float>(x), static_cast<float>(y));
+            canvas.drawPicture(tile, static_cast<float>(x), static_cast<float>(y));
         }
     }
 }
@@ -128,7 +120,7 @@ void ControlWindow::cmdGO_Click() {
         }
     }
     if (!range) {
-        host_.messageBox("You did not select a value!", core::kStyleExclamationOk, "No Value!");
+        host_.messageBox("You did not select a value!", core::BoxStyle::ExclamationOk, "No Value!");
         return;
     }
     module.intRANGE = range->value;
@@ -141,7 +133,7 @@ void ControlWindow::cmdGO_Click() {
         }
     }
     if (!lapse) {
-        host_.messageBox("You did not select a time lapse!", core::kStyleExclamationOk,
+        host_.messageBox("You did not select a time lapse!", core::BoxStyle::ExclamationOk,
                          "No Time Lapse Selected!");
         return;
     }
@@ -163,7 +155,7 @@ void ControlWindow::mnuABOUT_Click() {
 }
 
 void ControlWindow::mnuHELP_Click() {
-    host_.messageBox(HelpText(), core::kStyleInformationOk, "HELP ME!");
+    host_.messageBox(HelpText(), core::BoxStyle::InformationOk, "HELP ME!");
 }
 
 void ControlWindow::Timer1_Tick() {
@@ -187,7 +179,7 @@ void ControlWindow::Timer1_Tick() {
             // The follow-up counts as the same open box: it appears only once the first has
             // been answered.
             OpenBox open(openTickBoxes_);
-            const int answer =
+            const core::BoxAnswer answer =
                 host_.messageBox(decision.box.text, decision.box.style, decision.box.title);
             if (const auto followUp = core::FollowUpFor(decision.pick, answer)) {
                 host_.messageBox(followUp->text, followUp->style, followUp->title);

@@ -12,9 +12,7 @@ class ControlWindow : public Form {
   public:
     explicit ControlWindow(Program& program);
 
-    void onClick(const std::string& control) override;
-    void onTick(const std::string& timer) override;
-    void onPaint() override;
+    void onPaint(host::Canvas& canvas) override;
     void onCloseRequest() override;
 
     // Tick boxes open right now, nested ones included.
@@ -22,7 +20,7 @@ class ControlWindow : public Form {
 
   private:
     void Form_Load() override;
-    void Form_Paint();
+    void Form_Paint(host::Canvas& canvas);
     void cmdGO_Click();
     void cmdQUIT_Click();
     void mnuABOUT_Click();

@@ -8,14 +8,9 @@
 
 namespace ui {
 
-CrashDialog::CrashDialog(Program& program) : Form(program, CrashDialogLayout()) {}
-
-void CrashDialog::onClick(const std::string& control) {
-    if (control == "cmdDETAILS") {
-        cmdDETAILS_Click();
-    } else if (control == "cmdCLOSE") {
-        cmdCLOSE_Click();
-    }
+CrashDialog::CrashDialog(Program& program) : Form(program, CrashDialogLayout()) {
+    attach({{"cmdDETAILS", Event::Click, [this] { cmdDETAILS_Click(); }},
+            {"cmdCLOSE", Event::Click, [this] { cmdCLOSE_Click(); }}});
 }
 
 void CrashDialog::Form_Load() {

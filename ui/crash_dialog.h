@@ -23,8 +23,6 @@ class CrashDialog : public Form {
 
     explicit CrashDialog(Program& program);
 
-    void onClick(const std::string& control) override;
-
     // Called by a matching tick: shows the dialog without waiting and stops the ticks.
     void PresentCrashDialog();
 

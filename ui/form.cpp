@@ -1,20 +1,69 @@
 #include "ui/form.h"
 
+#include <algorithm>
+
 #include "ui/program.h"
 
 namespace ui {
 
+namespace {
+
+bool CanRaise(const host::FormSpec& layout, const std::string& name, Event event) {
+    if (event == Event::Click) {
+        const bool isMenuItem =
+            std::any_of(layout.menu.begin(), layout.menu.end(),
+                        [&](const host::MenuItemSpec& m) { return m.name == name; });
+        if (isMenuItem) return true;
+    }
+    const host::ControlKind kind =
+        event == Event::Click ? host::ControlKind::CommandButton : host::ControlKind::Timer;
+    return std::any_of(
+        layout.controls.begin(), layout.controls.end(),
+        [&](const host::ControlSpec& c) { return c.name == name && c.kind == kind; });
+}
+
+}  // namespace
+
 Form::Form(Program& program, const host::FormSpec& layout)
     : program_(program), host_(program.host()), layout_(layout) {}
 
-host::WindowId Form::window() {
-    if (!window_) {
-        // Known before the load handler runs, so a handler that refers to its own window
-        // finds it instead of making a second one.
-        window_ = host_.createWindow(layout_, *this);
-        Form_Load();
+void Form::attach(std::vector<Handler> handlers) {
+    handlers_ = std::move(handlers);
+}
+
+void Form::Load() {
+    if (window_) return;
+    for (const Handler& h : handlers_) {
+        if (!CanRaise(layout_, h.control, h.event)) {
+            host::UnknownName(h.event == Event::Click ? "command button or menu item" : "timer",
+                              h.control, layout_.name);
+        }
     }
+    // Known before the load handler runs, so that the handler finds its own window.
+    window_ = host_.createWindow(layout_, *this);
+    Form_Load();
+}
+
+host::WindowId Form::window() const {
+    if (!window_) host::UnknownName("loaded window", layout_.name, "");
     return *window_;
+}
+
+void Form::onClick(const std::string& control) {
+    dispatch(control, Event::Click);
+}
+
+void Form::onTick(const std::string& timer) {
+    dispatch(timer, Event::Tick);
+}
+
+void Form::dispatch(const std::string& control, Event event) {
+    for (const Handler& h : handlers_) {
+        if (h.event == event && h.control == control) {
+            h.run();
+            return;
+        }
+    }
 }
 
 void CentreOnScreen(host::Host& host, host::WindowId window) {

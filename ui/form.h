@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "host/host.h"
 
@@ -9,34 +11,54 @@ namespace ui {
 
 class Program;
 
-// One window of the program. The native window is made the first time anything refers to it,
-// and its load handler has run by the time that first reference returns; from then on the
-// window lives until the program ends and is only shown and hidden.
+// What a handler answers: a click of a command button or menu item, or a timer's tick.
+enum class Event { Click, Tick };
+
+// One row of a form's handler table: the control of its layout and the event it handles.
+struct Handler {
+    std::string control;
+    Event event;
+    std::function<void()> run;
+};
+
+// One window of the program. Load() makes the native window, hidden, and runs the load
+// handler; from then on the window lives until the program ends and is only shown and hidden.
 class Form : public host::WindowEvents {
   public:
     Form(Program& program, const host::FormSpec& layout);
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
 
-    host::WindowId window();
+    // Does nothing for a form already loaded. Before the window is made, every row of the
+    // handler table is checked against the layout: a control that is not there, or cannot
+    // raise the event, ends the program as an unknown name does on every host.
+    void Load();
     bool loaded() const { return window_.has_value(); }
+    // The native window; the form must have been loaded.
+    host::WindowId window() const;
     const host::FormSpec& layout() const { return layout_; }
 
-    // A window with no handler for an event lets it pass: the dialogs have no control box, so
-    // a close request from the window manager is not theirs to grant.
-    void onClick(const std::string&) override {}
-    void onTick(const std::string&) override {}
-    void onPaint() override {}
+    void onClick(const std::string& control) final;
+    void onTick(const std::string& timer) final;
+    // A window that paints nothing leaves its background to the platform; one with no close
+    // handler lets the request pass: the dialogs have no control box, so a close request from
+    // the window manager is not theirs to grant.
+    void onPaint(host::Canvas&) override {}
     void onCloseRequest() override {}
 
   protected:
+    // Called once by each form's constructor.
+    void attach(std::vector<Handler> handlers);
     virtual void Form_Load() {}
 
     Program& program_;
     host::Host& host_;
 
   private:
+    void dispatch(const std::string& control, Event event);
+
     const host::FormSpec& layout_;
+    std::vector<Handler> handlers_;
     std::optional<host::WindowId> window_;
 };
 

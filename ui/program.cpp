@@ -15,7 +15,7 @@ Program::Program(host::Host& host)
 Program::~Program() = default;
 
 void Program::Start() {
-    frmWUGGLE().window();
+    frmWUGGLE().Load();
 }
 
 }  // namespace ui

@@ -24,7 +24,7 @@ class Program {
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    // Creates frmWUGGLE; its load handler does all the rest of start-up.
+    // Loads frmWUGGLE; its load handler does all the rest of start-up.
     void Start();
 
     host::Host& host() { return host_; }
@@ -32,7 +32,7 @@ class Program {
     const core::Module1& module() const { return module_; }
 
     // The three windows. Their objects exist from construction; each native window is made
-    // on the first call of its window().
+    // when the form is loaded: frmWUGGLE by Start, the other two by frmWUGGLE's load handler.
     ControlWindow& frmWUGGLE() { return *frmWUGGLE_; }
     AboutWindow& frmABOUT() { return *frmABOUT_; }
     CrashDialog& frmBADERROR() { return *frmBADERROR_; }

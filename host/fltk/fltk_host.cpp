@@ -54,6 +54,18 @@ struct FltkHost::MenuItem {
     std::string label;
 };
 
+class FltkHost::PaintCanvas final : public host::Canvas {
+  public:
+    PaintCanvas(FltkHost& host, host::WindowId window) : host_(host), window_(window) {}
+    void drawPicture(const host::Picture& picture, double x, double y) override {
+        host_.drawPicture(window_, picture, x, y);
+    }
+
+  private:
+    FltkHost& host_;
+    host::WindowId window_;
+};
+
 struct FltkHost::Window {
     FltkHost* host = nullptr;
     host::FormSpec design;
@@ -133,7 +145,8 @@ int FltkHost::run() {
     for (;;) Fl::wait(1e20);
 }
 
-int FltkHost::messageBox(const std::string& text, int style, const std::string& title) {
+core::BoxAnswer FltkHost::messageBox(const std::string& text, core::BoxStyle style,
+                                     const std::string& title) {
     BoxContext box{scale_, fonts_, images_, expectedFrame_.value_or(FrameExtents{})};
     return RunMessageBox(text, style, title, box);
 }
@@ -182,7 +195,11 @@ host::WindowId FltkHost::createWindow(const host::FormSpec& design, host::Window
     native->xclass("wuggle");
     native->surface = ColourOf(design.back, look::Face());
     native->clientTop = menuH;
-    native->paint = [self] { self->events->onPaint(); };
+    const auto id = static_cast<host::WindowId>(windows_.size() + 1);
+    native->paint = [self, id] {
+        PaintCanvas canvas(*self->host, id);
+        self->events->onPaint(canvas);
+    };
     native->closeRequest = [self] { self->events->onCloseRequest(); };
     if (design.icon) {
         const ScaledPixels px = ScalePicture(*design.icon, 1.0);
@@ -304,8 +321,7 @@ host::WindowId FltkHost::createWindow(const host::FormSpec& design, host::Window
             it = pending.erase(it);
         }
         if (pending.size() == before)
-            throw std::invalid_argument("control in a container that does not exist: " +
-                                        pending.front()->container);
+            host::UnknownName("container", pending.front()->container, design.name);
     }
     std::stable_sort(made.begin(), made.end(),
                      [](Control* a, Control* b) { return a->tabIndex() < b->tabIndex(); });
@@ -318,14 +334,14 @@ host::WindowId FltkHost::createWindow(const host::FormSpec& design, host::Window
 
 FltkHost::Window& FltkHost::win(host::WindowId w) {
     if (w < 1 || static_cast<std::size_t>(w) > windows_.size())
-        throw std::out_of_range("no such window");
+        host::UnknownName("window with id", std::to_string(w), "");
     return *windows_[static_cast<std::size_t>(w) - 1];
 }
 
 Control* FltkHost::control(host::WindowId w, const std::string& name) {
     Window& r = win(w);
     auto it = r.controls.find(name);
-    if (it == r.controls.end()) throw std::out_of_range("no such control: " + name);
+    if (it == r.controls.end()) host::UnknownName("control", name, r.design.name);
     return it->second;
 }
 
@@ -515,7 +531,7 @@ void FltkHost::onTimer(void* data) {
 void FltkHost::setTimerInterval(host::WindowId w, const std::string& timer, int milliseconds) {
     Window& r = win(w);
     auto it = r.timers.find(timer);
-    if (it == r.timers.end()) throw std::out_of_range("no such timer: " + timer);
+    if (it == r.timers.end()) host::UnknownName("timer", timer, r.design.name);
     Timer& t = *it->second;
     milliseconds = std::max(0, milliseconds);
     if (t.interval == milliseconds) return;
@@ -526,7 +542,7 @@ void FltkHost::setTimerInterval(host::WindowId w, const std::string& timer, int 
 void FltkHost::setTimerEnabled(host::WindowId w, const std::string& timer, bool enabled) {
     Window& r = win(w);
     auto it = r.timers.find(timer);
-    if (it == r.timers.end()) throw std::out_of_range("no such timer: " + timer);
+    if (it == r.timers.end()) host::UnknownName("timer", timer, r.design.name);
     Timer& t = *it->second;
     if (t.enabled == enabled) return;
     t.enabled = enabled;

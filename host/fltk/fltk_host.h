@@ -39,7 +39,8 @@ class FltkHost : public host::Host {
     // Serves events until end().
     int run();
 
-    int messageBox(const std::string& text, int style, const std::string& title) override;
+    core::BoxAnswer messageBox(const std::string& text, core::BoxStyle style,
+                               const std::string& title) override;
     core::RandomSource& random() override { return random_; }
     unsigned windowsDirectory(char* buffer, unsigned size) override;
     double screenWidth() override;
@@ -70,8 +71,6 @@ class FltkHost : public host::Host {
     void setTimerInterval(host::WindowId w, const std::string& timer, int milliseconds) override;
     void setTimerEnabled(host::WindowId w, const std::string& timer, bool enabled) override;
 
-    void drawPicture(host::WindowId w, const host::Picture& picture, double x, double y) override;
-
     [[noreturn]] void end() override;
 
     // The native side of a window and its controls, as a person at the screen finds them.
@@ -80,12 +79,15 @@ class FltkHost : public host::Host {
     const Scale& scale() const { return scale_; }
 
   private:
+    class PaintCanvas;
     struct Timer;
     struct MenuItem;
     struct Window;
 
     Window& win(host::WindowId w);
     Control* control(host::WindowId w, const std::string& name);
+    // Only while the window paints; the canvas handed to its paint handler comes here.
+    void drawPicture(host::WindowId w, const host::Picture& picture, double x, double y);
     FrameExtents frameOf(Window& w);
     void place(Window& w);
     void arm(Timer& t);

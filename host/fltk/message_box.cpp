@@ -19,48 +19,36 @@
 
 namespace host::fltk {
 
-BoxKind BoxKindFor(int style) {
+BoxKind BoxKindFor(core::BoxStyle style) {
+    using core::BoxAnswer;
+    const BoxButton ok{"OK", core::Code(BoxAnswer::Ok)};
     BoxKind k;
-    switch (style & 0xF0) {
-        case 0x10:
+    switch (style) {
+        case core::BoxStyle::StopOk:
             k.icon = &StopIcon();
             k.beep = FL_BEEP_ERROR;
+            k.buttons = {ok};
+            k.closeAnswer = ok.answer;
             break;
-        case 0x30:
+        case core::BoxStyle::StopAbortRetryIgnore:
+            // No close box, no Escape: one of the three must be chosen.
+            k.icon = &StopIcon();
+            k.beep = FL_BEEP_ERROR;
+            k.buttons = {{"&Abort", core::Code(BoxAnswer::Abort)},
+                         {"&Retry", core::Code(BoxAnswer::Retry)},
+                         {"&Ignore", core::Code(BoxAnswer::Ignore)}};
+            break;
+        case core::BoxStyle::ExclamationOk:
             k.icon = &ExclamationIcon();
             k.beep = FL_BEEP_ERROR;
+            k.buttons = {ok};
+            k.closeAnswer = ok.answer;
             break;
-        case 0x40:
+        case core::BoxStyle::InformationOk:
             k.icon = &InformationIcon();
             k.beep = FL_BEEP_MESSAGE;
-            break;
-        default:
-            break;
-    }
-    const BoxButton ok{"OK", 1}, cancel{"Cancel", 2}, abort{"&Abort", 3}, retry{"&Retry", 4},
-        ignore{"&Ignore", 5}, yes{"&Yes", 6}, no{"&No", 7};
-    switch (style & 0x0F) {
-        case 1:
-            k.buttons = {ok, cancel};
-            k.closeAnswer = 2;
-            break;
-        case 2:
-            k.buttons = {abort, retry, ignore};
-            break;
-        case 3:
-            k.buttons = {yes, no, cancel};
-            k.closeAnswer = 2;
-            break;
-        case 4:
-            k.buttons = {yes, no};
-            break;
-        case 5:
-            k.buttons = {retry, cancel};
-            k.closeAnswer = 2;
-            break;
-        default:
             k.buttons = {ok};
-            k.closeAnswer = 1;
+            k.closeAnswer = ok.answer;
             break;
     }
     return k;
@@ -94,7 +82,8 @@ class BoxWindow : public Fl_Double_Window {
 
 }  // namespace
 
-int RunMessageBox(const std::string& text, int style, const std::string& title, BoxContext& box) {
+core::BoxAnswer RunMessageBox(const std::string& text, core::BoxStyle style,
+                              const std::string& title, BoxContext& box) {
     const BoxKind kind = BoxKindFor(style);
     const Scale& s = box.scale;
     const int margin = s.metric(11), gap = s.metric(12), bevel = s.metric(1);
@@ -171,7 +160,7 @@ int RunMessageBox(const std::string& text, int style, const std::string& title, 
     while (win->answer == 0 && win->shown()) Fl::wait();
     const int answer = win->answer != 0 ? win->answer : kind.buttons.front().answer;
     win->hide();
-    return answer;
+    return static_cast<core::BoxAnswer>(answer);
 }
 
 }  // namespace host::fltk

@@ -19,7 +19,7 @@ struct BoxButton {
     int answer;           // the Windows answer code
 };
 
-// What a message-box style code asks for: the icon, the buttons left to right, the answer a
+// What a message-box style asks for: the icon, the buttons left to right, the answer a
 // close request gives (0: the box cannot be closed, it must be answered) and the alert sound.
 struct BoxKind {
     const host::Picture* icon = nullptr;
@@ -27,7 +27,7 @@ struct BoxKind {
     int closeAnswer = 0;
     Fl_Beep beep = FL_BEEP_DEFAULT;
 };
-BoxKind BoxKindFor(int style);
+BoxKind BoxKindFor(core::BoxStyle style);
 
 // What a box needs from its host to look like the other windows.
 struct BoxContext {
@@ -38,7 +38,8 @@ struct BoxContext {
 };
 
 // Shows a modal box centred on the screen, runs the event loop (timers included) until it is
-// answered and returns the answer code.
-int RunMessageBox(const std::string& text, int style, const std::string& title, BoxContext& box);
+// answered and returns the answer.
+core::BoxAnswer RunMessageBox(const std::string& text, core::BoxStyle style,
+                              const std::string& title, BoxContext& box);
 
 }  // namespace host::fltk

@@ -71,8 +71,11 @@ FormWindow::FormWindow(const FormSpec& design, WindowEvents& events, PictureCach
         controls_.push_back(std::move(control));
     }
     for (auto& control : controls_) {
+        if (control->design.container.empty()) continue;
         Control* container = find(control->design.container);
-        if (container && IsContainer(container->design.kind)) control->parent = container;
+        if (!container || !IsContainer(container->design.kind))
+            UnknownName("container", control->design.container, spec_.name);
+        control->parent = container;
     }
 
     HMENU menu = nullptr;
@@ -319,6 +322,18 @@ FormWindow::Control* FormWindow::find(const std::string& name) const {
     return found == byName_.end() ? nullptr : found->second;
 }
 
+FormWindow::Control& FormWindow::named(const std::string& name, const char* what) const {
+    Control* c = find(name);
+    if (!c) UnknownName(what, name, spec_.name);
+    return *c;
+}
+
+FormWindow::Control& FormWindow::timerNamed(const std::string& name) const {
+    Control* c = find(name);
+    if (!c || c->design.kind != ControlKind::Timer) UnknownName("timer", name, spec_.name);
+    return *c;
+}
+
 FormWindow::Control* FormWindow::findByHandle(HWND hwnd) const {
     if (!hwnd) return nullptr;
     for (auto& control : controls_)
@@ -342,8 +357,7 @@ void FormWindow::setCaption(const std::string& caption) {
 }
 
 void FormWindow::setControlCaption(const std::string& name, const std::string& caption) {
-    Control* c = find(name);
-    if (!c) return;
+    Control* c = &named(name);
     c->design.caption = caption;
     if (c->design.kind == ControlKind::Frame) {
         InvalidateRect(c->hwnd, nullptr, FALSE);
@@ -356,12 +370,11 @@ void FormWindow::setControlCaption(const std::string& name, const std::string& c
 }
 
 void FormWindow::setEnabled(const std::string& name, bool enabled) {
-    if (Control* c = find(name); c && c->hwnd) EnableWindow(c->hwnd, enabled);
+    if (Control& c = named(name); c.hwnd) EnableWindow(c.hwnd, enabled);
 }
 
 void FormWindow::setControlVisible(const std::string& name, bool visible) {
-    Control* c = find(name);
-    if (!c) return;
+    Control* c = &named(name);
     c->visible = visible;
     if (c->hwnd) {
         ShowWindow(c->hwnd, visible ? SW_SHOWNA : SW_HIDE);
@@ -372,28 +385,24 @@ void FormWindow::setControlVisible(const std::string& name, bool visible) {
 }
 
 void FormWindow::setFocus(const std::string& name) {
-    Control* c = find(name);
-    if (!c || !c->hwnd) return;
+    Control* c = &named(name);
+    if (!c->hwnd) return;
     savedFocus_ = c->hwnd;
     if (IsWindowVisible(hwnd_)) SetFocus(c->hwnd);
 }
 
 bool FormWindow::isSelected(const std::string& name) const {
-    Control* c = find(name);
-    return c && c->hwnd && SendMessageW(c->hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    Control* c = &named(name, "option button");
+    return c->hwnd && SendMessageW(c->hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
 double FormWindow::controlWidth(const std::string& name) const {
-    Control* c = find(name);
-    if (!c) return 0;
-    const RECT r = controlRect(*c);
+    const RECT r = controlRect(named(name));
     return PixelsToTwips(r.right - r.left, dpi_);
 }
 
 double FormWindow::controlHeight(const std::string& name) const {
-    Control* c = find(name);
-    if (!c) return 0;
-    const RECT r = controlRect(*c);
+    const RECT r = controlRect(named(name));
     return PixelsToTwips(r.bottom - r.top, dpi_);
 }
 
@@ -406,15 +415,14 @@ void FormWindow::restartTimer(Control& timer) {
 }
 
 void FormWindow::setTimerInterval(const std::string& name, int milliseconds) {
-    Control* timer = find(name);
-    if (!timer || timer->design.kind != ControlKind::Timer) return;
+    Control* timer = &timerNamed(name);
     timer->interval = std::max(0, milliseconds);
     restartTimer(*timer);
 }
 
 void FormWindow::setTimerEnabled(const std::string& name, bool enabled) {
-    Control* timer = find(name);
-    if (!timer || timer->design.kind != ControlKind::Timer || timer->enabled == enabled) return;
+    Control* timer = &timerNamed(name);
+    if (timer->enabled == enabled) return;
     timer->enabled = enabled;
     restartTimer(*timer);
 }
@@ -469,10 +477,19 @@ void FormWindow::cycleFocus(bool backward) {
     SetFocus(next->hwnd);
 }
 
-void FormWindow::drawPicture(const Picture& picture, double x, double y) {
-    if (!paintDc_) return;
-    pictures_.draw(paintDc_, picture, TwipsToPixels(x, dpi_), TwipsToPixels(y, dpi_), dpi_);
-}
+// The form's own surface as its paint handler sees it, for one WM_PAINT.
+class FormWindow::PaintCanvas final : public Canvas {
+  public:
+    PaintCanvas(FormWindow& form, HDC dc) : form_(form), dc_(dc) {}
+    void drawPicture(const Picture& picture, double x, double y) override {
+        form_.pictures_.draw(dc_, picture, TwipsToPixels(x, form_.dpi_),
+                             TwipsToPixels(y, form_.dpi_), form_.dpi_);
+    }
+
+  private:
+    FormWindow& form_;
+    HDC dc_;
+};
 
 void FormWindow::select(Control& option) {
     for (auto& control : controls_) {
@@ -710,9 +727,8 @@ void FormWindow::paintSurface(Surface& surface, HDC dc, const RECT& area) {
     HBRUSH brush = self ? self->back : back_;
     FillRect(dc, &area, brush ? brush : look::FaceBrush());
     if (!self) {
-        paintDc_ = dc;
-        events_.onPaint();
-        paintDc_ = nullptr;
+        PaintCanvas canvas(*this, dc);
+        events_.onPaint(canvas);
     } else if (self->design.kind == ControlKind::PictureBox && self->design.picture) {
         pictures_.draw(dc, *self->design.picture, 0, 0, dpi_);
     } else if (self->design.kind == ControlKind::Frame) {

@@ -49,10 +49,8 @@ class FormWindow {
     // selected one, or its first while none is.
     void cycleFocus(bool backward);
 
-    // Only while the form's paint handler runs; anything else is ignored.
-    void drawPicture(const Picture& picture, double x, double y);
-
   private:
+    class PaintCanvas;
     struct Control;
     // What a native window of this form stands for: the form itself or one container control.
     struct Surface {
@@ -95,6 +93,9 @@ class FormWindow {
     void setClientSize(int width, int height);
     HWND containerHandle(const Control* container) const;
     Control* find(const std::string& name) const;
+    // A control the form's caller names; an unknown one ends the program (UnknownName).
+    Control& named(const std::string& name, const char* what = "control") const;
+    Control& timerNamed(const std::string& name) const;
     Control* findByHandle(HWND hwnd) const;
     void restartTimer(Control& timer);
 
@@ -113,7 +114,6 @@ class FormWindow {
     HBRUSH back_ = nullptr;
     HICON icon_ = nullptr;
     HWND savedFocus_ = nullptr;
-    HDC paintDc_ = nullptr;
     bool destroying_ = false;
     bool ownCaption_ = false;
     bool active_ = false;

@@ -2,11 +2,13 @@
 
 #include <windows.h>
 
+#include "host/common/clock_random.h"
 #include "host/win32/win32_host.h"
 #include "ui/program.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-    host::win32::Win32Host host;
+    host::ClockRandom random;
+    host::win32::Win32Host host(random);
     ui::Program program(host);
     program.Start();
     return host.run();

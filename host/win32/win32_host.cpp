@@ -7,7 +7,7 @@
 
 namespace host::win32 {
 
-Win32Host::Win32Host(core::RandomSource* random) : random_(random ? random : &clock_) {
+Win32Host::Win32Host(core::RandomSource& random) : random_(random) {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
 }
@@ -44,7 +44,8 @@ int Win32Host::run() {
 }
 
 FormWindow* Win32Host::form(WindowId w) const {
-    if (w < 1 || static_cast<std::size_t>(w) > forms_.size()) return nullptr;
+    if (w < 1 || static_cast<std::size_t>(w) > forms_.size())
+        UnknownName("window with id", std::to_string(w), "");
     return forms_[static_cast<std::size_t>(w - 1)].get();
 }
 
@@ -60,11 +61,14 @@ HWND Win32Host::controlHandle(const std::string& name, const std::string& contro
     return nullptr;
 }
 
-int Win32Host::messageBox(const std::string& text, int style, const std::string& title) {
+core::BoxAnswer Win32Host::messageBox(const std::string& text, core::BoxStyle style,
+                                      const std::string& title) {
     // Modal to whichever window of ours is active, the box of an earlier tick included, so that
     // stacked boxes are answered from the top. Its own loop keeps dispatching our timers.
-    return MessageBoxW(GetActiveWindow(), DisplayText(text).c_str(), DisplayText(title).c_str(),
-                       static_cast<UINT>(style));
+    // The styles and answers are the system's own codes; 0 where the box could not be made.
+    return static_cast<core::BoxAnswer>(MessageBoxW(GetActiveWindow(), DisplayText(text).c_str(),
+                                                    DisplayText(title).c_str(),
+                                                    static_cast<UINT>(core::Code(style))));
 }
 
 unsigned Win32Host::windowsDirectory(char* buffer, unsigned size) {
@@ -184,10 +188,6 @@ void Win32Host::setTimerInterval(WindowId w, const std::string& timer, int milli
 
 void Win32Host::setTimerEnabled(WindowId w, const std::string& timer, bool enabled) {
     if (FormWindow* f = form(w)) f->setTimerEnabled(timer, enabled);
-}
-
-void Win32Host::drawPicture(WindowId w, const Picture& picture, double x, double y) {
-    if (FormWindow* f = form(w)) f->drawPicture(picture, x, y);
 }
 
 void Win32Host::end() {

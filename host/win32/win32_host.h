@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "host/common/clock_random.h"
 #include "host/host.h"
 #include "host/win32/form_window.h"
 #include "host/win32/picture_bitmap.h"
@@ -18,8 +17,8 @@ namespace host::win32 {
 
 class Win32Host final : public Host {
   public:
-    // `random`, when given, stands in for the clock-seeded stream and must outlive the host.
-    explicit Win32Host(core::RandomSource* random = nullptr);
+    // `random` outlives the host.
+    explicit Win32Host(core::RandomSource& random);
     Win32Host(const Win32Host&) = delete;
     Win32Host& operator=(const Win32Host&) = delete;
     ~Win32Host() override;
@@ -34,8 +33,9 @@ class Win32Host final : public Host {
     HWND windowHandle(const std::string& form) const;
     HWND controlHandle(const std::string& form, const std::string& control) const;
 
-    int messageBox(const std::string& text, int style, const std::string& title) override;
-    core::RandomSource& random() override { return *random_; }
+    core::BoxAnswer messageBox(const std::string& text, core::BoxStyle style,
+                               const std::string& title) override;
+    core::RandomSource& random() override { return random_; }
     unsigned windowsDirectory(char* buffer, unsigned size) override;
     double screenWidth() override;
     double screenHeight() override;
@@ -65,8 +65,6 @@ class Win32Host final : public Host {
     void setTimerInterval(WindowId w, const std::string& timer, int milliseconds) override;
     void setTimerEnabled(WindowId w, const std::string& timer, bool enabled) override;
 
-    void drawPicture(WindowId w, const Picture& picture, double x, double y) override;
-
     void end() override;
 
   private:
@@ -74,8 +72,7 @@ class Win32Host final : public Host {
     RECT outerRect(WindowId w) const;
     void moveTo(WindowId w, int x, int y);
 
-    ClockRandom clock_;
-    core::RandomSource* random_;
+    core::RandomSource& random_;
     PictureCache pictures_;
     std::vector<std::unique_ptr<FormWindow>> forms_;
 };

@@ -42,7 +42,7 @@ TEST(RunTick, AllZeroSourceShowsRowOneAsAStopBox) {
     EXPECT_EQ(d.pick, 1);
     EXPECT_EQ(m.intPROGRAM, 1);
     EXPECT_EQ(d.box, (core::MessageBoxCall{"Error starting OLE32.DLL! Please consult your manual.",
-                                           16, "Fatal Error"}));
+                                           core::BoxStyle::StopOk, "Fatal Error"}));
 }
 
 TEST(RunTick, LargestValueBelowOnePresentsTheCrashDialogForPlus) {
@@ -105,7 +105,9 @@ TEST(RunTick, ShowsTheRowOfThePickWithTheStyleOfItsKind) {
         core::Module1 m = Running(25);
         ScriptedRandom r = TickSource(c.pick, 25, 25, 25);
         const core::TickDecision d = core::RunTick(m, r, kCWindows);
-        EXPECT_EQ(d.box, (core::MessageBoxCall{c.text, c.style, "Fatal Error"})) << c.pick;
+        EXPECT_EQ(d.box, (core::MessageBoxCall{c.text, static_cast<core::BoxStyle>(c.style),
+                                               "Fatal Error"}))
+            << c.pick;
     }
 }
 
@@ -141,14 +143,18 @@ TEST(FollowUpFor, AnswersOfTheThreeAbortRetryIgnoreRows) {
         {23, 5, "Windows has deleted all files on drive A:.", "Files Deleted", 48},
     };
     for (const Case& c : cases) {
-        const auto f = core::FollowUpFor(c.pick, c.answer);
+        const auto f = core::FollowUpFor(c.pick, static_cast<core::BoxAnswer>(c.answer));
         ASSERT_TRUE(f.has_value()) << c.pick << "/" << c.answer;
-        EXPECT_EQ(*f, (core::MessageBoxCall{c.text, c.style, c.title}));
+        EXPECT_EQ(*f,
+                  (core::MessageBoxCall{c.text, static_cast<core::BoxStyle>(c.style), c.title}));
     }
+    // Codes a platform could return besides the three: none has a follow-up.
     for (int answer : {0, 1, 2, 6, 7, -1}) {
-        for (int pick : {8, 15, 23}) EXPECT_FALSE(core::FollowUpFor(pick, answer)) << answer;
+        for (int pick : {8, 15, 23}) {
+            EXPECT_FALSE(core::FollowUpFor(pick, static_cast<core::BoxAnswer>(answer))) << answer;
+        }
     }
-    EXPECT_FALSE(core::FollowUpFor(1, 3));
+    EXPECT_FALSE(core::FollowUpFor(1, core::BoxAnswer::Abort));
 }
 
 // Across many seeded ticks: every value in range, matches about one in intRANGE, picks even.

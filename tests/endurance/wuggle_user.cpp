@@ -57,7 +57,8 @@ double Since(Clock::time_point start) {
 std::set<std::string> BoxTitles() {
     std::set<std::string> titles{"Fatal Error"};
     for (int pick : {8, 15, 23})
-        for (int answer : {core::kAnswerAbort, core::kAnswerRetry, core::kAnswerIgnore})
+        for (core::BoxAnswer answer :
+             {core::BoxAnswer::Abort, core::BoxAnswer::Retry, core::BoxAnswer::Ignore})
             if (auto box = core::FollowUpFor(pick, answer)) titles.insert(box->title);
     return titles;
 }

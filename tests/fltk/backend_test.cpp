@@ -144,10 +144,10 @@ TEST(FltkBackend, GeometryFollowsTheDisplayDensityAndOuterEdges) {
 TEST(FltkBackend, PaintsTheSurfaceUnderTheControlsAndPicturesAtNaturalSize) {
     Session s;
     // The paint handler tiles the whole surface, as far as the outer size reaches.
-    s.events.paint = [&] {
+    s.events.paint = [&](host::Canvas& canvas) {
         for (double x = 0; x <= s.host.width(s.id); x += 240)
             for (double y = 0; y <= s.host.height(s.id); y += 240)
-                s.host.drawPicture(s.id, Marked(), x, y);
+                canvas.drawPicture(Marked(), x, y);
     };
     s.host.setLeft(s.id, 0);
     s.host.setTop(s.id, 0);
@@ -193,7 +193,7 @@ TEST(FltkBackend, TimerTicksByIntervalAndFlagAndGoesOnInsideABox) {
         if (ticksWhileBoxOpen < 0) {
             boxOpen = true;
             ticksWhileBoxOpen = 0;
-            s.host.messageBox("Ticks go on.", 64, "Nested");
+            s.host.messageBox("Ticks go on.", core::BoxStyle::InformationOk, "Nested");
             boxOpen = false;
         }
     };
@@ -302,7 +302,10 @@ TEST(FltkBackend, MessageBoxesShowTheirTextAndAnswerWithTheButtonPressed) {
     for (const BoxCase& c : cases) {
         SCOPED_TRACE("style " + std::to_string(c.style) + " button " + std::to_string(c.press));
         int answer = 0;
-        Later([&] { answer = s.host.messageBox(text, c.style, "Box & @title"); });
+        Later([&] {
+            answer = core::Code(
+                s.host.messageBox(text, static_cast<core::BoxStyle>(c.style), "Box & @title"));
+        });
         RunWithDriver([&](Driver& d) {
             ASSERT_TRUE(d.waitFor([&] { return !d.windowsTitled("Box & @title").empty(); }));
             Fl_Window* box = d.windowsTitled("Box & @title").front();
@@ -327,7 +330,10 @@ TEST(FltkBackend, AnAbortRetryIgnoreBoxMustBeAnsweredWhileAnOkBoxMayBeClosed) {
     for (int style : {18, 48}) {
         SCOPED_TRACE("style " + std::to_string(style));
         int answer = 0;
-        Later([&] { answer = s.host.messageBox("Close me?", style, "Closing"); });
+        Later([&] {
+            answer = core::Code(
+                s.host.messageBox("Close me?", static_cast<core::BoxStyle>(style), "Closing"));
+        });
         RunWithDriver([&](Driver& d) {
             ASSERT_TRUE(d.waitFor([&] { return !d.windowsTitled("Closing").empty(); }));
             Fl_Window* box = d.windowsTitled("Closing").front();

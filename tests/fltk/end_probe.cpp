@@ -35,7 +35,8 @@ int main() {
             std::fprintf(stderr, "end() returned\n");
             std::_Exit(3);
         }
-        host.messageBox("Nested " + std::to_string(depth), 64, "Probe box");
+        host.messageBox("Nested " + std::to_string(depth), core::BoxStyle::InformationOk,
+                        "Probe box");
         std::fprintf(stderr, "a box returned after end()\n");
         std::_Exit(4);
     };

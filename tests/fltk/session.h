@@ -21,9 +21,9 @@ class RecordingEvents : public host::WindowEvents {
         ++ticks[timer];
         if (tick) tick(timer);
     }
-    void onPaint() override {
+    void onPaint(host::Canvas& canvas) override {
         ++paints;
-        if (paint) paint();
+        if (paint) paint(canvas);
     }
     void onCloseRequest() override { ++closeRequests; }
 
@@ -32,7 +32,7 @@ class RecordingEvents : public host::WindowEvents {
     int paints = 0;
     int closeRequests = 0;
     std::function<void(const std::string&)> click, tick;
-    std::function<void()> paint;
+    std::function<void(host::Canvas&)> paint;
 };
 
 // Runs `f` on the toolkit's thread from its event loop, soon; call it under the lock.

@@ -99,11 +99,10 @@ TEST(FltkMessageBox, StylesChooseIconButtonsAnswersAndWhetherTheBoxCloses) {
         {18, &host::fltk::StopIcon(), {3, 4, 5}, 0},
         {48, &host::fltk::ExclamationIcon(), {1}, 1},
         {64, &host::fltk::InformationIcon(), {1}, 1},
-        {0, nullptr, {1}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.style);
-        const auto kind = host::fltk::BoxKindFor(c.style);
+        const auto kind = host::fltk::BoxKindFor(static_cast<core::BoxStyle>(c.style));
         EXPECT_EQ(kind.icon, c.icon);
         std::vector<int> answers;
         for (const auto& b : kind.buttons) answers.push_back(b.answer);
@@ -112,7 +111,7 @@ TEST(FltkMessageBox, StylesChooseIconButtonsAnswersAndWhetherTheBoxCloses) {
     }
     // Each button of a box has its own access key.
     std::set<char> keys;
-    for (const auto& b : host::fltk::BoxKindFor(18).buttons)
+    for (const auto& b : host::fltk::BoxKindFor(core::BoxStyle::StopAbortRetryIgnore).buttons)
         keys.insert(host::fltk::AccessKeyOf(b.caption));
     EXPECT_EQ(keys, (std::set<char>{'a', 'r', 'i'}));
 }

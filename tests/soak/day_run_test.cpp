@@ -36,9 +36,8 @@ class DayRun : public ::testing::TestWithParam<Range> {};
 
 TEST_P(DayRun, ADayAtTheShortestLapseStaysWithinItsBoundsAndItsMemory) {
     constexpr std::uint64_t kTicks = 345600;  // 24 h at 250 ms
-    FakeHost host;
     CountingClockRandom random(GetParam().value * 1000003ull);
-    host.randomSource = &random;
+    FakeHost host(random);
     host.setRecording(false);
 
     ui::Program program(host);
@@ -73,7 +72,7 @@ TEST_P(DayRun, ADayAtTheShortestLapseStaysWithinItsBoundsAndItsMemory) {
         if (away < 0.3f) {
             for (int i = static_cast<int>(away * 400); i > 0; --i) deliver();
         }
-        host.answers.push_back(kAnswers[core::Draw(hand, 8)]);
+        host.answers.push_back(static_cast<core::BoxAnswer>(kAnswers[core::Draw(hand, 8)]));
     };
 
     std::size_t heapAfterFirstThousand = 0;

@@ -43,10 +43,11 @@ std::vector<std::vector<float>> Patterns() {
 TEST(ExtremeValues, TicksAndReportsStayInRangeForEveryRange) {
     for (const char* option : {"optSMALL", "optMEDIUM", "optLARGE", "optXLARGE", "optSUPER"}) {
         for (const std::vector<float>& pattern : Patterns()) {
-            FakeHost host;
             CyclingRandom random(pattern);
-            host.randomSource = &random;
-            host.answers = {3, 4, 5, 3, 4, 5};
+            FakeHost host(random);
+            using core::BoxAnswer;
+            host.answers = {BoxAnswer::Abort, BoxAnswer::Retry, BoxAnswer::Ignore,
+                            BoxAnswer::Abort, BoxAnswer::Retry, BoxAnswer::Ignore};
             ui::Program program(host);
             program.Start();
             host.select("frmWUGGLE", option);

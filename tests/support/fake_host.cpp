@@ -46,7 +46,7 @@ void FakeHost::record(std::string line) {
 
 FakeHost::WindowState& FakeHost::at(host::WindowId w) {
     if (w < 1 || static_cast<std::size_t>(w) > windows_.size()) {
-        throw std::out_of_range("no window with id " + std::to_string(w));
+        host::UnknownName("window with id", std::to_string(w), "");
     }
     return windows_[static_cast<std::size_t>(w - 1)];
 }
@@ -58,9 +58,7 @@ std::string FakeHost::nameOf(host::WindowId w) {
 FakeHost::ControlState& FakeHost::controlOf(host::WindowId w, const std::string& control) {
     WindowState& s = at(w);
     const auto it = s.controls.find(control);
-    if (it == s.controls.end()) {
-        throw std::out_of_range("window " + s.design.name + " has no control " + control);
-    }
+    if (it == s.controls.end()) host::UnknownName("control", control, s.design.name);
     return it->second;
 }
 
@@ -93,14 +91,25 @@ bool FakeHost::tick(const std::string& window, const std::string& timer) {
     return true;
 }
 
+class FakeHost::PaintCanvas final : public host::Canvas {
+  public:
+    PaintCanvas(FakeHost& host, std::string window) : host_(host), window_(std::move(window)) {}
+    void drawPicture(const host::Picture& picture, double x, double y) override {
+        host_.record("drawPicture " + window_ + " " + Number(x) + " " + Number(y));
+        if (host_.recording_) host_.draws_.push_back({window_, &picture, x, y});
+    }
+
+  private:
+    FakeHost& host_;
+    std::string window_;
+};
+
 bool FakeHost::paint(const std::string& window) {
     if (ended_ || !exists(window)) return false;
     host::WindowEvents* events = this->window(window).events;
     record(">> paint " + window);
-    const bool outer = painting_;
-    painting_ = true;
-    events->onPaint();
-    painting_ = outer;
+    PaintCanvas canvas(*this, window);
+    events->onPaint(canvas);
     return true;
 }
 
@@ -166,12 +175,14 @@ void FakeHost::clearRecords() {
 
 // --- host::Host ---
 
-int FakeHost::messageBox(const std::string& text, int style, const std::string& title) {
-    record("messageBox " + std::to_string(style) + " " + Quoted(title) + " " + Quoted(text));
+core::BoxAnswer FakeHost::messageBox(const std::string& text, core::BoxStyle style,
+                                     const std::string& title) {
+    record("messageBox " + std::to_string(core::Code(style)) + " " + Quoted(title) + " " +
+           Quoted(text));
     ++boxesShown_;
     ++openBoxes_;
     maxOpenBoxes_ = std::max(maxOpenBoxes_, openBoxes_);
-    BoxCall call{text, style, title, openBoxes_, 0};
+    BoxCall call{text, style, title, openBoxes_, core::BoxAnswer::None};
     if (whileBoxOpen) whileBoxOpen(call);
     if (answers.empty()) {
         call.answer = defaultAnswer;
@@ -185,7 +196,7 @@ int FakeHost::messageBox(const std::string& text, int style, const std::string& 
 }
 
 core::RandomSource& FakeHost::random() {
-    return *randomSource;
+    return random_;
 }
 
 unsigned FakeHost::windowsDirectory(char* buffer, unsigned size) {
@@ -332,12 +343,6 @@ void FakeHost::setTimerInterval(host::WindowId w, const std::string& timer, int 
 void FakeHost::setTimerEnabled(host::WindowId w, const std::string& timer, bool enabled) {
     record("setTimerEnabled " + nameOf(w) + "." + timer + " " + Flag(enabled));
     controlOf(w, timer).timerEnabled = enabled;
-}
-
-void FakeHost::drawPicture(host::WindowId w, const host::Picture& picture, double x, double y) {
-    if (!painting_) ++drawsOutsidePaint_;
-    record("drawPicture " + nameOf(w) + " " + Number(x) + " " + Number(y));
-    if (recording_) draws_.push_back({nameOf(w), &picture, x, y});
 }
 
 void FakeHost::end() {

@@ -4,7 +4,8 @@
 // would keep for every window and control, records every call in order as a readable log,
 // answers message boxes from a script and delivers events only when a test asks for them,
 // and only where a real platform could (no click on a hidden window or a disabled button, no
-// tick from an idle timer, nothing at all after end()).
+// tick from an idle timer, nothing at all after end()). Names the program passes it follow
+// the hosts' one rule (host::UnknownName); names a test asks about throw, to fail the test.
 
 #include <cstdint>
 #include <deque>
@@ -20,6 +21,13 @@ namespace testing_support {
 
 class FakeHost : public host::Host {
   public:
+    // The program draws from `script` unless a test hands it another stream, as the real
+    // programs hand theirs the clock-seeded one.
+    FakeHost() : random_(script) {}
+    explicit FakeHost(core::RandomSource& random) : random_(random) {}
+    FakeHost(const FakeHost&) = delete;
+    FakeHost& operator=(const FakeHost&) = delete;
+
     struct ControlState {
         host::ControlSpec design;  // as the window was created with it
         std::string caption;
@@ -44,10 +52,10 @@ class FakeHost : public host::Host {
 
     struct BoxCall {
         std::string text;
-        int style = 0;
+        core::BoxStyle style = core::BoxStyle::StopOk;
         std::string title;
         int openAtOnce = 0;  // boxes open while this one was, itself included
-        int answer = 0;
+        core::BoxAnswer answer = core::BoxAnswer::None;
     };
 
     struct DrawCall {
@@ -67,16 +75,14 @@ class FakeHost : public host::Host {
 
     // Message boxes take their answers from the front of `answers`; once it is empty, each
     // is answered `defaultAnswer` (OK).
-    std::deque<int> answers;
-    int defaultAnswer = 1;
+    std::deque<core::BoxAnswer> answers;
+    core::BoxAnswer defaultAnswer = core::BoxAnswer::Ok;
     // Runs while a box is open, before it is answered: a test delivers ticks from here to
     // play a platform that keeps its timers going inside a modal loop.
     std::function<void(const BoxCall&)> whileBoxOpen;
 
-    // The random stream handed to the program; a test queues values on it, or points
-    // `randomSource` elsewhere.
+    // Values a test queues for the program's random stream, where it uses the default one.
     ScriptedRandom script;
-    core::RandomSource* randomSource = &script;
 
     // --- What a test does to the program, as a user or the platform would ---
     bool click(const std::string& window, const std::string& control);
@@ -110,12 +116,12 @@ class FakeHost : public host::Host {
     std::uint64_t windowsDirQueries() const { return windowsDirQueries_; }
     int openBoxes() const { return openBoxes_; }
     int maxOpenBoxes() const { return maxOpenBoxes_; }
-    int drawsOutsidePaint() const { return drawsOutsidePaint_; }
     bool ended() const { return ended_; }
     int callsAfterEnd() const { return callsAfterEnd_; }
 
     // --- host::Host ---
-    int messageBox(const std::string& text, int style, const std::string& title) override;
+    core::BoxAnswer messageBox(const std::string& text, core::BoxStyle style,
+                               const std::string& title) override;
     core::RandomSource& random() override;
     unsigned windowsDirectory(char* buffer, unsigned size) override;
     double screenWidth() override;
@@ -142,13 +148,14 @@ class FakeHost : public host::Host {
     double controlHeight(host::WindowId w, const std::string& control) override;
     void setTimerInterval(host::WindowId w, const std::string& timer, int milliseconds) override;
     void setTimerEnabled(host::WindowId w, const std::string& timer, bool enabled) override;
-    void drawPicture(host::WindowId w, const host::Picture& picture, double x, double y) override;
     void end() override;
 
     // A text as the log shows it: character 13 as \r, quotes and backslashes escaped.
     static std::string Quoted(const std::string& text);
 
   private:
+    class PaintCanvas;
+
     WindowState& at(host::WindowId w);
     ControlState& controlOf(host::WindowId w, const std::string& control);
     void record(std::string line);
@@ -160,10 +167,10 @@ class FakeHost : public host::Host {
     std::vector<BoxCall> boxes_;
     std::vector<DrawCall> draws_;
     bool recording_ = true;
-    bool painting_ = false;
     bool ended_ = false;
     std::uint64_t calls_ = 0, boxesShown_ = 0, ticksDelivered_ = 0, windowsDirQueries_ = 0;
-    int openBoxes_ = 0, maxOpenBoxes_ = 0, drawsOutsidePaint_ = 0, callsAfterEnd_ = 0;
+    int openBoxes_ = 0, maxOpenBoxes_ = 0, callsAfterEnd_ = 0;
+    core::RandomSource& random_;
 };
 
 }  // namespace testing_support

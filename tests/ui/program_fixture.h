@@ -77,7 +77,8 @@ struct Box {
 
 inline std::vector<Box> BoxesOf(const FakeHost& host) {
     std::vector<Box> out;
-    for (const FakeHost::BoxCall& b : host.boxes()) out.push_back({b.text, b.style, b.title});
+    for (const FakeHost::BoxCall& b : host.boxes())
+        out.push_back({b.text, core::Code(b.style), b.title});
     return out;
 }
 

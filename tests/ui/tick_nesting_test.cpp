@@ -83,7 +83,7 @@ TEST_F(TickNestingTest, TheFollowUpBoxHoldsTheSameSlotAsItsFirstBox) {
     host.script = testing_support::ScriptedRandom(
         testing_support::ValueFor(14, 55));  // every draw: pick 15, both numbers 264
     int inside = 0;
-    host.defaultAnswer = 4;
+    host.defaultAnswer = core::BoxAnswer::Retry;
     host.whileBoxOpen = [&](const FakeHost::BoxCall&) {
         if (++inside < 2000) host.tick();
     };

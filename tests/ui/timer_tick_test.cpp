@@ -28,7 +28,7 @@ TEST_P(TimerTickTest, ShowsTheRowOfAMatchAndTheFollowUpOfItsAnswer) {
     const TickCase& c = GetParam();
     StartRun("optSMALL", "optSEC1");
     QueueTick(/*program=*/7, c.pick, c.first, c.second);
-    host.answers = {c.answer};
+    host.answers = {static_cast<core::BoxAnswer>(c.answer)};
 
     ASSERT_TRUE(host.tick());
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/error_catalogue.h"
+#include "host/common/clock_random.h"
 #include "host/win32/dpi.h"
 #include "host/win32/win32_host.h"
 #include "tests/win32/win32_driver.h"
@@ -22,7 +23,7 @@ using win32_testing::PumpUntil;
 struct CountingEvents : host::WindowEvents {
     void onClick(const std::string& c) override { clicks.push_back(c); }
     void onTick(const std::string&) override { ++ticks; }
-    void onPaint() override {}
+    void onPaint(host::Canvas&) override {}
     void onCloseRequest() override { ++closeRequests; }
     std::vector<std::string> clicks;
     int ticks = 0;
@@ -62,11 +63,13 @@ TEST(Win32HostMessageBox, StylesShowTheirButtonsAndReturnTheAnswerPressed) {
         {48, IDOK, 1, {IDOK}, "Line one\rLine two\r\rAfter an empty line\r"},
         {64, IDOK, 1, {IDOK}, "Fish & chips caf\xc3\xa9 &Alt"},
     };
-    host::win32::Win32Host host;
+    host::ClockRandom random;
+    host::win32::Win32Host host(random);
     for (const BoxCase& c : cases) {
         SCOPED_TRACE("style " + std::to_string(c.style) + ", text " + c.text);
         BoxAnswerer answerer({c.press});
-        const int answer = host.messageBox(c.text, c.style, "Fatal Error");
+        const int answer = core::Code(
+            host.messageBox(c.text, static_cast<core::BoxStyle>(c.style), "Fatal Error"));
         EXPECT_EQ(answer, c.expectedAnswer);
         ASSERT_EQ(answerer.seen().size(), 1u);
         EXPECT_EQ(answerer.seen()[0].title, "Fatal Error");
@@ -78,7 +81,8 @@ TEST(Win32HostMessageBox, StylesShowTheirButtonsAndReturnTheAnswerPressed) {
 // A new timer is idle; an interval starts it, clearing the flag stops it, setting the flag
 // resumes it with the interval it had.
 TEST(Win32HostTimer, IntervalAndEnabledFlagDecideWhetherTicksCome) {
-    host::win32::Win32Host host;
+    host::ClockRandom random;
+    host::win32::Win32Host host(random);
     CountingEvents events;
     const host::WindowId w = host.createWindow(DialogWithTimer(), events);
 
@@ -102,7 +106,8 @@ TEST(Win32HostTimer, IntervalAndEnabledFlagDecideWhetherTicksCome) {
 // A height set is the outer height Windows measures, caption and border included; the window
 // grows downward from where it stands and its width never changes.
 TEST(Win32HostGeometry, HeightsAreOuterHeights) {
-    host::win32::Win32Host host;
+    host::ClockRandom random;
+    host::win32::Win32Host host(random);
     CountingEvents events;
     const host::WindowId w = host.createWindow(DialogWithTimer(), events);
     HWND hwnd = host.windowHandle("frmTEST");
@@ -130,7 +135,8 @@ TEST(Win32HostGeometry, HeightsAreOuterHeights) {
 // own caption bar, which moves the window and holds no button. A close request reaches the
 // window's events and closes nothing by itself.
 TEST(Win32HostWindow, WithoutAControlBoxNoCaptionButtonAndCloseRequestsCloseNothing) {
-    host::win32::Win32Host host;
+    host::ClockRandom random;
+    host::win32::Win32Host host(random);
     CountingEvents events;
     const host::WindowId w = host.createWindow(DialogWithTimer(), events);
     host.show(w);
@@ -161,7 +167,8 @@ TEST(Win32HostWindow, WithoutAControlBoxNoCaptionButtonAndCloseRequestsCloseNoth
 // The catalogue's directory query through the real GetWindowsDirectoryA gives the directory
 // that the system itself announces.
 TEST(Win32HostWindowsDirectory, IsTheDirectoryTheSystemReports) {
-    host::win32::Win32Host host;
+    host::ClockRandom random;
+    host::win32::Win32Host host(random);
     char windir[MAX_PATH] = {};
     ASSERT_GT(GetEnvironmentVariableA("windir", windir, MAX_PATH), 0u);
     const std::string dir = core::GetWindowsDir(

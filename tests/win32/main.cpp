@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "host/common/clock_random.h"
 #include "host/win32/win32_host.h"
 #include "tests/win32/pose.h"
 
@@ -20,7 +21,7 @@ class NestingEvents : public host::WindowEvents {
   public:
     explicit NestingEvents(host::Host& host) : host_(host) {}
     void onClick(const std::string&) override {}
-    void onPaint() override {}
+    void onPaint(host::Canvas&) override {}
     void onCloseRequest() override {}
     void onTick(const std::string&) override {
         if (depth_ == kDepth) {
@@ -28,7 +29,7 @@ class NestingEvents : public host::WindowEvents {
             std::_Exit(3);  // end() came back: a handler would run after it
         }
         ++depth_;
-        host_.messageBox("Box " + std::to_string(depth_), 16, "Nested");
+        host_.messageBox("Box " + std::to_string(depth_), core::BoxStyle::StopOk, "Nested");
         std::_Exit(4);  // a box was closed: nobody answers them in this scenario
     }
 
@@ -38,7 +39,8 @@ class NestingEvents : public host::WindowEvents {
 };
 
 int EndInsideBoxes() {
-    host::win32::Win32Host host;
+    host::ClockRandom random;
+    host::win32::Win32Host host(random);
     NestingEvents events(host);
     host::FormSpec design;
     design.name = "frmNEST";

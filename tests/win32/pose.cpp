@@ -79,7 +79,7 @@ int PoseFor(const char* name) {
         testing_support::QueueTick(random, 5, posed->pick, 1, queued ? 2 : 1, 10);
         queued = true;
     };
-    host::win32::Win32Host host(&random);
+    host::win32::Win32Host host(random);
     poseHost = &host;
     ui::Program program(host);
     program.Start();

@@ -46,7 +46,7 @@ class ProgramOnWin32 : public testing::Test {
             testing_support::QueueTick(random_, plan.program, plan.pick, 1, plan.match ? 1 : 2,
                                        kSmallRange);
         };
-        host_ = std::make_unique<host::win32::Win32Host>(&random_);
+        host_ = std::make_unique<host::win32::Win32Host>(random_);
         program_ = std::make_unique<ui::Program>(*host_);
         program_->Start();
         PumpFor(50);

@@ -1,0 +1,99 @@
+#include "ui/form.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "fake_host.h"
+#include "ui/about_window.h"
+#include "ui/control_window.h"
+#include "ui/layouts.h"
+#include "ui/program.h"
+
+namespace ui_testing {
+namespace {
+
+using testing_support::FakeHost;
+
+// A form on the control window's layout with one handler of the test's choosing.
+class OneHandlerForm : public ui::Form {
+  public:
+    OneHandlerForm(ui::Program& program, const std::string& control, ui::Event event)
+        : Form(program, ui::ControlWindowLayout()) {
+        attach({{control, event, [this] { ++runs; }}});
+    }
+    int runs = 0;
+};
+
+struct HandlerCase {
+    const char* control;
+    ui::Event event;
+    const char* death;  // nullptr: the table is sound
+};
+
+TEST(FormHandlers, AreCheckedAgainstTheLayoutWhenTheWindowIsMade) {
+    const HandlerCase cases[] = {
+        {"cmdGO", ui::Event::Click, nullptr},
+        {"mnuABOUT", ui::Event::Click, nullptr},
+        {"Timer1", ui::Event::Tick, nullptr},
+        {"cmdGOO", ui::Event::Click,
+         "wuggle: no command button or menu item \"cmdGOO\" in window \"frmWUGGLE\""},
+        {"cmdgo", ui::Event::Click, "no command button or menu item \"cmdgo\""},
+        // Names that are in the layout, on a control that cannot raise the event.
+        {"Timer1", ui::Event::Click, "no command button or menu item \"Timer1\""},
+        {"lblWARNING", ui::Event::Click, "no command button or menu item \"lblWARNING\""},
+        {"cmdGO", ui::Event::Tick, "no timer \"cmdGO\" in window \"frmWUGGLE\""},
+    };
+    for (const HandlerCase& c : cases) {
+        SCOPED_TRACE(c.control);
+        FakeHost host;
+        ui::Program program(host);
+        OneHandlerForm form(program, c.control, c.event);
+        if (c.death) {
+            EXPECT_DEATH(form.Load(), c.death);
+            continue;
+        }
+        form.Load();
+        ASSERT_TRUE(form.loaded());
+        EXPECT_EQ(host.creations("frmWUGGLE"), 1);
+    }
+}
+
+TEST(FormHandlers, AnEventReachesOnlyTheHandlerOfItsControlAndKind) {
+    FakeHost host;
+    ui::Program program(host);
+    OneHandlerForm form(program, "cmdGO", ui::Event::Click);
+    form.Load();
+    form.onClick("cmdQUIT");
+    form.onTick("cmdGO");
+    EXPECT_EQ(form.runs, 0);
+    form.onClick("cmdGO");
+    EXPECT_EQ(form.runs, 1);
+}
+
+TEST(FormLoading, IsExplicitOnceAndAWindowIsNeverMadeBehindTheProgramsBack) {
+    FakeHost host;
+    ui::Program program(host);
+    EXPECT_FALSE(program.frmABOUT().loaded());
+    EXPECT_DEATH(program.frmABOUT().window(), "no loaded window \"frmABOUT\"");
+    EXPECT_EQ(host.creations("frmABOUT"), 0);
+    program.Start();
+    program.frmABOUT().Load();  // already loaded: nothing more
+    for (const char* name : {"frmWUGGLE", "frmABOUT", "frmBADERROR"}) {
+        EXPECT_EQ(host.creations(name), 1) << name;
+    }
+}
+
+TEST(UnknownNames, EndTheProgramWithTheNameOnEveryCallOfTheFakeHost) {
+    FakeHost host;
+    ui::Program program(host);
+    program.Start();
+    const host::WindowId control = program.frmWUGGLE().window();
+    EXPECT_DEATH(host.setEnabled(control, "cmdNOPE", false),
+                 "wuggle: no control \"cmdNOPE\" in window \"frmWUGGLE\"");
+    EXPECT_DEATH(host.setTimerInterval(control, "Timer2", 250), "no control \"Timer2\"");
+    EXPECT_DEATH(host.show(99), "no window with id \"99\"");
+}
+
+}  // namespace
+}  // namespace ui_testing
