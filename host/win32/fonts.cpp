@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cwchar>
 
-#include "host/win32/text_convert.h"
+#include "host/win32/text.h"
 
 namespace host::win32 {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "host/win32/classic_look.h"
 #include "host/win32/dpi.h"
-#include "host/win32/text_convert.h"
+#include "host/win32/text.h"
 
 namespace host::win32 {
 namespace {

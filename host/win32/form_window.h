@@ -12,7 +12,7 @@
 
 #include "host/host.h"
 #include "host/win32/fonts.h"
-#include "host/win32/picture_bitmap.h"
+#include "host/win32/pictures.h"
 
 namespace host::win32 {
 

@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "host/common/clock_random.h"
-#include "host/win32/win32_host.h"
+#include "host/win32/host.h"
 #include "ui/program.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {

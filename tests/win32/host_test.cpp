@@ -1,5 +1,7 @@
 // The Win32 host on layouts of its own: message boxes, timers, heights and text conversion.
 
+#include "host/win32/host.h"
+
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -9,8 +11,7 @@
 #include "core/error_catalogue.h"
 #include "host/common/clock_random.h"
 #include "host/win32/dpi.h"
-#include "host/win32/win32_host.h"
-#include "tests/win32/win32_driver.h"
+#include "tests/win32/driver.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "core/error_catalogue.h"
 #include "core/module1.h"
 #include "host/win32/fonts.h"
-#include "host/win32/text_convert.h"
+#include "host/win32/text.h"
 #include "tests/win32/program_fixture.h"
 #include "ui/layouts.h"
 #include "ui/texts.h"

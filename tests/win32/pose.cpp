@@ -10,9 +10,9 @@
 #include <cstring>
 #include <memory>
 
-#include "host/win32/win32_host.h"
+#include "host/win32/host.h"
 #include "tests/support/scripted_random.h"
-#include "tests/win32/win32_driver.h"
+#include "tests/win32/driver.h"
 #include "ui/program.h"
 
 namespace {

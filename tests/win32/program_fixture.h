@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "host/win32/dpi.h"
-#include "host/win32/win32_host.h"
+#include "host/win32/host.h"
 #include "tests/support/scripted_random.h"
-#include "tests/win32/win32_driver.h"
+#include "tests/win32/driver.h"
 #include "ui/program.h"
 
 namespace win32_testing {

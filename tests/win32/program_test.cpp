@@ -14,10 +14,10 @@
 
 #include "core/details_report.h"
 #include "host/win32/dpi.h"
-#include "host/win32/win32_host.h"
+#include "host/win32/host.h"
 #include "tests/support/scripted_random.h"
+#include "tests/win32/driver.h"
 #include "tests/win32/program_fixture.h"
-#include "tests/win32/win32_driver.h"
 #include "ui/pictures.h"
 #include "ui/program_icon.h"
 #include "ui/texts.h"

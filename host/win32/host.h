@@ -11,7 +11,7 @@
 
 #include "host/host.h"
 #include "host/win32/form_window.h"
-#include "host/win32/picture_bitmap.h"
+#include "host/win32/pictures.h"
 
 namespace host::win32 {
 

@@ -1,6 +1,6 @@
-#include "tests/win32/win32_driver.h"
+#include "tests/win32/driver.h"
 
-#include "host/win32/text_convert.h"
+#include "host/win32/text.h"
 
 namespace win32_testing {
 namespace {

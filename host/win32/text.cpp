@@ -1,4 +1,4 @@
-#include "host/win32/text_convert.h"
+#include "host/win32/text.h"
 
 #include <windows.h>
 

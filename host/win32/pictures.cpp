@@ -1,4 +1,4 @@
-#include "host/win32/picture_bitmap.h"
+#include "host/win32/pictures.h"
 
 #include <cstdint>
 #include <vector>

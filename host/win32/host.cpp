@@ -1,9 +1,9 @@
-#include "host/win32/win32_host.h"
+#include "host/win32/host.h"
 
 #include <commctrl.h>
 
 #include "host/win32/dpi.h"
-#include "host/win32/text_convert.h"
+#include "host/win32/text.h"
 
 namespace host::win32 {
 
