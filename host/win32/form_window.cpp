@@ -48,18 +48,44 @@ std::wstring ButtonText(const ControlSpec& design, const std::string& caption) {
     return design.accessKey ? shown : LiteralAmpersands(shown);
 }
 
+// The menu bar with one command per item, on the classic face; null for a form without one.
+HMENU MakeMenu(const std::vector<MenuItemSpec>& items) {
+    if (items.empty()) return nullptr;
+    HMENU menu = CreateMenu();
+    for (std::size_t i = 0; i < items.size(); ++i)
+        AppendMenuW(menu, MF_STRING, kFirstMenuId + i, Widen(items[i].caption).c_str());
+    MENUINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = MIM_BACKGROUND;
+    info.hbrBack = look::FaceBrush();
+    SetMenuInfo(menu, &info);
+    return menu;
+}
+
 }  // namespace
 
 FormWindow::FormWindow(const FormSpec& design, WindowEvents& events, PictureCache& pictures)
     : spec_(design), events_(events), pictures_(pictures) {
     surface_.form = this;
-    HINSTANCE instance = GetModuleHandleW(nullptr);
-    HICON programIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
+    HICON programIcon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1));
     const std::wstring className = Widen("Wuggle." + spec_.name);
     RegisterClassOnce(className, WindowProc, programIcon);
     RegisterClassOnce(kContainerClass, WindowProc, nullptr);
 
     if (spec_.back) back_ = CreateSolidBrush(Ref(*spec_.back));
+    makeRecords();
+    createFrame(className, MakeMenu(spec_.menu));
+    createControls(nullptr);
+    layout();
+    if (spec_.icon) {
+        icon_ = MakeIcon(*spec_.icon);
+        SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
+        SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
+    }
+}
+
+// One record per control of the layout, in the layout's order, each tied to its container.
+void FormWindow::makeRecords() {
     for (std::size_t i = 0; i < spec_.controls.size(); ++i) {
         auto control = std::make_unique<Control>();
         control->design = spec_.controls[i];
@@ -77,18 +103,10 @@ FormWindow::FormWindow(const FormSpec& design, WindowEvents& events, PictureCach
             UnknownName("container", control->design.container, spec_.name);
         control->parent = container;
     }
+}
 
-    HMENU menu = nullptr;
-    if (!spec_.menu.empty()) {
-        menu = CreateMenu();
-        for (std::size_t i = 0; i < spec_.menu.size(); ++i)
-            AppendMenuW(menu, MF_STRING, kFirstMenuId + i, Widen(spec_.menu[i].caption).c_str());
-        MENUINFO info{};
-        info.cbSize = sizeof info;
-        info.fMask = MIM_BACKGROUND;
-        info.hbrBack = look::FaceBrush();
-        SetMenuInfo(menu, &info);
-    }
+// The top-level window, hidden, its client area of the designed size at the system's DPI.
+void FormWindow::createFrame(const std::wstring& className, HMENU menu) {
     // A window without a control box draws its own caption bar: a caption of the system's
     // always has a close button where a window manager (under Wine) or the desktop window
     // manager (on current Windows) draws it, whatever the window's style says.
@@ -107,17 +125,10 @@ FormWindow::FormWindow(const FormSpec& design, WindowEvents& events, PictureCach
     }
     hwnd_ = CreateWindowExW(exStyle_, className.c_str(), Widen(spec_.caption).c_str(), style_,
                             CW_USEDEFAULT, CW_USEDEFAULT, outer.right - outer.left,
-                            outer.bottom - outer.top, nullptr, menu, instance, &surface_);
+                            outer.bottom - outer.top, nullptr, menu, GetModuleHandleW(nullptr),
+                            &surface_);
     dpi_ = WindowDpi(hwnd_);
     look::Unthemed(hwnd_);
-
-    createControls(nullptr);
-    layout();
-    if (spec_.icon) {
-        icon_ = MakeIcon(*spec_.icon);
-        SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
-        SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
-    }
 }
 
 FormWindow::~FormWindow() {
@@ -313,6 +324,42 @@ void FormWindow::setOuterHeight(double twips) {
     setClientSize(client.right, clientHeightPx_);
 }
 
+RECT FormWindow::outerRect() const {
+    RECT r{};
+    GetWindowRect(hwnd_, &r);
+    return r;
+}
+
+void FormWindow::moveTo(int x, int y) {
+    SetWindowPos(hwnd_, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void FormWindow::setLeft(double twips) {
+    moveTo(TwipsToPixels(twips, dpi_), outerRect().top);
+}
+
+void FormWindow::setTop(double twips) {
+    moveTo(outerRect().left, TwipsToPixels(twips, dpi_));
+}
+
+double FormWindow::left() const {
+    return PixelsToTwips(outerRect().left, dpi_);
+}
+
+double FormWindow::top() const {
+    return PixelsToTwips(outerRect().top, dpi_);
+}
+
+double FormWindow::width() const {
+    const RECT r = outerRect();
+    return PixelsToTwips(r.right - r.left, dpi_);
+}
+
+double FormWindow::height() const {
+    const RECT r = outerRect();
+    return PixelsToTwips(r.bottom - r.top, dpi_);
+}
+
 HWND FormWindow::containerHandle(const Control* container) const {
     return container ? container->hwnd : hwnd_;
 }
@@ -477,6 +524,26 @@ void FormWindow::cycleFocus(bool backward) {
     SetFocus(next->hwnd);
 }
 
+bool FormWindow::translate(MSG& msg) {
+    // Tab follows the forms' tab indexes, which Windows' own navigation cannot: it goes by the
+    // order of the windows and passes picture boxes by.
+    if (msg.message == WM_KEYDOWN && msg.wParam == VK_TAB && !(GetKeyState(VK_CONTROL) & 0x8000) &&
+        !(GetKeyState(VK_MENU) & 0x8000)) {
+        cycleFocus((GetKeyState(VK_SHIFT) & 0x8000) != 0);
+        return true;
+    }
+    if ((msg.message == WM_CHAR || msg.message == WM_KEYUP) && msg.wParam == VK_TAB) return true;
+    // The arrow keys and access keys move between a form's controls as in a dialog.
+    return IsDialogMessageW(hwnd_, &msg);
+}
+
+bool TranslateKeys(const std::vector<std::unique_ptr<FormWindow>>& forms, MSG& msg) {
+    HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
+    for (auto& f : forms)
+        if (f->handle() == root) return f->translate(msg);
+    return false;
+}
+
 // The form's own surface as its paint handler sees it, for one WM_PAINT.
 class FormWindow::PaintCanvas final : public Canvas {
   public:
@@ -573,72 +640,99 @@ void FormWindow::paintFrame(const Control& frame, HDC dc, const RECT& area) {
     SelectObject(dc, oldFont);
 }
 
+namespace {
+
+// What an owner-drawn button shows, read off its drawing request.
+struct ButtonFace {
+    HDC dc = nullptr;
+    RECT item{};  // the whole button
+    std::wstring text;
+    COLORREF fore = 0;
+    bool focused = false, pressed = false, enabled = true;
+    int scale = 1;  // device pixels per pixel at 96 DPI, at least one
+};
+
+// The caption's own rectangle within `box`, centred vertically and, where asked, across.
+RECT PlaceCaption(const ButtonFace& face, const RECT& box, UINT align) {
+    RECT measured = box;
+    DrawTextW(face.dc, face.text.c_str(), static_cast<int>(face.text.size()), &measured,
+              align | DT_WORDBREAK | DT_CALCRECT);
+    const LONG h = measured.bottom - measured.top, w = measured.right - measured.left;
+    RECT placed = box;
+    placed.top = box.top + std::max<LONG>(0, (box.bottom - box.top - h) / 2);
+    placed.bottom = placed.top + h;
+    if (align & DT_CENTER)
+        placed.left = box.left + std::max<LONG>(0, (box.right - box.left - w) / 2);
+    placed.right = std::min(box.right, placed.left + w);
+    return placed;
+}
+
+void DrawCommandButton(const ButtonFace& face) {
+    HDC dc = face.dc;
+    RECT r = face.item;
+    if (face.focused || face.pressed) look::SingleLine(dc, &r, 1, look::kDarkShadow);
+    if (face.pressed)
+        look::Pressed(dc, &r, 1);
+    else
+        look::Raised(dc, &r, 1);
+    RECT caption = PlaceCaption(face, r, DT_CENTER);
+    if (face.pressed) OffsetRect(&caption, 1, 1);
+    look::Text(dc, face.text, caption, DT_CENTER | DT_WORDBREAK, face.fore, face.enabled);
+    if (face.focused) {
+        RECT dots = face.item;
+        InflateRect(&dots, -4 * face.scale, -4 * face.scale);
+        SetTextColor(dc, look::kText);
+        SetBkColor(dc, look::kFace);
+        DrawFocusRect(dc, &dots);
+    }
+}
+
+// `back` is what the dotted focus rectangle alternates with.
+void DrawOptionButton(const ButtonFace& face, bool checked, COLORREF back) {
+    HDC dc = face.dc;
+    const RECT& r = face.item;
+    const int d = 12 * face.scale;
+    const int top = r.top + (r.bottom - r.top - d) / 2;
+    look::OptionCircle(dc, r.left, top, d, checked);
+    RECT box = r;
+    box.left += d + 4 * face.scale;
+    RECT caption = PlaceCaption(face, box, DT_LEFT);
+    look::Text(dc, face.text, caption, DT_LEFT | DT_WORDBREAK, face.fore, face.enabled);
+    if (face.focused) {
+        InflateRect(&caption, 1, 1);
+        SetTextColor(dc, look::kText);
+        SetBkColor(dc, back);
+        DrawFocusRect(dc, &caption);
+    }
+}
+
+}  // namespace
+
 // Buttons as the classic scheme drew them: a two-ring raised bevel, a black outline and a
 // dotted rectangle while focused, a flat pressed state with the caption moved down and right;
 // option buttons as a round well beside their caption, dotted around it while focused.
 void FormWindow::drawItem(const DRAWITEMSTRUCT& item) {
     Control* c = findByHandle(item.hwndItem);
     if (!c) return;
-    HDC dc = item.hDC;
-    const bool focused = item.itemState & ODS_FOCUS;
-    const bool pressed = item.itemState & ODS_SELECTED;
-    const bool enabled = !(item.itemState & ODS_DISABLED);
-    const int scale = std::max(1, MulDiv(1, static_cast<int>(dpi_), 96));
-    HGDIOBJ oldFont = SelectObject(dc, controlFont(*c));
+    ButtonFace face;
+    face.dc = item.hDC;
+    face.item = item.rcItem;
+    face.focused = item.itemState & ODS_FOCUS;
+    face.pressed = item.itemState & ODS_SELECTED;
+    face.enabled = !(item.itemState & ODS_DISABLED);
+    face.scale = std::max(1, MulDiv(1, static_cast<int>(dpi_), 96));
+    face.fore = c->design.fore ? Ref(*c->design.fore) : look::kText;
+    HGDIOBJ oldFont = SelectObject(face.dc, controlFont(*c));
     const int length = GetWindowTextLengthW(c->hwnd);
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    GetWindowTextW(c->hwnd, text.data(), length + 1);
-    text.resize(static_cast<std::size_t>(length));
-    const COLORREF fore = c->design.fore ? Ref(*c->design.fore) : look::kText;
-    RECT r = item.rcItem;
-    FillRect(dc, &r, c->back ? c->back : look::FaceBrush());
-
-    // The caption's own rectangle within `box`, centred vertically and, where asked, across.
-    auto place = [&](const RECT& box, UINT align) {
-        RECT measured = box;
-        DrawTextW(dc, text.c_str(), length, &measured, align | DT_WORDBREAK | DT_CALCRECT);
-        const LONG h = measured.bottom - measured.top, w = measured.right - measured.left;
-        RECT placed = box;
-        placed.top = box.top + std::max<LONG>(0, (box.bottom - box.top - h) / 2);
-        placed.bottom = placed.top + h;
-        if (align & DT_CENTER)
-            placed.left = box.left + std::max<LONG>(0, (box.right - box.left - w) / 2);
-        placed.right = std::min(box.right, placed.left + w);
-        return placed;
-    };
-
-    if (c->design.kind == ControlKind::CommandButton) {
-        if (focused || pressed) look::SingleLine(dc, &r, 1, look::kDarkShadow);
-        if (pressed)
-            look::Pressed(dc, &r, 1);
-        else
-            look::Raised(dc, &r, 1);
-        RECT caption = place(r, DT_CENTER);
-        if (pressed) OffsetRect(&caption, 1, 1);
-        look::Text(dc, text, caption, DT_CENTER | DT_WORDBREAK, fore, enabled);
-        if (focused) {
-            RECT dots = item.rcItem;
-            InflateRect(&dots, -4 * scale, -4 * scale);
-            SetTextColor(dc, look::kText);
-            SetBkColor(dc, look::kFace);
-            DrawFocusRect(dc, &dots);
-        }
-    } else {
-        const int d = 12 * scale;
-        const int top = r.top + (r.bottom - r.top - d) / 2;
-        look::OptionCircle(dc, r.left, top, d, c->checked);
-        RECT box = r;
-        box.left += d + 4 * scale;
-        RECT caption = place(box, DT_LEFT);
-        look::Text(dc, text, caption, DT_LEFT | DT_WORDBREAK, fore, enabled);
-        if (focused) {
-            InflateRect(&caption, 1, 1);
-            SetTextColor(dc, look::kText);
-            SetBkColor(dc, c->design.back ? Ref(*c->design.back) : look::kFace);
-            DrawFocusRect(dc, &caption);
-        }
-    }
-    SelectObject(dc, oldFont);
+    face.text.assign(static_cast<std::size_t>(length) + 1, L'\0');
+    GetWindowTextW(c->hwnd, face.text.data(), length + 1);
+    face.text.resize(static_cast<std::size_t>(length));
+    FillRect(face.dc, &item.rcItem, c->back ? c->back : look::FaceBrush());
+    if (c->design.kind == ControlKind::CommandButton)
+        DrawCommandButton(face);
+    else
+        DrawOptionButton(face, c->checked, c->design.back ? Ref(*c->design.back) : look::kFace);
+    SelectObject(face.dc, oldFont);
 }
 
 // A picture box's sunken edge, drawn in the classic colours over the client edge Windows keeps.
@@ -722,6 +816,25 @@ void FormWindow::paintCaption() {
     ReleaseDC(hwnd_, dc);
 }
 
+// One WM_PAINT, drawn off screen first so that the background never flickers through.
+void FormWindow::paintBuffered(Surface& surface, HWND hwnd) {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd, &ps);
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    HDC buffer = CreateCompatibleDC(dc);
+    HBITMAP bitmap = CreateCompatibleBitmap(dc, std::max<LONG>(client.right, 1),
+                                            std::max<LONG>(client.bottom, 1));
+    HGDIOBJ old = SelectObject(buffer, bitmap);
+    paintSurface(surface, buffer, client);
+    BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
+           ps.rcPaint.bottom - ps.rcPaint.top, buffer, ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
+    SelectObject(buffer, old);
+    DeleteObject(bitmap);
+    DeleteDC(buffer);
+    EndPaint(hwnd, &ps);
+}
+
 void FormWindow::paintSurface(Surface& surface, HDC dc, const RECT& area) {
     Control* self = surface.control;
     HBRUSH brush = self ? self->back : back_;
@@ -759,6 +872,16 @@ LRESULT CALLBACK FormWindow::WindowProc(HWND hwnd, UINT message, WPARAM wp, LPAR
 }
 
 LRESULT FormWindow::handle(Surface& surface, HWND hwnd, UINT message, WPARAM wp, LPARAM lp) {
+    if (auto result = onSurfaceMessage(surface, hwnd, message, wp, lp)) return *result;
+    if (surface.control) return DefWindowProcW(hwnd, message, wp, lp);
+    if (ownCaption_) {
+        if (auto result = onOwnCaptionMessage(hwnd, message, wp, lp)) return *result;
+    }
+    return onFormMessage(hwnd, message, wp, lp);
+}
+
+std::optional<LRESULT> FormWindow::onSurfaceMessage(Surface& surface, HWND hwnd, UINT message,
+                                                    WPARAM wp, LPARAM lp) {
     switch (message) {
         case WM_COMMAND:
             onCommand(wp, lp);
@@ -775,35 +898,18 @@ LRESULT FormWindow::handle(Surface& surface, HWND hwnd, UINT message, WPARAM wp,
                 paintBorder(*surface.control);
                 return 0;
             }
-            break;
+            return std::nullopt;
         case WM_LBUTTONDOWN:
             // A picture box takes the focus when clicked, as it does by Tab.
             if (surface.control && surface.control->design.kind == ControlKind::PictureBox &&
                 surface.control->design.tabIndex >= 0)
                 SetFocus(hwnd);
-            break;
+            return std::nullopt;
         case WM_ERASEBKGND:
             return 1;  // the paint covers every pixel
-        case WM_PAINT: {
-            PAINTSTRUCT ps;
-            HDC dc = BeginPaint(hwnd, &ps);
-            RECT client{};
-            GetClientRect(hwnd, &client);
-            // Drawn off screen first, so that the background never flickers through.
-            HDC buffer = CreateCompatibleDC(dc);
-            HBITMAP bitmap = CreateCompatibleBitmap(dc, std::max<LONG>(client.right, 1),
-                                                    std::max<LONG>(client.bottom, 1));
-            HGDIOBJ old = SelectObject(buffer, bitmap);
-            paintSurface(surface, buffer, client);
-            BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
-                   ps.rcPaint.bottom - ps.rcPaint.top, buffer, ps.rcPaint.left, ps.rcPaint.top,
-                   SRCCOPY);
-            SelectObject(buffer, old);
-            DeleteObject(bitmap);
-            DeleteDC(buffer);
-            EndPaint(hwnd, &ps);
+        case WM_PAINT:
+            paintBuffered(surface, hwnd);
             return 0;
-        }
         case WM_PRINTCLIENT: {
             RECT client{};
             GetClientRect(hwnd, &client);
@@ -811,49 +917,55 @@ LRESULT FormWindow::handle(Surface& surface, HWND hwnd, UINT message, WPARAM wp,
             return 0;
         }
         default:
-            break;
+            return std::nullopt;
     }
-    if (surface.control) return DefWindowProcW(hwnd, message, wp, lp);
+}
 
-    if (ownCaption_) {
-        switch (message) {
-            case WM_NCCALCSIZE: {
-                auto* r = reinterpret_cast<RECT*>(lp);  // the first of NCCALCSIZE_PARAMS
-                const RECT chrome = captionChrome();
-                r->left += chrome.left;
-                r->top += chrome.top;
-                r->right -= chrome.right;
-                r->bottom -= chrome.bottom;
-                return 0;
-            }
-            case WM_NCHITTEST: {
-                RECT outer{};
-                GetWindowRect(hwnd, &outer);
-                const POINT p{static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp))};
-                if (!PtInRect(&outer, p)) return HTNOWHERE;
-                RECT client{};
-                GetClientRect(hwnd, &client);
-                MapWindowPoints(hwnd, nullptr, reinterpret_cast<POINT*>(&client), 2);
-                if (PtInRect(&client, p)) return HTCLIENT;
-                // The caption bar moves the window; the frame does not resize it.
-                return p.y < client.top ? HTCAPTION : HTBORDER;
-            }
-            case WM_NCPAINT:
-                paintCaption();
-                return 0;
-            case WM_NCACTIVATE:
-                active_ = wp != FALSE;
-                paintCaption();
-                return TRUE;
-            case WM_SETTEXT: {
-                const LRESULT result = DefWindowProcW(hwnd, message, wp, lp);
-                paintCaption();
-                return result;
-            }
-            default:
-                break;
+std::optional<LRESULT> FormWindow::onOwnCaptionMessage(HWND hwnd, UINT message, WPARAM wp,
+                                                       LPARAM lp) {
+    switch (message) {
+        case WM_NCCALCSIZE: {
+            auto* r = reinterpret_cast<RECT*>(lp);  // the first of NCCALCSIZE_PARAMS
+            const RECT chrome = captionChrome();
+            r->left += chrome.left;
+            r->top += chrome.top;
+            r->right -= chrome.right;
+            r->bottom -= chrome.bottom;
+            return 0;
         }
+        case WM_NCHITTEST:
+            return hitTest(hwnd, lp);
+        case WM_NCPAINT:
+            paintCaption();
+            return 0;
+        case WM_NCACTIVATE:
+            active_ = wp != FALSE;
+            paintCaption();
+            return TRUE;
+        case WM_SETTEXT: {
+            const LRESULT result = DefWindowProcW(hwnd, message, wp, lp);
+            paintCaption();
+            return result;
+        }
+        default:
+            return std::nullopt;
     }
+}
+
+// The caption bar moves the window; the frame does not resize it.
+LRESULT FormWindow::hitTest(HWND hwnd, LPARAM lp) const {
+    RECT outer{};
+    GetWindowRect(hwnd, &outer);
+    const POINT p{static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp))};
+    if (!PtInRect(&outer, p)) return HTNOWHERE;
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    MapWindowPoints(hwnd, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    if (PtInRect(&client, p)) return HTCLIENT;
+    return p.y < client.top ? HTCAPTION : HTBORDER;
+}
+
+LRESULT FormWindow::onFormMessage(HWND hwnd, UINT message, WPARAM wp, LPARAM lp) {
     switch (message) {
         case WM_NCPAINT:
         case WM_NCACTIVATE: {
@@ -865,14 +977,7 @@ LRESULT FormWindow::handle(Surface& surface, HWND hwnd, UINT message, WPARAM wp,
             RedrawWindow(hwnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
             return 0;
         case WM_TIMER:
-            for (auto& control : controls_) {
-                if (control->design.kind == ControlKind::Timer &&
-                    static_cast<WPARAM>(control->id) == wp && control->enabled &&
-                    control->interval > 0) {
-                    events_.onTick(control->design.name);
-                    break;
-                }
-            }
+            onTimer(wp);
             return 0;
         case WM_CLOSE:
             events_.onCloseRequest();
@@ -883,39 +988,57 @@ LRESULT FormWindow::handle(Surface& surface, HWND hwnd, UINT message, WPARAM wp,
                 if (focus && IsChild(hwnd, focus)) savedFocus_ = focus;
                 return 0;
             }
-            [[fallthrough]];
-        case WM_SETFOCUS: {
-            // A window that is not a dialog keeps no focus of its own: give it back.
-            HWND target = savedFocus_ && IsChild(hwnd, savedFocus_) &&
-                                  IsWindowVisible(savedFocus_) && IsWindowEnabled(savedFocus_)
-                              ? savedFocus_
-                              : nullptr;
-            if (!target) {
-                int best = 1 << 30;
-                for (auto& control : controls_) {
-                    if (!control->hwnd || control->design.tabIndex < 0 ||
-                        control->design.tabIndex >= best ||
-                        !(GetWindowLongPtrW(control->hwnd, GWL_STYLE) & WS_TABSTOP) ||
-                        !IsWindowVisible(control->hwnd) || !IsWindowEnabled(control->hwnd))
-                        continue;
-                    best = control->design.tabIndex;
-                    target = control->hwnd;
-                }
-            }
-            if (target) SetFocus(target);
+            restoreFocus(hwnd);
             return 0;
-        }
-        case WM_DPICHANGED: {
-            dpi_ = HIWORD(wp);
-            layout();
-            const auto* suggested = reinterpret_cast<const RECT*>(lp);
-            SetWindowPos(hwnd, nullptr, suggested->left, suggested->top, 0, 0,
-                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        case WM_SETFOCUS:
+            restoreFocus(hwnd);
             return 0;
-        }
+        case WM_DPICHANGED:
+            onDpiChanged(hwnd, wp, lp);
+            return 0;
         default:
             return DefWindowProcW(hwnd, message, wp, lp);
     }
+}
+
+void FormWindow::onTimer(WPARAM id) {
+    for (auto& control : controls_) {
+        if (control->design.kind == ControlKind::Timer && static_cast<WPARAM>(control->id) == id &&
+            control->enabled && control->interval > 0) {
+            events_.onTick(control->design.name);
+            return;
+        }
+    }
+}
+
+// A window that is not a dialog keeps no focus of its own: the control that had it gets it
+// back, else the first in the order of the tab indexes that can take it.
+void FormWindow::restoreFocus(HWND hwnd) {
+    HWND target = savedFocus_ && IsChild(hwnd, savedFocus_) && IsWindowVisible(savedFocus_) &&
+                          IsWindowEnabled(savedFocus_)
+                      ? savedFocus_
+                      : nullptr;
+    if (!target) {
+        int best = 1 << 30;
+        for (auto& control : controls_) {
+            if (!control->hwnd || control->design.tabIndex < 0 ||
+                control->design.tabIndex >= best ||
+                !(GetWindowLongPtrW(control->hwnd, GWL_STYLE) & WS_TABSTOP) ||
+                !IsWindowVisible(control->hwnd) || !IsWindowEnabled(control->hwnd))
+                continue;
+            best = control->design.tabIndex;
+            target = control->hwnd;
+        }
+    }
+    if (target) SetFocus(target);
+}
+
+void FormWindow::onDpiChanged(HWND hwnd, WPARAM wp, LPARAM lp) {
+    dpi_ = HIWORD(wp);
+    layout();
+    const auto* suggested = reinterpret_cast<const RECT*>(lp);
+    SetWindowPos(hwnd, nullptr, suggested->left, suggested->top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 }  // namespace host::win32

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,9 +32,17 @@ class FormWindow {
 
     void show();
     void hide() { ShowWindow(hwnd_, SW_HIDE); }
-    // The whole window's height, caption, border and menu bar included; the width stays.
-    void setOuterHeight(double twips);
+    bool isVisible() const { return IsWindowVisible(hwnd_); }
     void setCaption(const std::string& caption);
+    // The outer edges and size in twips, caption, border and menu bar included.
+    void setLeft(double twips);
+    void setTop(double twips);
+    // The whole window's height; the width stays.
+    void setOuterHeight(double twips);
+    double left() const;
+    double top() const;
+    double width() const;
+    double height() const;
 
     void setControlCaption(const std::string& control, const std::string& caption);
     void setEnabled(const std::string& control, bool enabled);
@@ -48,6 +57,10 @@ class FormWindow {
     // with `backward`), as Tab and Shift+Tab do; a group of option buttons is entered at its
     // selected one, or its first while none is.
     void cycleFocus(bool backward);
+    // What the message loop does with a message for this form before dispatching it: Tab in
+    // the order of the tab indexes, the arrow and access keys as in a dialog. True when the
+    // message has been dealt with and must not be dispatched.
+    bool translate(MSG& msg);
 
   private:
     class PaintCanvas;
@@ -73,23 +86,43 @@ class FormWindow {
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp);
     static LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp, UINT_PTR,
                                         DWORD_PTR data);
+
+    // The messages of every window of the form, by group. A group that leaves a message to
+    // the next returns nothing.
+    LRESULT handle(Surface& surface, HWND hwnd, UINT message, WPARAM wp, LPARAM lp);
+    // What every surface does, the form's and each container's: commands and drawing.
+    std::optional<LRESULT> onSurfaceMessage(Surface& surface, HWND hwnd, UINT message, WPARAM wp,
+                                            LPARAM lp);
+    // The frame and caption bar of a form without a control box, which it draws itself.
+    std::optional<LRESULT> onOwnCaptionMessage(HWND hwnd, UINT message, WPARAM wp, LPARAM lp);
+    // The rest of the form's own: menu bar, timers, close requests, focus and DPI.
+    LRESULT onFormMessage(HWND hwnd, UINT message, WPARAM wp, LPARAM lp);
+    void onCommand(WPARAM wp, LPARAM lp);
+    LRESULT onControlColour(HWND child, HDC dc, HWND hwnd, UINT message, WPARAM wp, LPARAM lp);
+    LRESULT hitTest(HWND hwnd, LPARAM lp) const;
+    void onTimer(WPARAM id);
+    void restoreFocus(HWND hwnd);
+    void onDpiChanged(HWND hwnd, WPARAM wp, LPARAM lp);
+
     void drawItem(const DRAWITEMSTRUCT& item);
     void paintBorder(const Control& box);
     HFONT controlFont(const Control& control);
     RECT captionChrome() const;
     void paintCaption();
     void paintMenuBar();
-    LRESULT handle(Surface& surface, HWND hwnd, UINT message, WPARAM wp, LPARAM lp);
-    void onCommand(WPARAM wp, LPARAM lp);
-    LRESULT onControlColour(HWND child, HDC dc, HWND hwnd, UINT message, WPARAM wp, LPARAM lp);
+    void paintBuffered(Surface& surface, HWND hwnd);
     void paintSurface(Surface& surface, HDC dc, const RECT& area);
     void paintFrame(const Control& frame, HDC dc, const RECT& area);
     void select(Control& option);
 
+    void makeRecords();
+    void createFrame(const std::wstring& className, HMENU menu);
     void createControls(Control* container);
     void createControl(Control& control);
     void layout();
     RECT controlRect(const Control& control) const;
+    RECT outerRect() const;
+    void moveTo(int x, int y);
     void setClientSize(int width, int height);
     HWND containerHandle(const Control* container) const;
     Control* find(const std::string& name) const;
@@ -118,5 +151,9 @@ class FormWindow {
     bool ownCaption_ = false;
     bool active_ = false;
 };
+
+// The message loop's part before dispatching: the keyboard navigation of whichever of `forms`
+// the message is for. True when the message has been dealt with and must not be dispatched.
+bool TranslateKeys(const std::vector<std::unique_ptr<FormWindow>>& forms, MSG& msg);
 
 }  // namespace host::win32

@@ -1,19 +1,19 @@
 #pragma once
 
-// The host services on the plain Win32 API: one FormWindow per form, MessageBoxW for the
-// message boxes, SetTimer for the timers, all on the thread that made the host.
-
-#include <windows.h>
+// The host services on the plain Win32 API: one FormWindow per form, the system's message
+// boxes, SetTimer for the timers, all on the thread that made the host. The program's entry
+// makes a host and runs it; nothing of Windows itself shows through this header.
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "host/host.h"
-#include "host/win32/form_window.h"
-#include "host/win32/pictures.h"
 
 namespace host::win32 {
+
+class FormWindow;
+class PictureCache;
 
 class Win32Host final : public Host {
   public:
@@ -25,13 +25,12 @@ class Win32Host final : public Host {
 
     // Serves the thread's messages until WM_QUIT; returns its exit code.
     int run();
-    // What the loop does with a message before dispatching it: the forms' keyboard navigation.
-    // True when the message has been dealt with and must not be dispatched.
-    bool translate(MSG& msg);
 
-    // The native handles of a form and its controls, found by name; null when there is none.
-    HWND windowHandle(const std::string& form) const;
-    HWND controlHandle(const std::string& form, const std::string& control) const;
+    // The form behind an id; one that createWindow never returned ends the program
+    // (UnknownName). Every form made so far, in the order of their ids. The type is the
+    // backend's own (host/win32/form_window.h).
+    FormWindow& form(WindowId w) const;
+    const std::vector<std::unique_ptr<FormWindow>>& forms() const { return forms_; }
 
     core::BoxAnswer messageBox(const std::string& text, core::BoxStyle style,
                                const std::string& title) override;
@@ -68,12 +67,8 @@ class Win32Host final : public Host {
     void end() override;
 
   private:
-    FormWindow* form(WindowId w) const;
-    RECT outerRect(WindowId w) const;
-    void moveTo(WindowId w, int x, int y);
-
     core::RandomSource& random_;
-    PictureCache pictures_;
+    std::unique_ptr<PictureCache> pictures_;
     std::vector<std::unique_ptr<FormWindow>> forms_;
 };
 

@@ -12,6 +12,7 @@
 #include "host/common/clock_random.h"
 #include "host/win32/dpi.h"
 #include "tests/win32/driver.h"
+#include "tests/win32/native.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ using win32_testing::BoxAnswerer;
 using win32_testing::ClientRect;
 using win32_testing::PumpFor;
 using win32_testing::PumpUntil;
+using win32_testing::WindowHandle;
 
 struct CountingEvents : host::WindowEvents {
     void onClick(const std::string& c) override { clicks.push_back(c); }
@@ -111,7 +113,7 @@ TEST(Win32HostGeometry, HeightsAreOuterHeights) {
     host::win32::Win32Host host(random);
     CountingEvents events;
     const host::WindowId w = host.createWindow(DialogWithTimer(), events);
-    HWND hwnd = host.windowHandle("frmTEST");
+    HWND hwnd = WindowHandle(host, "frmTEST");
     const UINT dpi = host::win32::WindowDpi(hwnd);
     EXPECT_EQ(ClientRect(hwnd).right, TwipsToPixels(5955, dpi));
     EXPECT_EQ(ClientRect(hwnd).bottom, TwipsToPixels(3630, dpi));
@@ -141,7 +143,7 @@ TEST(Win32HostWindow, WithoutAControlBoxNoCaptionButtonAndCloseRequestsCloseNoth
     CountingEvents events;
     const host::WindowId w = host.createWindow(DialogWithTimer(), events);
     host.show(w);
-    HWND hwnd = host.windowHandle("frmTEST");
+    HWND hwnd = WindowHandle(host, "frmTEST");
     const LONG_PTR style = GetWindowLongPtrW(hwnd, GWL_STYLE);
     EXPECT_FALSE(style &
                  (WS_SYSMENU | WS_CAPTION | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX));

@@ -26,8 +26,10 @@ namespace {
 
 using host::win32::TwipsToPixels;
 using win32_testing::ClientRect;
+using win32_testing::ControlHandle;
 using win32_testing::ProgramOnWin32;
 using win32_testing::PumpUntil;
+using win32_testing::Translate;
 
 constexpr COLORREF kFace = RGB(192, 192, 192);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
@@ -176,7 +178,7 @@ class LookOnWin32 : public ProgramOnWin32 {
         PostMessageW(GetFocus(), WM_KEYUP, VK_TAB, 0xC0000001);
         MSG msg;
         while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (host_->translate(msg)) continue;
+            if (Translate(*host_, msg)) continue;
             TranslateMessage(&msg);
             DispatchMessageW(&msg);
         }
@@ -186,7 +188,7 @@ class LookOnWin32 : public ProgramOnWin32 {
     }
     std::string focused(const host::FormSpec& layout) const {
         for (const host::ControlSpec& c : layout.controls)
-            if (HWND h = host_->controlHandle(layout.name, c.name); h && h == GetFocus())
+            if (HWND h = ControlHandle(*host_, layout.name, c.name); h && h == GetFocus())
                 return c.name;
         return "(none)";
     }
@@ -205,7 +207,7 @@ TEST_F(LookOnWin32, FormsAreDrawnInTheClassicLookWhateverTheSystemsStyle) {
          {&ui::ControlWindowLayout(), &ui::AboutWindowLayout(), &ui::CrashDialogLayout()}) {
         EXPECT_EQ(GetWindowTheme(form(layout->name.c_str())), nullptr) << layout->name;
         for (const host::ControlSpec& c : layout->controls) {
-            HWND h = host_->controlHandle(layout->name, c.name);
+            HWND h = ControlHandle(*host_, layout->name, c.name);
             if (h) {
                 EXPECT_EQ(GetWindowTheme(h), nullptr) << layout->name << "." << c.name;
             }

@@ -13,12 +13,15 @@
 #include "host/win32/host.h"
 #include "tests/support/scripted_random.h"
 #include "tests/win32/driver.h"
+#include "tests/win32/native.h"
 #include "ui/program.h"
 
 namespace {
 
+using win32_testing::ControlHandle;
 using win32_testing::OpenBoxes;
 using win32_testing::PumpFor;
+using win32_testing::WindowHandle;
 
 struct Pose {
     const char* name;
@@ -48,18 +51,18 @@ void CALLBACK Report(HWND, UINT, UINT_PTR id, DWORD) {
         const auto boxes = OpenBoxes();
         if (!boxes.empty()) window = boxes.front();
     } else if (posed->pick == 55) {
-        window = poseHost->windowHandle("frmBADERROR");
+        window = WindowHandle(*poseHost, "frmBADERROR");
         if (!IsWindowVisible(window)) return;
         if (posed->details) {
-            HWND details = poseHost->controlHandle("frmBADERROR", "cmdDETAILS");
+            HWND details = ControlHandle(*poseHost, "frmBADERROR", "cmdDETAILS");
             if (IsWindowEnabled(details)) {
                 SendMessageW(details, BM_CLICK, 0, 0);
                 return;
             }
         }
     } else {
-        window = poseHost->windowHandle(std::strcmp(posed->name, "about") == 0 ? "frmABOUT"
-                                                                               : "frmWUGGLE");
+        window = WindowHandle(*poseHost,
+                              std::strcmp(posed->name, "about") == 0 ? "frmABOUT" : "frmWUGGLE");
     }
     if (!window || !IsWindowVisible(window)) return;
     KillTimer(nullptr, id);
@@ -85,12 +88,12 @@ int PoseFor(const char* name) {
     program.Start();
     PumpFor(100);
     if (std::strcmp(name, "about") == 0) {
-        HWND w = host.windowHandle("frmWUGGLE");
+        HWND w = WindowHandle(host, "frmWUGGLE");
         SendMessageW(w, WM_COMMAND, MAKEWPARAM(GetMenuItemID(GetMenu(w), 0), 0), 0);
     } else if (posed->pick != 0) {
         for (const char* option : {"optSMALL", "optSEC1"})
-            SendMessageW(host.controlHandle("frmWUGGLE", option), BM_CLICK, 0, 0);
-        SendMessageW(host.controlHandle("frmWUGGLE", "cmdGO"), BM_CLICK, 0, 0);
+            SendMessageW(ControlHandle(host, "frmWUGGLE", option), BM_CLICK, 0, 0);
+        SendMessageW(ControlHandle(host, "frmWUGGLE", "cmdGO"), BM_CLICK, 0, 0);
     }
     SetTimer(nullptr, 0, 200, Report);
     return host.run();

@@ -15,6 +15,7 @@
 #include "host/win32/host.h"
 #include "tests/support/scripted_random.h"
 #include "tests/win32/driver.h"
+#include "tests/win32/native.h"
 #include "ui/program.h"
 
 namespace win32_testing {
@@ -56,9 +57,9 @@ class ProgramOnWin32 : public testing::Test {
         host_.reset();
     }
 
-    HWND form(const char* name) const { return host_->windowHandle(name); }
+    HWND form(const char* name) const { return WindowHandle(*host_, name); }
     HWND control(const char* formName, const char* name) const {
-        HWND h = host_->controlHandle(formName, name);
+        HWND h = ControlHandle(*host_, formName, name);
         EXPECT_NE(h, nullptr) << name;
         return h;
     }
