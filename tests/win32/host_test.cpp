@@ -1,10 +1,12 @@
-// The Win32 host on layouts of its own: message boxes, timers, heights and text conversion.
+// The Win32 host on layouts of its own: message boxes, timers, heights, unknown names and the
+// Windows directory.
 
 #include "host/win32/host.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -165,6 +167,83 @@ TEST(Win32HostWindow, WithoutAControlBoxNoCaptionButtonAndCloseRequestsCloseNoth
     SendMessageW(hwnd, WM_CLOSE, 0, 0);
     EXPECT_EQ(events.closeRequests, 1);
     EXPECT_TRUE(IsWindow(hwnd) && host.isVisible(w));
+}
+
+// A handler that names a control the window does not have, run from a timer's tick inside the
+// window procedure as every handler runs.
+struct MisnamingEvents : CountingEvents {
+    explicit MisnamingEvents(host::Host& h) : host(h) {}
+    void onTick(const std::string&) override { host.setEnabled(window, "cmdNONE", false); }
+    host::Host& host;
+    host::WindowId window = 0;
+};
+
+// The timer's window with a label beside the timer.
+host::FormSpec DialogWithLabel() {
+    host::FormSpec design = DialogWithTimer();
+    host::ControlSpec label;
+    label.name = "lblNOTE";
+    design.controls.push_back(label);
+    return design;
+}
+
+struct UnknownNameCase {
+    const char* line;  // what stderr holds, and nothing else
+    std::function<void(host::win32::Win32Host&, host::WindowId)> call;
+};
+
+// A name the program does not have is a fault of the program: the process ends at once with
+// one line naming it, from a direct call as from a handler inside the window procedure, and
+// from a layout whose control names a container that is not there or is no container.
+TEST(Win32HostDeathTest, AnUnknownNameEndsTheProgramWithOneLine) {
+    using Host = host::win32::Win32Host;
+    const std::vector<UnknownNameCase> cases = {
+        {R"(wuggle: no control "lblNONE" in window "frmTEST")",
+         [](Host& h, host::WindowId w) { h.setControlCaption(w, "lblNONE", "x"); }},
+        {R"(wuggle: no timer "Timer2" in window "frmTEST")",
+         [](Host& h, host::WindowId w) { h.setTimerInterval(w, "Timer2", 10); }},
+        {R"(wuggle: no timer "lblNOTE" in window "frmTEST")",
+         [](Host& h, host::WindowId w) { h.setTimerEnabled(w, "lblNOTE", false); }},
+        {R"(wuggle: no option button "optNONE" in window "frmTEST")",
+         [](Host& h, host::WindowId w) { h.isSelected(w, "optNONE"); }},
+        {R"(wuggle: no window with id "7")", [](Host& h, host::WindowId) { h.show(7); }},
+        {R"(wuggle: no control "cmdNONE" in window "frmTICK")",
+         [](Host& h, host::WindowId) {
+             MisnamingEvents events(h);
+             host::FormSpec design = DialogWithTimer();
+             design.name = "frmTICK";
+             events.window = h.createWindow(design, events);
+             h.setTimerInterval(events.window, "Timer1", 10);
+             PumpFor(2000);
+         }},
+        {R"(wuggle: no container "fraNONE" in window "frmLOST")",
+         [](Host& h, host::WindowId) {
+             CountingEvents events;
+             host::FormSpec design = DialogWithLabel();
+             design.name = "frmLOST";
+             design.controls[0].container = "fraNONE";
+             h.createWindow(design, events);
+         }},
+        {R"(wuggle: no container "lblNOTE" in window "frmLOST")",
+         [](Host& h, host::WindowId) {
+             CountingEvents events;
+             host::FormSpec design = DialogWithLabel();
+             design.name = "frmLOST";
+             design.controls[0].container = "lblNOTE";
+             h.createWindow(design, events);
+         }},
+    };
+    for (const UnknownNameCase& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_DEATH(
+            {
+                host::ClockRandom random;
+                Host h(random);
+                CountingEvents events;
+                c.call(h, h.createWindow(DialogWithLabel(), events));
+            },
+            std::string("^") + c.line + "\\r?\\n$");
+    }
 }
 
 // The catalogue's directory query through the real GetWindowsDirectoryA gives the directory
