@@ -27,7 +27,7 @@ case_body() {  # NAME WM WHEN
     note() { echo "[$name] $*"; }
     start_wm() {
         case $wm in
-            none) return 0 ;;
+            none | weston) return 0 ;;  # Weston is the display server itself
             icewm)
                 mkdir -p "$work/icewm"
                 echo 'Theme="win95/default.theme"' >"$work/icewm/theme"
@@ -89,7 +89,7 @@ case_body() {  # NAME WM WHEN
         local last="" now
         for _ in $(seq 1 60); do
             now="$(extents "$1") $(xwininfo -id "$1" 2>/dev/null | grep Absolute | tr '\n' ' ')"
-            [ "$now" = "$last" ] && { [ "$wm" = none ] || [ "$(extents "$1")" != "0 0 0 0" ]; } && return 0
+            [ "$now" = "$last" ] && { [ "$wm" = none ] || [ "$wm" = weston ] || [ "$(extents "$1")" != "0 0 0 0" ]; } && return 0
             last=$now
             sleep 0.1
         done
@@ -103,6 +103,9 @@ case_body() {  # NAME WM WHEN
         HEIGHT=$(sed -n 's/.*Height: *//p' <<<"$info")
     }
     centred() {  # ID WHAT: the outer rectangle is in the middle of the screen
+        # Under Wayland no client places its windows: the compositor's shell does, and the
+        # places Xwayland gives are within the compositor's frame window, not on the screen.
+        [ "$wm" = weston ] && return 0
         local l r t b
         read -r l r t b < <(extents "$1")
         geometry "$1"
@@ -140,6 +143,7 @@ case_body() {  # NAME WM WHEN
     }
 
     [ "$when" = before ] && start_wm
+    [ "$wm" = weston ] && { weston_body; return; }
 
     # The shipped program: centring, the about window and back, the end by a signal.
     start_app "$wuggle"
@@ -147,15 +151,13 @@ case_body() {  # NAME WM WHEN
     control=$(window "Wuggle Errors v1.10.970806") || exit 1
     settled "$control"
     centred "$control" "control window"
-    xdotool windowfocus "$control" 2>/dev/null; geometry "$control"
-    xdotool mousemove $((X + 20)) $((Y + 5)) key alt+a
+    click "$control" 20 8  # the About menu item
     about=$(window "About Wuggle Errors . . .") || exit 1
     gone "Wuggle Errors v1.10.970806" || fail "the control window stayed beside the about window"
     settled "$about"
     centred "$about" "about window"
     refuses_close "$about" "About Wuggle Errors . . ."
-    xdotool windowfocus "$about" 2>/dev/null; geometry "$about"
-    xdotool mousemove $((X + 20)) $((Y + 5)) key Return
+    click "$about" 230 393  # Excellent!
     control=$(window "Wuggle Errors v1.10.970806") || exit 1
     gone "About Wuggle Errors . . ." || fail "the about window stayed after its button"
     ends_cleanly
@@ -197,12 +199,39 @@ case_body() {  # NAME WM WHEN
     echo "[$name] passed"
 }
 
+# Xwayland as Debian ships it takes no input through XTest (that needs libei): nothing can be
+# clicked or typed. What needs no input is checked: the windows map at their sizes, a run that
+# starts by itself brings up the box and then the crash dialog beside it at its collapsed
+# height, the dialogs refuse the compositor's close, and the program ends cleanly.
+weston_body() {
+    start_app "$wuggle"
+    control=$(window "Wuggle Errors v1.10.970806") || exit 1
+    geometry "$control"
+    [ "$WIDTH" -eq 446 ] || fail "control window $WIDTH px wide, want 446"
+    ends_cleanly
+    start_app "$scripted" --go 15 51
+    box=$(window "Fatal Error") || exit 1
+    dialog=$(window "MSPUB") || exit 1
+    settled "$dialog"
+    geometry "$dialog"
+    [ "$HEIGHT" -eq $collapsed ] || fail "collapsed client $HEIGHT px high, want $collapsed"
+    refuses_close "$dialog" MSPUB
+    xdotool search --onlyvisible --name "^Fatal Error\$" >/dev/null || fail "the box went"
+    ends_cleanly
+    echo "[$name] passed (no input under Xwayland: only what needs none)"
+}
+
 run_case() {  # NAME WM WHEN
     local work
     work=$(mktemp -d)
     (
-        start_xvfb "$work" 1024x768 96 -noreset || exit 1
-        server=$xvfb_pid
+        if [ "$2" = weston ]; then
+            start_weston "$work" || exit 1
+            server=$weston_pid
+        else
+            start_xvfb "$work" 1024x768 96 -noreset || exit 1
+            server=$xvfb_pid
+        fi
         ( case_body "$1" "$2" "$3" "$work" )
         status=$?
         kill "$server" 2>/dev/null
@@ -213,10 +242,34 @@ run_case() {  # NAME WM WHEN
     rm -rf "$work"
 }
 
+# A Wayland session: Weston on its headless back end, with Xwayland for X programs. Weston
+# picks a free display number for Xwayland and says which in its log.
+start_weston() {
+    local work=$1
+    mkdir -m 700 "$work/runtime"
+    XDG_RUNTIME_DIR=$work/runtime weston --backend=headless-backend.so --xwayland \
+        --socket=wayland-wuggle --width=1024 --height=768 --idle-time=0 \
+        --log="$work/weston.log" >/dev/null 2>&1 &
+    weston_pid=$!
+    local display=""
+    for _ in $(seq 1 100); do
+        display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/weston.log" 2>/dev/null)
+        [ -n "$display" ] && break
+        sleep 0.05
+    done
+    if [ -z "$display" ]; then
+        echo "Weston did not start:" >&2
+        cat "$work/weston.log" >&2
+        return 1
+    fi
+    export DISPLAY=$display
+}
+
 cases=(none:none:before)
 for wm in icewm openbox xfwm4 mutter; do
     cases+=("$wm-first:$wm:before" "$wm-late:$wm:after")
 done
+cases+=(weston:weston:before)
 # DESKTOPS="name ..." runs only those.
 if [ -n "${DESKTOPS:-}" ]; then
     wanted=()

@@ -1,14 +1,20 @@
 // The Linux program with a scripted random stream, for the tests that need a chosen fake error
 // at once: `scripted_wuggle PICK...` makes the n-th tick match with the n-th pick (1 to 50 a
 // box, 51 to 55 the crash dialog, 0 no match); every tick after the list matches nothing. The
-// program name is always MSPUB, and every other draw is 0.
+// program name is always MSPUB, and every other draw is 0. With --go first, the run starts by
+// itself at the smallest range and the shortest lapse, for desktops where no test can click.
+
+#include <FL/Fl.H>
+#include <FL/Fl_Button.H>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "host/fltk/fltk_host.h"
 #include "support/scripted_random.h"
+#include "ui/control_window.h"
 #include "ui/program.h"
 
 namespace {
@@ -49,7 +55,8 @@ class TickScript : public core::RandomSource {
 
 int main(int argc, char** argv) {
     std::vector<int> picks;
-    for (int i = 1; i < argc; ++i) picks.push_back(std::atoi(argv[i]));
+    const bool go = argc > 1 && std::strcmp(argv[1], "--go") == 0;
+    for (int i = go ? 2 : 1; i < argc; ++i) picks.push_back(std::atoi(argv[i]));
     if (auto failure = host::fltk::OpenDisplay()) {
         std::fprintf(stderr, "scripted_wuggle: %s\n", failure->c_str());
         return 1;
@@ -58,5 +65,12 @@ int main(int argc, char** argv) {
     host::fltk::FltkHost host(random);
     ui::Program program(host);
     program.Start();
+    if (go) {
+        // As the clicks would: both options chosen, then "Go for it!".
+        const host::WindowId control = program.frmWUGGLE().window();
+        for (const char* option : {"optSMALL", "optSEC1"})
+            static_cast<Fl_Button*>(host.nativeControl(control, option))->setonly();
+        host.nativeControl(control, "cmdGO")->do_callback();
+    }
     return host.run();
 }
