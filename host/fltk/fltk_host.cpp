@@ -113,6 +113,34 @@ class MenuBar : public Fl_Menu_Bar {
     FontTable& fonts_;
 };
 
+// The windowless controls lie on their container's surface: images, then labels over them.
+// Every control that is a window of its own (frame, picture box, button) stands in front of
+// them all. Within a layer the rows keep their order.
+int LayerOf(Fl_Widget* widget) {
+    const auto* control = dynamic_cast<Control*>(widget);
+    if (!control) return 2;  // the menu bar
+    switch (control->kind()) {
+        case host::ControlKind::Image:
+            return 0;
+        case host::ControlKind::Label:
+            return 1;
+        default:
+            return 2;
+    }
+}
+
+template <class Origins>
+void StackInLayers(const Origins& origins) {
+    for (const auto& entry : origins) {
+        Fl_Group* group = entry.second.group;
+        std::vector<Fl_Widget*> children(group->array(), group->array() + group->children());
+        std::stable_sort(children.begin(), children.end(),
+                         [](Fl_Widget* a, Fl_Widget* b) { return LayerOf(a) < LayerOf(b); });
+        for (int i = 0; i < static_cast<int>(children.size()); ++i)
+            group->insert(*children[static_cast<std::size_t>(i)], i);
+    }
+}
+
 Fl_Color ColourOf(const std::optional<host::Colour>& c, Fl_Color otherwise) {
     return c ? fl_rgb_color(c->r, c->g, c->b) : otherwise;
 }
@@ -309,6 +337,7 @@ host::WindowId FltkHost::createWindow(const host::FormSpec& design, host::Window
             throw std::invalid_argument("control in a container that does not exist: " +
                                         pending.front()->container);
     }
+    StackInLayers(origins);
     std::stable_sort(made.begin(), made.end(),
                      [](Control* a, Control* b) { return a->tabIndex() < b->tabIndex(); });
     for (Control* c : made)
