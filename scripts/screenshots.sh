@@ -23,7 +23,9 @@ trap cleanup EXIT
 
 mkdir -p "$work/icewm"
 echo 'Theme="win95/default.theme"' >"$work/icewm/theme"
-printf 'ShowTaskBar=0\n' >"$work/icewm/preferences"
+# The manager's own caption font is larger than the classic 8-point bold one and cuts the
+# titles of small boxes; the theme sets none, so the preferences' one is used.
+printf 'ShowTaskBar=0\nTitleFontNameXft="Nimbus Sans:size=8:bold"\n' >"$work/icewm/preferences"
 ICEWM_PRIVCFG="$work/icewm" icewm >/dev/null 2>&1 &
 pids+=($!)
 sleep 1.5
@@ -40,8 +42,17 @@ window() {  # the id of the newest window whose title matches, waiting up to 20 
     echo "no window '$1' appeared" >&2
     return 1
 }
+# X Y WIDTH HEIGHT of a window's client area on the screen, as the server has it.
+geometry() {
+    local info
+    info=$(xwininfo -id "$1")
+    X=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+    Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+    WIDTH=$(sed -n 's/.*Width: *//p' <<<"$info")
+    HEIGHT=$(sed -n 's/.*Height: *//p' <<<"$info")
+}
 centre() {
-    eval "$(xdotool getwindowgeometry --shell "$1")"
+    geometry "$1"
     xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
 }
 shot() {
@@ -50,7 +61,7 @@ shot() {
     echo "wrote $2"
 }
 at() {  # clicks a point given in pixels of the control window's client area
-    eval "$(xdotool getwindowgeometry --shell "$control")"
+    geometry "$control"
     xdotool mousemove $((X + $1)) $((Y + $2)) click 1
 }
 
@@ -58,7 +69,8 @@ control=$(window '^Wuggle Errors v1.10.970806$')
 shot "$control" "$out/control-window.png"
 
 # Small range and a quarter-second lapse bring errors quickly.
-menu=$(( $(xdotool getwindowgeometry --shell "$control" | sed -n 's/HEIGHT=//p') - 389 ))
+geometry "$control"
+menu=$((HEIGHT - 389))
 at 25 $((menu + 111))   # Small (1 to 10)
 at 256 $((menu + 140))  # 1/4 Second
 at 111 $((menu + 361))  # Go for it!

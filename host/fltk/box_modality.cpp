@@ -75,9 +75,9 @@ BoxModality::BoxModality(Fl_Window* box) : box_(box) {
 
 BoxModality::~BoxModality() {
     std::vector<Hold>& holds = Holds();
-    holds.erase(std::remove_if(holds.begin(), holds.end(),
-                               [this](const Hold& h) { return h.box == box_; }),
-                holds.end());
+    holds.erase(
+        std::remove_if(holds.begin(), holds.end(), [this](const Hold& h) { return h.box == box_; }),
+        holds.end());
 }
 
 bool HeldByBox(const Fl_Window* window) {

@@ -10,6 +10,7 @@
 
 #include "host/fltk/box_icons.h"
 #include "host/fltk/box_modality.h"
+#include "host/fltk/caption_icon.h"
 #include "host/fltk/classic_look.h"
 #include "host/fltk/text.h"
 #include "host/fltk/widgets.h"
@@ -166,6 +167,7 @@ int RunMessageBox(const std::string& text, int style, const std::string& title, 
     const BoxModality modal(win.get());
     ApplyWindowFunctions(win.get(), kind.closeAnswer != 0);
     MarkAsDialog(win.get());
+    BlankCaptionIcon(win.get());
     buttons.front()->take_focus();
     fl_beep(kind.beep);
 

@@ -55,9 +55,8 @@ namespace {
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
-    const int status =
-        XGetWindowProperty(fl_display, w, AtomOf("_NET_SUPPORTING_WM_CHECK"), 0, 1, False,
-                           XA_WINDOW, &type, &format, &count, &after, &data);
+    const int status = XGetWindowProperty(fl_display, w, AtomOf("_NET_SUPPORTING_WM_CHECK"), 0, 1,
+                                          False, XA_WINDOW, &type, &format, &count, &after, &data);
     ::Window found = 0;
     if (status == Success && type == XA_WINDOW && format == 32 && count == 1 && data)
         found = static_cast<::Window>(*reinterpret_cast<const unsigned long*>(data));

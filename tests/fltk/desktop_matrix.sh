@@ -13,16 +13,16 @@ scripted=$2
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/xvfb.sh"
 results=$(mktemp -d)
-trap 'rm -rf "$results"' EXIT
+trap '[ -n "${KEEP:-}" ] || rm -rf "$results"' EXIT; [ -n "${KEEP:-}" ] && echo "logs in $results"
 
 # At 96 DPI: 15 twips to the pixel. The control window's client area is 389 px high below its
 # menu bar; the crash dialog's two client heights are 97 and 242 px.
 collapsed=97
 expanded=242
 
-case_body() {  # NAME WM WHEN
-    local name=$1 wm=$2 when=$3 work=$4
-    local wm_pid="" app=""
+case_body() {  # NAME WM WHEN WORK PHASE
+    local name=$1 wm=$2 when=$3 work=$4 phase=$5
+    wm_pid="" app=""  # not local: the exit trap reads them after the function returns
     fail() { echo "FAIL [$name] (line ${BASH_LINENO[1]}): $*" >&2; exit 1; }
     note() { echo "[$name] $*"; }
     start_wm() {
@@ -49,10 +49,6 @@ case_body() {  # NAME WM WHEN
         [ -n "$wm_pid" ] || return 0
         # Its own session: the manager and whatever it started (a bus) end together.
         kill -- -"$wm_pid" 2>/dev/null; wait "$wm_pid" 2>/dev/null; wm_pid=""
-        # A manager that is killed leaves the root naming its check window; the toolkit's own
-        # look-up of that window at the next start is a fatal X error unless caught. What a
-        # clean exit does, done here, so the next program meets no manager at all.
-        xprop -root -remove _NET_SUPPORTING_WM_CHECK 2>/dev/null
     }
     cleanup() { [ -n "$app" ] && kill -KILL "$app" 2>/dev/null; stop_wm; }
     trap cleanup EXIT
@@ -64,7 +60,11 @@ case_body() {  # NAME WM WHEN
             [ -n "$id" ] && { echo "$id"; return 0; }
             sleep 0.1
         done
-        fail "no window \"$1\""
+        local seen="" w
+        for w in $(xdotool search --name "^$1\$" 2>/dev/null); do
+            seen+=" $w: $(xwininfo -id "$w" 2>/dev/null | sed -n 's/.*Map State: //p') $(xprop -id "$w" WM_STATE _NET_WM_STATE 2>/dev/null | tr -s "\n\t" "  ")"
+        done
+        fail "no window \"$1\" on screen${seen:+ (unmapped:$seen)}"
     }
     gone() {  # waits until no mapped window is so titled, twice in a row
         local misses=0
@@ -142,10 +142,16 @@ case_body() {  # NAME WM WHEN
         return 0
     }
 
+    blank_icon() {  # a box offers no icon of its own, only one masked out whole
+        xprop -id "$1" _NET_WM_ICON 2>/dev/null | grep -q 'not found' || fail "a box has an icon"
+        xprop -id "$1" WM_HINTS 2>/dev/null | grep -q 'mask for icon' || fail "a box's icon has no mask"
+    }
+
     [ "$when" = before ] && start_wm
-    [ "$wm" = weston ] && { weston_body; return; }
+    if [ "$wm" = weston ]; then [ "$phase" = shipped ] || weston_body; return; fi
 
     # The shipped program: centring, the about window and back, the end by a signal.
+    [ "$phase" = shipped ] && {
     start_app "$wuggle"
     local control about
     control=$(window "Wuggle Errors v1.10.970806") || exit 1
@@ -161,9 +167,11 @@ case_body() {  # NAME WM WHEN
     control=$(window "Wuggle Errors v1.10.970806") || exit 1
     gone "About Wuggle Errors . . ." || fail "the about window stayed after its button"
     ends_cleanly
-    [ "$when" = after ] && stop_wm
+    echo "[$name] passed"
+    }
 
     # The scripted program: box 15 at the first tick, the crash dialog at the second.
+    [ "$phase" = run ] || return 0
     start_app "$scripted" 15 51
     control=$(window "Wuggle Errors v1.10.970806") || exit 1
     settled "$control"
@@ -175,6 +183,7 @@ case_body() {  # NAME WM WHEN
     local box dialog
     box=$(window "Fatal Error") || exit 1
     dialog=$(window "MSPUB") || exit 1
+    blank_icon "$box"
     settled "$dialog"
     centred "$dialog" "crash dialog"
     geometry "$dialog"
@@ -221,7 +230,7 @@ weston_body() {
     echo "[$name] passed (no input under Xwayland: only what needs none)"
 }
 
-run_case() {  # NAME WM WHEN
+run_case() {  # NAME WM WHEN PHASE: one program on a server of its own
     local work
     work=$(mktemp -d)
     (
@@ -232,13 +241,13 @@ run_case() {  # NAME WM WHEN
             start_xvfb "$work" 1024x768 96 -noreset || exit 1
             server=$xvfb_pid
         fi
-        ( case_body "$1" "$2" "$3" "$work" )
+        ( case_body "$1" "$2" "$3" "$work" "$4" )
         status=$?
         kill "$server" 2>/dev/null
         wait "$server" 2>/dev/null
         exit $status
-    ) >"$results/$1.log" 2>&1
-    echo $? >"$results/$1.status"
+    ) >"$results/$1.$4.log" 2>&1
+    echo $? >"$results/$1.$4.status"
     rm -rf "$work"
 }
 
@@ -278,20 +287,24 @@ if [ -n "${DESKTOPS:-}" ]; then
 fi
 for c in "${cases[@]}"; do
     IFS=: read -r name wm when <<<"$c"
-    run_case "$name" "$wm" "$when" &
+    for phase in shipped run; do
+        run_case "$name" "$wm" "$when" "$phase" &
+    done
 done
 wait
 
 passed=0 failed=0
 for c in "${cases[@]}"; do
     name=${c%%:*}
-    if [ "$(cat "$results/$name.status")" = 0 ]; then
-        passed=$((passed + 1))
-    else
-        failed=$((failed + 1))
-        cat "$results/$name.log" >&2
-    fi
-    grep -h '^\[' "$results/$name.log" | grep -v passed || true
+    ok=1
+    for phase in shipped run; do
+        if [ "$(cat "$results/$name.$phase.status")" != 0 ]; then
+            ok=0
+            cat "$results/$name.$phase.log" >&2
+        fi
+        grep -h '^\[' "$results/$name.$phase.log" | grep -v passed || true
+    done
+    if [ $ok = 1 ]; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
 done
 echo "desktops: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

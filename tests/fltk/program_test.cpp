@@ -100,7 +100,8 @@ TEST(FltkProgram, ControlWindowMapsCentredAtItsSizeOverItsTiles) {
             EXPECT_FALSE(tileColour(d.pixel(g.x + x, top + s.px(4110) - 1)))
                 << "fraNUMBER's bottom edge at " << x;
         for (int y = s.px(4185); y < s.px(4335); ++y)
-            EXPECT_EQ(d.pixel(g.x + s.px(180), top + y), kBlack) << "lblWARNING's left edge at " << y;
+            EXPECT_EQ(d.pixel(g.x + s.px(180), top + y), kBlack)
+                << "lblWARNING's left edge at " << y;
 
         // The icon boxes show the icon: its red disc and its white cross.
         for (const char* box : {"Picture2", "Picture4"}) {

@@ -28,8 +28,8 @@ class TickScript : public core::RandomSource {
     }
     float next() override {
         const int draw = draw_++;
-        const int pick = tick_ >= 1 && tick_ <= static_cast<int>(picks_.size()) ? picks_[tick_ - 1]
-                                                                               : 0;
+        const int pick =
+            tick_ >= 1 && tick_ <= static_cast<int>(picks_.size()) ? picks_[tick_ - 1] : 0;
         // The six catalogue fields, then the program, the pick and the two numbers (range 10).
         switch (draw) {
             case 6:
