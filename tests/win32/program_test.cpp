@@ -18,6 +18,7 @@
 #include "tests/support/scripted_random.h"
 #include "tests/win32/win32_driver.h"
 #include "ui/pictures.h"
+#include "ui/program_icon.h"
 #include "ui/texts.h"
 
 namespace {
@@ -188,10 +189,12 @@ TEST_F(ProgramOnWin32, TilesAndIconsShowThePicturesPixels) {
     ReleaseDC(box, boxDc);
 }
 
-// The program's own icon resource, both images, is the error icon the windows draw.
+// The program's own icon resource, every image of it (the largest one a PNG image), is the
+// error icon the windows draw, block-scaled to the size Windows asks for.
 TEST_F(ProgramOnWin32, ProgramIconResourceHoldsTheErrorIconsPixels) {
-    for (const host::Picture* picture : {&ui::ErrorIcon32(), &ui::ErrorIcon16()}) {
-        const int size = picture->width;
+    for (const int size : {16, 32, 48, 256}) {
+        const host::Picture expected = ui::ProgramIcon(size);
+        const host::Picture* picture = &expected;
         SCOPED_TRACE(size);
         auto* icon = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1),
                                                    IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
