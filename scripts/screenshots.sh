@@ -66,6 +66,14 @@ at() {  # clicks a point given in pixels of the control window's client area
 }
 
 control=$(window '^Wuggle Errors v1.10.970806$')
+# The program holds the window to its place for a moment while the manager frames it.
+last=""
+for _ in $(seq 1 30); do
+    now=$(xwininfo -id "$control" | grep Absolute)
+    [ "$now" = "$last" ] && break
+    last=$now
+    sleep 0.2
+done
 shot "$control" "$out/control-window.png"
 
 # Small range and a quarter-second lapse bring errors quickly.
@@ -83,7 +91,7 @@ titles='^(Fatal Error|Corrupt Files Deleted|OLE32.DLL Recovered|Windows Deleted|
 dialog=""
 for _ in $(seq 1 600); do
     for id in $(xdotool search --onlyvisible --class wuggle 2>/dev/null); do
-        name=$(xdotool getwindowname "$id")
+        name=$(xdotool getwindowname "$id" 2>/dev/null) || continue  # answered meanwhile
         if [[ "$name" =~ $titles ]]; then
             centre "$id"
             xdotool key --window "$id" Return 2>/dev/null || xdotool key Return
