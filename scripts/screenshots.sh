@@ -55,10 +55,15 @@ centre() {
     geometry "$1"
     xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
 }
-shot() {
+shot() {  # waits for the window to be painted: on a loaded machine a box maps before it draws
     sleep 0.5
-    import -window "$1" -frame "$2"
-    echo "wrote $2"
+    for _ in $(seq 1 20); do
+        import -window "$1" -frame "$2"
+        [ "$(identify -format %k "$2")" -gt 2 ] && { echo "wrote $2"; return 0; }
+        sleep 0.2
+    done
+    echo "$2 stayed blank" >&2
+    return 1
 }
 at() {  # clicks a point given in pixels of the control window's client area
     geometry "$control"
