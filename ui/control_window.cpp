@@ -81,10 +81,11 @@ void ControlWindow::Form_Load() {
     // The other two windows come into being only now, hidden, after this one is on screen.
     program_.frmABOUT().Load();
     host_.hide(program_.frmABOUT().window());
-    program_.frmBADERROR().Load();
-    const host::WindowId dialog = program_.frmBADERROR().window();
+    CrashDialog& crash = program_.frmBADERROR();
+    crash.Load();
+    const host::WindowId dialog = crash.window();
     host_.hide(dialog);
-    host_.setHeight(dialog, program_.frmBADERROR().CollapsedHeight());
+    crash.SetOuterHeight(crash.CollapsedHeight());
     host_.setControlVisible(dialog, "lblDETAILS", false);
 }
 

@@ -89,6 +89,9 @@ class FltkHost : public host::Host {
     // Only while the window paints; the canvas handed to its paint handler comes here.
     void drawPicture(host::WindowId w, const host::Picture& picture, double x, double y);
     FrameExtents frameOf(Window& w);
+    FrameExtents expectedFrame();
+    void frameChanged(Window& w);
+    static int onSystemEvent(void* event, void* data);
     void place(Window& w);
     void arm(Timer& t);
     static void onTimer(void* data);
@@ -98,10 +101,9 @@ class FltkHost : public host::Host {
     Scale scale_;
     FontTable fonts_;
     PictureImages images_;
-    std::optional<FrameExtents> expectedFrame_;
-    bool askedFrame_ = false;
-    bool windowManager_ = false;
-    int settleTries_ = 0;
+    std::optional<FrameExtents> expectedFrame_;  // the frame last seen, or asked for
+    unsigned long askedManager_ = 0;             // the window manager last asked
+
     std::vector<std::unique_ptr<Window>> windows_;
 };
 
