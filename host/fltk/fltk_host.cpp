@@ -348,11 +348,10 @@ void FltkHost::show(host::WindowId w) {
 
 void FltkHost::watch(Window& r) {
     Window* self = &r;
-    WatchWindow(r.native.get(),
-                WatchHandlers{[self] { self->events->onDestroyed(); },
-                              [self] {
-                                  BringOntoScreen(self->native.get(), self->host->frameOf(*self));
-                              }});
+    WatchWindow(
+        r.native.get(),
+        WatchHandlers{[self] { self->events->onDestroyed(); },
+                      [self] { BringOntoScreen(self->native.get(), self->host->frameOf(*self)); }});
 }
 
 void FltkHost::settlePosition(void* data) {

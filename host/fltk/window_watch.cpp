@@ -202,11 +202,10 @@ void WatchWindow(Fl_Window* window, WatchHandlers handlers) {
 }
 
 void UnwatchWindow(Fl_Window* window) {
-    watches.erase(std::remove_if(watches.begin(), watches.end(),
-                                 [&](const std::unique_ptr<Watch>& w) {
-                                     return w->window == window;
-                                 }),
-                  watches.end());
+    watches.erase(
+        std::remove_if(watches.begin(), watches.end(),
+                       [&](const std::unique_ptr<Watch>& w) { return w->window == window; }),
+        watches.end());
 }
 
 void BringOntoScreen(Fl_Window* window, const FrameExtents& frame) {
