@@ -42,12 +42,20 @@ struct Session {
     Fl_Window* native(host::WindowId w) { return host.nativeWindow(w); }
     void matchingTick(int pick) { testing_support::QueueTick(random, 5, pick, 1, 1, 10); }
 
-    // Small range, a quarter second, Go.
+    // Small range, a quarter second, Go. A window manager may still be placing the window
+    // when the first clicks come, so each option is clicked until it is chosen.
     void startRun(Driver& d) {
         ASSERT_TRUE(d.waitFor([&] { return d.viewable(native(control())); }));
-        d.pause(UnderWindowManager() ? 1.2 : 0.2);  // a manager places and decorates it first
-        for (const char* name : {"optSMALL", "optSEC1", "cmdGO"})
-            d.clickWidget(d.ui([&] { return host.nativeControl(control(), name); }));
+        d.pause(UnderWindowManager() ? 1.0 : 0.2);
+        for (const char* option : {"optSMALL", "optSEC1"}) {
+            bool chosen = false;
+            for (int attempt = 0; attempt < 5 && !chosen; ++attempt) {
+                d.clickWidget(d.ui([&] { return host.nativeControl(control(), option); }));
+                chosen = d.waitFor([&] { return host.isSelected(control(), option); }, 1.0);
+            }
+            ASSERT_TRUE(chosen) << option;
+        }
+        d.clickWidget(d.ui([&] { return host.nativeControl(control(), "cmdGO"); }));
         ASSERT_TRUE(d.waitFor([&] { return !host.isVisible(control()); }));
     }
 };
@@ -67,7 +75,7 @@ TEST(FromOutside, DestroyedBoxesCountAsAnsweredWithTheirFirstButton) {
     Session s;
     s.matchingTick(15);  // "Error at address", Abort/Retry/Ignore, then Abort's follow-up
     RunWithDriver([&](Driver& d) {
-        s.startRun(d);
+        ASSERT_NO_FATAL_FAILURE(s.startRun(d));
         ASSERT_TRUE(d.waitFor([&] { return !d.windowsTitled("Fatal Error").empty(); }));
         d.pause(0.2);
         d.destroyWindow(d.windowsTitled("Fatal Error").front());
@@ -98,7 +106,7 @@ TEST(FromOutside, ADestroyedCrashDialogCountsAsClosedAndComesBackAtTheNextCrash)
     Session s;
     s.matchingTick(51);
     RunWithDriver([&](Driver& d) {
-        s.startRun(d);
+        ASSERT_NO_FATAL_FAILURE(s.startRun(d));
         ASSERT_TRUE(d.waitFor([&] { return s.host.isVisible(s.crash()); }));
         d.pause(0.2);
         d.clickWidget(d.ui([&] { return s.host.nativeControl(s.crash(), "cmdDETAILS"); }));
@@ -161,13 +169,13 @@ void HiddenWindowsComeBack(bool iconify) {
             else
                 d.unmapWindow(w);
         };
-        s.startRun(d);
+        ASSERT_NO_FATAL_FAILURE(s.startRun(d));
         Fl_Window* dialog = s.native(s.crash());
         ASSERT_TRUE(d.waitFor([&] { return d.viewable(dialog); }));
         d.pause(0.5);
         hideFromOutside(dialog);
         ASSERT_TRUE(d.waitFor([&] { return !d.viewable(dialog); }, 1.0)) << "it never went";
-        ASSERT_TRUE(d.waitFor([&] { return d.viewable(dialog); }, 3.0)) << "it stayed away";
+        ASSERT_TRUE(d.waitFor([&] { return d.viewable(dialog); }, 5.0)) << "it stayed away";
         d.pause(0.3);
         d.clickWidget(d.ui([&] { return s.host.nativeControl(s.crash(), "cmdCLOSE"); }));
         ASSERT_TRUE(d.waitFor([&] { return !s.host.isVisible(s.crash()); }));
@@ -178,7 +186,7 @@ void HiddenWindowsComeBack(bool iconify) {
         d.pause(0.5);
         hideFromOutside(box);
         ASSERT_TRUE(d.waitFor([&] { return !d.viewable(box); }, 1.0)) << "it never went";
-        ASSERT_TRUE(d.waitFor([&] { return d.viewable(box); }, 3.0)) << "it stayed away";
+        ASSERT_TRUE(d.waitFor([&] { return d.viewable(box); }, 5.0)) << "it stayed away";
         d.pause(0.3);
         d.clickWidget(d.ui([&] { return ReadBox(box).buttonWidgets.at(0); }));
         ASSERT_TRUE(d.waitFor([&] { return Shown(d, "Fatal Error").empty(); }));
@@ -202,7 +210,7 @@ TEST(FromOutside, IconifyingTheOutermostBoxBringsBackEveryBox) {
     s.matchingTick(1);
     s.matchingTick(1);
     RunWithDriver([&](Driver& d) {
-        s.startRun(d);
+        ASSERT_NO_FATAL_FAILURE(s.startRun(d));
         ASSERT_TRUE(d.waitFor([&] { return Shown(d, "Fatal Error").size() == 3; }));
         d.ui([&] { s.host.setTimerEnabled(s.control(), "Timer1", false); });
         d.pause(0.5);
@@ -215,7 +223,7 @@ TEST(FromOutside, IconifyingTheOutermostBoxBringsBackEveryBox) {
                     if (!d.viewable(b)) return false;
                 return true;
             },
-            3.0))
+            5.0))
             << "a box stayed away";
         for (int i = 0; i < 3; ++i) {
             d.pause(0.3);
