@@ -92,8 +92,37 @@ TEST(FromOutside, DestroyedBoxesCountAsAnsweredWithTheirFirstButton) {
         // The tick has ended and the next ones run.
         const int reseeds = d.ui([&] { return s.random.reseeds; });
         ASSERT_TRUE(d.waitFor([&] { return s.random.reseeds > reseeds + 1; }));
-        s.matchingTick(1);
+        d.ui([&] { s.matchingTick(1); });
         ASSERT_TRUE(d.waitFor([&] { return !d.windowsTitled("Fatal Error").empty(); }));
+        d.pause(0.2);
+        Fl_Window* box = d.windowsTitled("Fatal Error").front();
+        d.clickWidget(d.ui([&] { return ReadBox(box).buttonWidgets.at(0); }));
+        ASSERT_TRUE(d.waitFor([&] { return Shown(d, "Fatal Error").empty(); }));
+    });
+}
+
+// The oldest of three open boxes destroyed: the newest still takes the pointer, and once the
+// two above it are answered the oldest one's tick ends as if it had been answered too.
+TEST(FromOutside, AnOlderBoxDestroyedLeavesTheNewestOneAnswerable) {
+    if (UnderWindowManager()) GTEST_SKIP() << "runs with no window manager";
+    Session s;
+    for (int i = 0; i < 3; ++i) s.matchingTick(1);
+    RunWithDriver([&](Driver& d) {
+        ASSERT_NO_FATAL_FAILURE(s.startRun(d));
+        ASSERT_TRUE(d.waitFor([&] { return d.windowsTitled("Fatal Error").size() == 3; }));
+        d.pause(0.3);
+        d.destroyWindow(d.windowsTitled("Fatal Error").front());
+        ASSERT_TRUE(d.waitFor([&] { return Shown(d, "Fatal Error").size() == 2; }));
+        for (std::size_t left : {1u, 0u}) {
+            d.pause(0.2);
+            Fl_Window* newest = d.windowsTitled("Fatal Error").back();
+            d.clickWidget(d.ui([&] { return ReadBox(newest).buttonWidgets.at(0); }));
+            ASSERT_TRUE(d.waitFor([&] { return Shown(d, "Fatal Error").size() == left; }))
+                << "the newest box did not take the click";
+        }
+        // No box is left waiting: the ticks run on, and the next match opens a box again.
+        d.ui([&] { s.matchingTick(1); });
+        ASSERT_TRUE(d.waitFor([&] { return d.windowsTitled("Fatal Error").size() == 1; }));
         d.pause(0.2);
         Fl_Window* box = d.windowsTitled("Fatal Error").front();
         d.clickWidget(d.ui([&] { return ReadBox(box).buttonWidgets.at(0); }));
