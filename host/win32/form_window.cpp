@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kFirstControlId = 100;  // clear of IDOK and IDCANCEL, which keys send
 constexpr int kFirstMenuId = 1000;
+constexpr UINT kBringBack = WM_APP + 1;  // posted to a shown window that someone else hid
 constexpr const wchar_t* kContainerClass = L"Wuggle.Container";
 
 void RegisterClassOnce(const std::wstring& name, WNDPROC proc, HICON icon) {
@@ -253,8 +254,14 @@ HWND FormWindow::controlHandle(const std::string& control) const {
 }
 
 void FormWindow::show() {
+    shownByProgram_ = true;
     ShowWindow(hwnd_, SW_SHOW);
     UpdateWindow(hwnd_);
+}
+
+void FormWindow::hide() {
+    shownByProgram_ = false;
+    ShowWindow(hwnd_, SW_HIDE);
 }
 
 void FormWindow::setCaption(const std::string& caption) {
@@ -514,6 +521,21 @@ LRESULT FormWindow::handle(Surface& surface, HWND hwnd, UINT message, WPARAM wp,
             return 0;
         case WM_CLOSE:
             events_.onCloseRequest();
+            return 0;
+        case WM_WINDOWPOSCHANGED:
+            // Another program can hide a window, or minimise one that has no button for it;
+            // a window the program shows comes back, once the change is done, so that a run
+            // never waits on a window nobody sees.
+            if (shownByProgram_ &&
+                ((reinterpret_cast<const WINDOWPOS*>(lp)->flags & SWP_HIDEWINDOW) ||
+                 IsIconic(hwnd)))
+                PostMessageW(hwnd, kBringBack, 0, 0);
+            return DefWindowProcW(hwnd, message, wp, lp);
+        case kBringBack:
+            if (shownByProgram_ && (IsIconic(hwnd) || !IsWindowVisible(hwnd))) {
+                ShowWindow(hwnd, IsIconic(hwnd) ? SW_RESTORE : SW_SHOW);
+                SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+            }
             return 0;
         case WM_ACTIVATE:
             if (LOWORD(wp) == WA_INACTIVE) {

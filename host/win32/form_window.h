@@ -30,7 +30,7 @@ class FormWindow {
     UINT dpi() const { return dpi_; }
 
     void show();
-    void hide() { ShowWindow(hwnd_, SW_HIDE); }
+    void hide();
     // The whole window's height, caption, border and menu bar included; the width stays.
     void setOuterHeight(double twips);
     void setCaption(const std::string& caption);
@@ -102,6 +102,8 @@ class FormWindow {
     HWND savedFocus_ = nullptr;
     HDC paintDc_ = nullptr;
     bool destroying_ = false;
+    // Shown by the program: hidden or minimised by anyone else, it comes back.
+    bool shownByProgram_ = false;
 };
 
 }  // namespace host::win32

@@ -141,6 +141,25 @@ TEST(Win32HostWindow, CloseRequestsGoToTheEventsAndCloseNothing) {
     EXPECT_TRUE(IsWindow(hwnd) && host.isVisible(w));
 }
 
+// Another program hides or minimises a window that the program shows: it comes back, visible
+// and restored. One the program hides itself stays hidden.
+TEST(Win32HostWindow, HiddenOrMinimisedByOthersComesBack) {
+    host::win32::Win32Host host;
+    CountingEvents events;
+    const host::WindowId w = host.createWindow(DialogWithTimer(), events);
+    host.show(w);
+    HWND hwnd = host.windowHandle("frmTEST");
+    for (int how : {SW_HIDE, SW_MINIMIZE, SW_SHOWMINNOACTIVE}) {
+        ShowWindow(hwnd, how);
+        EXPECT_TRUE(!IsWindowVisible(hwnd) || IsIconic(hwnd)) << how;
+        EXPECT_TRUE(PumpUntil([&] { return IsWindowVisible(hwnd) && !IsIconic(hwnd); }, 2000))
+            << "still away after ShowWindow " << how;
+    }
+    host.hide(w);
+    PumpFor(300);
+    EXPECT_FALSE(IsWindowVisible(hwnd));
+}
+
 // The catalogue's directory query through the real GetWindowsDirectoryA gives the directory
 // that the system itself announces.
 TEST(Win32HostWindowsDirectory, IsTheDirectoryTheSystemReports) {
