@@ -531,6 +531,22 @@ LRESULT FormWindow::handle(Surface& surface, HWND hwnd, UINT message, WPARAM wp,
                  IsIconic(hwnd)))
                 PostMessageW(hwnd, kBringBack, 0, 0);
             return DefWindowProcW(hwnd, message, wp, lp);
+        case WM_DISPLAYCHANGE:
+            // The screen changed size: a shown window that no longer shares a pixel with it is
+            // centred on it by its outer size, as at its presentation; one still in sight stays.
+            if (shownByProgram_) {
+                RECT outer{};
+                GetWindowRect(hwnd, &outer);
+                const RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN),
+                                  GetSystemMetrics(SM_CYSCREEN)};
+                RECT common{};
+                if (!IntersectRect(&common, &outer, &screen)) {
+                    const int w = outer.right - outer.left, h = outer.bottom - outer.top;
+                    SetWindowPos(hwnd, nullptr, (screen.right - w) / 2, (screen.bottom - h) / 2, 0,
+                                 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+                }
+            }
+            return DefWindowProcW(hwnd, message, wp, lp);
         case kBringBack:
             if (shownByProgram_ && (IsIconic(hwnd) || !IsWindowVisible(hwnd))) {
                 ShowWindow(hwnd, IsIconic(hwnd) ? SW_RESTORE : SW_SHOW);
