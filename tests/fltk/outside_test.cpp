@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/error_tick.h"
@@ -182,6 +185,82 @@ TEST(FromOutside, ADestroyedControlWindowComesBackWhereItWasAndStillWorks) {
         for (const char* name : {"optSEC1", "cmdGO"})
             d.clickWidget(d.ui([&] { return s.host.nativeControl(s.control(), name); }));
         ASSERT_TRUE(d.waitFor([&] { return !s.host.isVisible(s.control()); }));
+    });
+}
+
+// A point of `r` well inside it that `cover` leaves bare, if there is one.
+std::optional<std::pair<int, int>> Uncovered(const fltk_testing::Rect& r,
+                                             const fltk_testing::Rect& cover) {
+    constexpr int kMargin = 4;
+    for (int y = r.y + kMargin; y < r.y + r.h - kMargin; y += 2)
+        for (int x = r.x + kMargin; x < r.x + r.w - kMargin; x += 2)
+            if (x < cover.x - kMargin || x >= cover.x + cover.w + kMargin ||
+                y < cover.y - kMargin || y >= cover.y + cover.h + kMargin)
+                return std::make_pair(x, y);
+    return std::nullopt;
+}
+
+bool Overlap(const fltk_testing::Rect& a, const fltk_testing::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// With no window manager to raise what is clicked, two boxes are left open and the crash
+// dialog comes up over them, the boxes wholly beneath it. Whichever window another client
+// then raises, a click on what shows of a window brings forward the one that answers there:
+// the user presses Details and Close, then answers both boxes.
+TEST(FromOutside, WhateverLiesAboveTheBoxesAndTheCrashDialogAllStayAnswerable) {
+    if (UnderWindowManager()) GTEST_SKIP() << "runs with no window manager";
+    Session s;
+    s.matchingTick(1);
+    s.matchingTick(1);
+    s.matchingTick(51);
+    RunWithDriver([&](Driver& d) {
+        ASSERT_NO_FATAL_FAILURE(s.startRun(d));
+        Fl_Window* dialog = s.native(s.crash());
+        ASSERT_TRUE(d.waitFor([&] { return d.viewable(dialog); }));
+        ASSERT_TRUE(d.waitFor([&] { return Shown(d, "Fatal Error").size() == 2; }));
+        d.pause(0.3);
+        const auto boxes = Shown(d, "Fatal Error");
+        Fl_Window* older = boxes.front();
+        Fl_Window* newest = boxes.back();
+
+        // The dialog on top takes its clicks, the boxes open beneath it.
+        d.clickWidget(d.ui([&] { return s.host.nativeControl(s.crash(), "cmdDETAILS"); }));
+        ASSERT_TRUE(d.waitFor([&] {
+            return s.host.height(s.crash()) == s.program.frmBADERROR().ExpandedHeight();
+        })) << "Details did not answer over the open boxes";
+        d.pause(0.2);
+
+        // Another client raises the newest box over Close; a click on what shows of the
+        // dialog brings it forward again and Close answers.
+        Fl_Widget* close = d.ui([&] { return s.host.nativeControl(s.crash(), "cmdCLOSE"); });
+        d.raiseWindow(newest);
+        d.pause(0.2);
+        ASSERT_TRUE(Overlap(d.screenRect(close), d.geometry(newest)))
+            << "the box no longer covers Close: the case is not shown";
+        const auto bare = Uncovered(d.geometry(dialog), d.geometry(newest));
+        ASSERT_TRUE(bare);
+        d.click(bare->first, bare->second);
+        d.pause(0.2);
+        d.clickWidget(close);
+        ASSERT_TRUE(d.waitFor([&] { return !s.host.isVisible(s.crash()); }))
+            << "Close under a raised box did not answer";
+
+        // Another client raises the older box over the newest, which it covers wholly. A
+        // click on it brings the newest forward, and the same spot then answers the newest.
+        d.ui([&] { s.host.setTimerEnabled(s.control(), "Timer1", false); });
+        d.raiseWindow(older);
+        d.pause(0.2);
+        const auto spot = d.screenRect(d.ui([&] { return ReadBox(newest).buttonWidgets.at(0); }));
+        d.click(spot.x + spot.w / 2, spot.y + spot.h / 2);
+        d.pause(0.2);
+        EXPECT_EQ(Shown(d, "Fatal Error").size(), 2u) << "the older box answered before the newest";
+        d.click(spot.x + spot.w / 2, spot.y + spot.h / 2);
+        ASSERT_TRUE(d.waitFor([&] { return Shown(d, "Fatal Error").size() == 1; }));
+        EXPECT_EQ(Shown(d, "Fatal Error").front(), older);
+        d.pause(0.2);
+        d.clickWidget(d.ui([&] { return ReadBox(older).buttonWidgets.at(0); }));
+        ASSERT_TRUE(d.waitFor([&] { return Shown(d, "Fatal Error").empty(); }));
     });
 }
 

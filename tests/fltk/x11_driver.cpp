@@ -101,6 +101,11 @@ void Driver::iconifyWindow(Fl_Window* window) {
     XSync(display_, False);
 }
 
+void Driver::raiseWindow(Fl_Window* window) {
+    XRaiseWindow(display_, ui([&] { return fl_xid(window); }));
+    XSync(display_, False);
+}
+
 bool Driver::viewable(Fl_Window* window) {
     const ::Window xid = ui([&] { return window->shown() ? fl_xid(window) : 0; });
     XWindowAttributes a{};

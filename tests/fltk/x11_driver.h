@@ -58,6 +58,7 @@ class Driver {
     void destroyWindow(Fl_Window* window);
     void unmapWindow(Fl_Window* window);
     void iconifyWindow(Fl_Window* window);  // asks the window manager, as a minimise button
+    void raiseWindow(Fl_Window* window);
     // Whether the server shows the window: mapped, and every window around it mapped too.
     bool viewable(Fl_Window* window);
 
