@@ -29,6 +29,7 @@ bool listening = false;
 bool checkQueued = false;
 bool screenCheckQueued = false;
 int restoreRounds = 0;
+bool restackDue = false;
 
 // A window comes back only after a moment: a window manager unmaps and maps a window while
 // it takes it over, and that is no reason to act.
@@ -105,6 +106,19 @@ void BringBack(::Window xid) {
     XFlush(fl_display);
 }
 
+// The windows back in the order they were shown, the newest on top with the focus: a manager
+// that restores a whole chain of boxes may raise the one it was asked for over the newer
+// ones, and only the newest box answers.
+void Restack() {
+    ::Window top = 0;
+    for (auto& w : watches) {
+        if (!w->window->shown() || fl_xid(w->window) != w->xid || OutOfSight(w->xid)) continue;
+        XRaiseWindow(fl_display, w->xid);
+        top = w->xid;
+    }
+    if (top) BringBack(top);
+}
+
 void CheckWindows(void*) {
     checkQueued = false;
     bool anyHidden = false;
@@ -112,9 +126,15 @@ void CheckWindows(void*) {
         if (!w->window->shown() || fl_xid(w->window) != w->xid) continue;
         if (!OutOfSight(w->xid)) continue;
         anyHidden = true;
+        restackDue = true;
         BringBack(w->xid);
     }
-    if (anyHidden && ++restoreRounds < kRestoreRounds) {
+    if (!anyHidden && restackDue) {
+        restackDue = false;
+        Restack();
+    }
+    // Looked at again while a window stays hidden, and once more after it is back, to stack.
+    if ((anyHidden || restackDue) && ++restoreRounds < kRestoreRounds) {
         checkQueued = true;
         Fl::add_timeout(kSettle * 2, CheckWindows);
     }

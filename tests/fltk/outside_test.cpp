@@ -333,11 +333,13 @@ TEST(FromOutside, IconifyingTheOutermostBoxBringsBackEveryBox) {
             },
             5.0))
             << "a box stayed away";
-        for (int i = 0; i < 3; ++i) {
+        // Back in their order, the newest on top: the boxes lie one over another, and each
+        // click on the top one's button answers the newest box left.
+        for (int i = 2; i >= 0; --i) {
             d.pause(0.3);
-            Fl_Window* newest = Shown(d, "Fatal Error").back();
-            d.clickWidget(d.ui([&] { return ReadBox(newest).buttonWidgets.at(0); }));
-            ASSERT_TRUE(d.waitFor([&] { return Shown(d, "Fatal Error").size() == 2u - i; }));
+            d.clickWidget(d.ui([&] { return ReadBox(boxes[i]).buttonWidgets.at(0); }));
+            ASSERT_TRUE(d.waitFor([&] { return Shown(d, "Fatal Error").size() == unsigned(i); }))
+                << "the newest box left was not on top";
         }
     });
 }
