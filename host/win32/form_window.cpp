@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kFirstControlId = 100;  // clear of IDOK and IDCANCEL, which keys send
 constexpr int kFirstMenuId = 1000;
+constexpr UINT kBringBack = WM_APP + 1;  // posted to a shown window that someone else hid
 constexpr const wchar_t* kContainerClass = L"Wuggle.Container";
 
 void RegisterClassOnce(const std::wstring& name, WNDPROC proc, HICON icon) {
@@ -394,8 +395,14 @@ HWND FormWindow::controlHandle(const std::string& control) const {
 }
 
 void FormWindow::show() {
+    shownByProgram_ = true;
     ShowWindow(hwnd_, SW_SHOW);
     UpdateWindow(hwnd_);
+}
+
+void FormWindow::hide() {
+    shownByProgram_ = false;
+    ShowWindow(hwnd_, SW_HIDE);
 }
 
 void FormWindow::setCaption(const std::string& caption) {
@@ -982,6 +989,15 @@ LRESULT FormWindow::onFormMessage(HWND hwnd, UINT message, WPARAM wp, LPARAM lp)
         case WM_CLOSE:
             events_.onCloseRequest();
             return 0;
+        case WM_WINDOWPOSCHANGED:
+            onPositionChanged(hwnd, *reinterpret_cast<const WINDOWPOS*>(lp));
+            return DefWindowProcW(hwnd, message, wp, lp);
+        case WM_DISPLAYCHANGE:
+            onDisplayChange(hwnd);
+            return DefWindowProcW(hwnd, message, wp, lp);
+        case kBringBack:
+            bringBack(hwnd);
+            return 0;
         case WM_ACTIVATE:
             if (LOWORD(wp) == WA_INACTIVE) {
                 HWND focus = GetFocus();
@@ -999,6 +1015,35 @@ LRESULT FormWindow::onFormMessage(HWND hwnd, UINT message, WPARAM wp, LPARAM lp)
         default:
             return DefWindowProcW(hwnd, message, wp, lp);
     }
+}
+
+// Another program can hide a window, or minimise one that has no button for it; a window the
+// program shows comes back, once the change is done, so that a run never waits on a window
+// nobody sees.
+void FormWindow::onPositionChanged(HWND hwnd, const WINDOWPOS& position) {
+    if (shownByProgram_ && ((position.flags & SWP_HIDEWINDOW) || IsIconic(hwnd)))
+        PostMessageW(hwnd, kBringBack, 0, 0);
+}
+
+void FormWindow::bringBack(HWND hwnd) {
+    if (shownByProgram_ && (IsIconic(hwnd) || !IsWindowVisible(hwnd))) {
+        ShowWindow(hwnd, IsIconic(hwnd) ? SW_RESTORE : SW_SHOW);
+        SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    }
+}
+
+// The screen changed size: a shown window that no longer shares a pixel with it is centred on
+// it by its outer size, as at its presentation; one still in sight stays.
+void FormWindow::onDisplayChange(HWND hwnd) {
+    if (!shownByProgram_) return;
+    RECT outer{};
+    GetWindowRect(hwnd, &outer);
+    const RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    RECT common{};
+    if (IntersectRect(&common, &outer, &screen)) return;
+    const int w = outer.right - outer.left, h = outer.bottom - outer.top;
+    SetWindowPos(hwnd, nullptr, (screen.right - w) / 2, (screen.bottom - h) / 2, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void FormWindow::onTimer(WPARAM id) {

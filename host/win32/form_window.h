@@ -31,7 +31,7 @@ class FormWindow {
     UINT dpi() const { return dpi_; }
 
     void show();
-    void hide() { ShowWindow(hwnd_, SW_HIDE); }
+    void hide();
     bool isVisible() const { return IsWindowVisible(hwnd_); }
     void setCaption(const std::string& caption);
     // The outer edges and size in twips, caption, border and menu bar included.
@@ -100,6 +100,9 @@ class FormWindow {
     void onCommand(WPARAM wp, LPARAM lp);
     LRESULT onControlColour(HWND child, HDC dc, HWND hwnd, UINT message, WPARAM wp, LPARAM lp);
     LRESULT hitTest(HWND hwnd, LPARAM lp) const;
+    void onPositionChanged(HWND hwnd, const WINDOWPOS& position);
+    void bringBack(HWND hwnd);
+    void onDisplayChange(HWND hwnd);
     void onTimer(WPARAM id);
     void restoreFocus(HWND hwnd);
     void onDpiChanged(HWND hwnd, WPARAM wp, LPARAM lp);
@@ -150,6 +153,8 @@ class FormWindow {
     bool destroying_ = false;
     bool ownCaption_ = false;
     bool active_ = false;
+    // Shown by the program: hidden or minimised by anyone else, it comes back.
+    bool shownByProgram_ = false;
 };
 
 // The message loop's part before dispatching: the keyboard navigation of whichever of `forms`
