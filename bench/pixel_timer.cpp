@@ -218,9 +218,9 @@ int main(int argc, char** argv) {
         }
         const Clock::duration wait =
             watched ? kPoll - (Clock::now() - lastPoll) : Clock::duration(kPoll * 10);
-        const long us = std::max(0L, static_cast<long>(
-                                         std::chrono::duration_cast<std::chrono::microseconds>(wait)
-                                             .count()));
+        const long us = std::max(
+            0L,
+            static_cast<long>(std::chrono::duration_cast<std::chrono::microseconds>(wait).count()));
         timeval tv{0, us};
         select(top + 1, &set, nullptr, nullptr, &tv);
     }

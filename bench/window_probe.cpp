@@ -8,8 +8,8 @@
 //            with the given pick (1 to 50): its message box
 //   crash    the same with a crash-dialog pick: the dialog, collapsed
 //   details  the crash dialog, then its Details button: the dialog expanded
-// Before the tick (with details: before the click) it writes "STAMP <monotonic ns> <window id>" on its standard
-// output: id 0 means the window to watch is the next one mapped.
+// Before the tick (with details: before the click) it writes "STAMP <monotonic ns> <window id>" on
+// its standard output: id 0 means the window to watch is the next one mapped.
 
 #include <FL/Fl.H>
 
