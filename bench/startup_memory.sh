@@ -5,7 +5,7 @@
 # window (the floor); then the time from a tick's decision to a message box and to the crash
 # dialog being complete, and from the Details click to the expanded dialog. Rounds alternate
 # the programs; the table gives medians of RUNS rounds.
-# Usage: bench/startup_memory.sh [RUNS, default 15]
+# Usage: bench/startup_memory.sh [RUNS, default 15]; DPIS="96" measures at one density only.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-15}
@@ -17,7 +17,7 @@ if [ "${INSIDE_XVFB:-}" != 1 ]; then
     cmake --preset default -S "$root" >/dev/null
     cmake --build "$root/build/default" --target wuggle pixel_timer bare_xft window_probe \
         -j "$(nproc)" >/dev/null
-    for dpi in 96 192; do
+    for dpi in ${DPIS:-96 192}; do
         screen=$((1024 * dpi / 96))x$((768 * dpi / 96))
         echo
         echo "### $dpi DPI ($screen)"

@@ -5,6 +5,8 @@
 #include <fontconfig/fontconfig.h>
 
 #include <deque>
+#include <system_error>
+#include <thread>
 
 namespace host::fltk {
 
@@ -26,7 +28,39 @@ std::string ResolveFamily(const std::string& face,
     return candidates.back();
 }
 
+namespace {
+
+// Joined on first use, or at the latest when the process ends normally.
+struct EarlyLoad {
+    std::thread thread;
+    ~EarlyLoad() {
+        if (thread.joinable()) thread.join();
+    }
+};
+EarlyLoad& Early() {
+    static EarlyLoad load;
+    return load;
+}
+
+}  // namespace
+
+void LoadFontconfigEarly() {
+    EarlyLoad& load = Early();
+    if (load.thread.joinable()) return;
+    try {
+        load.thread = std::thread([] { FcInit(); });
+    } catch (const std::system_error&) {
+        // No thread to be had: fontconfig loads on first use, as it would anyway.
+    }
+}
+
+void AwaitFontconfig() {
+    EarlyLoad& load = Early();
+    if (load.thread.joinable()) load.thread.join();
+}
+
 bool FamilyInstalled(const std::string& family) {
+    AwaitFontconfig();
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, static_cast<char*>(nullptr));
@@ -61,6 +95,7 @@ Fl_Font FontTable::font(const host::Font& f) {
     const auto key = std::make_pair(f.face, bold);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
 
+    AwaitFontconfig();
     auto fam = families_.find(f.face);
     if (fam == families_.end())
         fam = families_.emplace(f.face, ResolveFamily(f.face, FamilyInstalled)).first;

@@ -24,6 +24,14 @@ std::string ResolveFamily(const std::string& face,
 // Whether fontconfig knows a font of exactly this family.
 bool FamilyInstalled(const std::string& family);
 
+// fontconfig reads its whole configuration the first time it is asked anything, which takes
+// longer than opening the display and building every window together. This starts that
+// reading on a helper thread, to be called first thing in main; the first use of fontconfig
+// on the user-interface thread waits for it (AwaitFontconfig), so nothing else runs there.
+void LoadFontconfigEarly();
+// Returns once the early reading, if one was started, is done.
+void AwaitFontconfig();
+
 // The point size a font takes when its size is not given: the dialog font's.
 constexpr double kDialogFontPoints = 8.0;
 
