@@ -182,7 +182,15 @@ host::WindowId FltkHost::createWindow(const host::FormSpec& design, host::Window
     native->xclass("wuggle");
     native->surface = ColourOf(design.back, look::Face());
     native->clientTop = menuH;
-    native->paint = [self] { self->events->onPaint(); };
+    native->paint = [self] {
+        // What the handler gathered goes out before the controls are drawn over it, even
+        // when the handler throws.
+        struct Flush {
+            TiledDraws& tiles;
+            ~Flush() { tiles.flush(); }
+        } flush{self->host->tiles_};
+        self->events->onPaint();
+    };
     native->closeRequest = [self] { self->events->onCloseRequest(); };
     if (design.icon) {
         const ScaledPixels px = ScalePicture(*design.icon, 1.0);
@@ -539,7 +547,11 @@ void FltkHost::drawPicture(host::WindowId w, const host::Picture& picture, doubl
     Fl_RGB_Image* image = images_.image(picture);
     if (!image) return;
     const int px = scale_.px(x), py = native->clientTop + scale_.px(y);
-    if (fl_not_clipped(px, py, image->w(), image->h())) image->draw(px, py);
+    if (!fl_not_clipped(px, py, image->w(), image->h())) return;
+    const unsigned long offscreen = images_.offscreen(picture);
+    if (offscreen && tiles_.add(offscreen, image->w(), image->h(), px, py)) return;
+    tiles_.flush();
+    image->draw(px, py);
 }
 
 void FltkHost::end() {

@@ -13,6 +13,7 @@
 
 #include "host/fltk/fonts.h"
 #include "host/fltk/picture_images.h"
+#include "host/fltk/tiled_draws.h"
 #include "host/fltk/units.h"
 #include "host/fltk/widgets.h"
 #include "host/fltk/window_manager.h"
@@ -96,6 +97,7 @@ class FltkHost : public host::Host {
     Scale scale_;
     FontTable fonts_;
     PictureImages images_;
+    TiledDraws tiles_;
     std::optional<FrameExtents> expectedFrame_;
     bool askedFrame_ = false;
     bool windowManager_ = false;
