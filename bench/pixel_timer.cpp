@@ -9,14 +9,19 @@
 //     when the moment to measure from comes (a tick's decision, a click); the clock starts
 //     there and the window watched is the given one, or with id 0 the next one mapped.
 //   --shot FILE: the whole screen as it was at the end, as a binary PPM.
-// Meant for a server with no window manager, where top-level maps reach the root window.
+// Meant for a server with no window manager, where top-level maps reach the root window. The
+// screen is read through shared memory where the server offers it, so that reading a large
+// window every 2 ms keeps the server as free for the program as it can be.
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/ipc.h>
 #include <sys/resource.h>
 #include <sys/select.h>
+#include <sys/shm.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,6 +30,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,7 +55,65 @@ struct Picture {
     }
 };
 
-bool ReadUnder(Display* d, Window window, Picture& out) {
+// Reads rectangles of the root window, through one shared segment the size of the screen
+// where the server has the shared-memory extension, else through the connection.
+class ScreenReader {
+  public:
+    explicit ScreenReader(Display* d) : d_(d) {
+        if (!XShmQueryExtension(d)) return;
+        const int sw = DisplayWidth(d, DefaultScreen(d)), sh = DisplayHeight(d, DefaultScreen(d));
+        info_.shmid = shmget(IPC_PRIVATE, static_cast<std::size_t>(sw) * sh * 4, IPC_CREAT | 0600);
+        if (info_.shmid < 0) return;
+        info_.shmaddr = static_cast<char*>(shmat(info_.shmid, nullptr, 0));
+        shmctl(info_.shmid, IPC_RMID, nullptr);  // gone once both sides let go
+        if (info_.shmaddr == reinterpret_cast<char*>(-1)) return;
+        info_.readOnly = False;
+        shared_ = XShmAttach(d, &info_);
+        XSync(d, False);
+    }
+    ~ScreenReader() {
+        Forget();
+        if (shared_) XShmDetach(d_, &info_);
+    }
+    ScreenReader(const ScreenReader&) = delete;
+    ScreenReader& operator=(const ScreenReader&) = delete;
+
+    bool read(int x, int y, int w, int h, std::vector<char>& out) {
+        if (!shared_) {
+            XImage* image = XGetImage(d_, DefaultRootWindow(d_), x, y, static_cast<unsigned>(w),
+                                      static_cast<unsigned>(h), AllPlanes, ZPixmap);
+            if (!image) return false;
+            out.assign(image->data, image->data + image->bytes_per_line * image->height);
+            XDestroyImage(image);
+            return true;
+        }
+        if (!image_ || image_->width != w || image_->height != h) {
+            Forget();
+            const int screen = DefaultScreen(d_);
+            image_ = XShmCreateImage(
+                d_, DefaultVisual(d_, screen), static_cast<unsigned>(DefaultDepth(d_, screen)),
+                ZPixmap, info_.shmaddr, &info_, static_cast<unsigned>(w), static_cast<unsigned>(h));
+            if (!image_) return false;
+        }
+        if (!XShmGetImage(d_, DefaultRootWindow(d_), image_, x, y, AllPlanes)) return false;
+        out.assign(image_->data, image_->data + image_->bytes_per_line * image_->height);
+        return true;
+    }
+
+  private:
+    void Forget() {
+        if (!image_) return;
+        image_->data = nullptr;  // the segment's, not the image's to free
+        XDestroyImage(image_);
+        image_ = nullptr;
+    }
+    Display* d_;
+    XShmSegmentInfo info_{};
+    bool shared_ = false;
+    XImage* image_ = nullptr;
+};
+
+bool ReadUnder(Display* d, ScreenReader& reader, Window window, Picture& out) {
     XWindowAttributes a;
     if (!XGetWindowAttributes(d, window, &a) || a.map_state != IsViewable) return false;
     const int sw = DisplayWidth(d, DefaultScreen(d)), sh = DisplayHeight(d, DefaultScreen(d));
@@ -65,12 +129,7 @@ bool ReadUnder(Display* d, Window window, Picture& out) {
     out.h = a.height;
     out.bytes.clear();
     if (x1 <= x0 || y1 <= y0) return true;
-    XImage* image = XGetImage(d, DefaultRootWindow(d), x0, y0, static_cast<unsigned>(x1 - x0),
-                              static_cast<unsigned>(y1 - y0), AllPlanes, ZPixmap);
-    if (!image) return false;
-    out.bytes.assign(image->data, image->data + image->bytes_per_line * image->height);
-    XDestroyImage(image);
-    return true;
+    return reader.read(x0, y0, x1 - x0, y1 - y0, out.bytes);
 }
 
 void WriteScreen(Display* d, const char* path) {
@@ -135,6 +194,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    auto reader = std::make_unique<ScreenReader>(display);
     XSync(display, True);
 
     int out[2] = {-1, -1};
@@ -195,7 +255,7 @@ int main(int argc, char** argv) {
         const Clock::time_point t = Clock::now();
         if (watched && t - lastPoll >= kPoll) {
             lastPoll = t;
-            if (ReadUnder(display, watched, now)) {
+            if (ReadUnder(display, *reader, watched, now)) {
                 if (!seen || !(now == last)) {
                     // Seen by the time the reply came back; it may have been there a little
                     // earlier, never later.
@@ -234,6 +294,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("%.1f %.1f %ld\n", Ms(mapped - start), Ms(complete - start), usage.ru_maxrss);
+    reader.reset();
     XCloseDisplay(display);
     return 0;
 }
