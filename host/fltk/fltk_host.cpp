@@ -364,6 +364,8 @@ void FltkHost::show(host::WindowId w) {
     XMoveWindow(fl_display, fl_xid(native), native->x(), native->y());
     ApplyWindowFunctions(native, r.design.controlBox);
     if (!r.design.controlBox) MarkAsDialog(native);
+    XFlush(fl_display);
+    openFaces(r);
     Control* focus = nullptr;
     if (!r.pendingFocus.empty())
         focus = r.controls.count(r.pendingFocus) ? r.controls[r.pendingFocus] : nullptr;
@@ -375,6 +377,24 @@ void FltkHost::show(host::WindowId w) {
         r.host->settleTries_ = 0;
         Fl::add_timeout(0.02, settlePosition, &r);
     }
+}
+
+// Opening a face (fontconfig's matching, the font file) is the slowest part of a first paint;
+// done here, it goes on while the server maps the window, and the paint finds it done.
+void FltkHost::openFaces(Window& r) {
+    for (const auto& [name, c] : r.controls) {
+        switch (c->kind()) {
+            case host::ControlKind::Label:
+            case host::ControlKind::Frame:
+            case host::ControlKind::OptionButton:
+            case host::ControlKind::CommandButton:
+                fl_font(c->look().font(), c->look().size());
+                break;
+            default:
+                break;
+        }
+    }
+    if (!r.menu.empty()) fl_font(fonts_.font(host::Font{}), fonts_.size(host::Font{}, scale_));
 }
 
 void FltkHost::settlePosition(void* data) {

@@ -89,6 +89,7 @@ class FltkHost : public host::Host {
     Control* control(host::WindowId w, const std::string& name);
     FrameExtents frameOf(Window& w);
     void place(Window& w);
+    void openFaces(Window& w);
     void arm(Timer& t);
     static void onTimer(void* data);
     static void settlePosition(void* data);
