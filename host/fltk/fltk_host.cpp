@@ -19,6 +19,63 @@
 
 namespace host::fltk {
 
+namespace {
+
+// The toolkit, and the window-manager code after it, ask the server for these atoms one at a
+// time as the display opens and the first window goes up: a round trip each. Asked for here
+// all in one, Xlib keeps the answers, and those later lookups are answered without the server.
+void AskAtomsTogether(Display* display) {
+    static const char* const kNames[] = {
+        "WM_DELETE_WINDOW",
+        "WM_PROTOCOLS",
+        "_MOTIF_WM_HINTS",
+        "TARGETS",
+        "CLIPBOARD",
+        "TIMESTAMP",
+        "PRIMARY_TIMESTAMP",
+        "CLIPBOARD_TIMESTAMP",
+        "XdndAware",
+        "XdndSelection",
+        "XdndEnter",
+        "XdndTypeList",
+        "XdndPosition",
+        "XdndLeave",
+        "XdndDrop",
+        "XdndStatus",
+        "XdndActionCopy",
+        "XdndFinished",
+        "text/uri-list",
+        "text/plain;charset=UTF-8",
+        "text/plain;charset=utf-8",
+        "text/plain",
+        "TEXT",
+        "COMPOUND_TEXT",
+        "UTF8_STRING",
+        "image/bmp",
+        "image/png",
+        "INCR",
+        "_NET_WM_PID",
+        "_NET_WM_NAME",
+        "_NET_WM_ICON_NAME",
+        "_NET_SUPPORTING_WM_CHECK",
+        "_NET_WM_STATE",
+        "_NET_WM_STATE_FULLSCREEN",
+        "_NET_WM_FULLSCREEN_MONITORS",
+        "_NET_WORKAREA",
+        "_NET_WM_ICON",
+        "_NET_ACTIVE_WINDOW",
+        "_NET_FRAME_EXTENTS",
+        "_NET_REQUEST_FRAME_EXTENTS",
+        "_NET_WM_WINDOW_TYPE",
+        "_NET_WM_WINDOW_TYPE_DIALOG",
+    };
+    constexpr int kCount = static_cast<int>(sizeof kNames / sizeof kNames[0]);
+    Atom atoms[kCount];
+    XInternAtoms(display, const_cast<char**>(kNames), kCount, False, atoms);
+}
+
+}  // namespace
+
 std::optional<std::string> OpenDisplay() {
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
@@ -26,6 +83,7 @@ std::optional<std::string> OpenDisplay() {
         if (!name || !*name) return std::string("cannot open display (DISPLAY is not set)");
         return std::string("cannot open display \"") + name + "\"";
     }
+    AskAtomsTogether(display);
     fl_open_display(display);
     return std::nullopt;
 }
