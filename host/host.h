@@ -49,7 +49,7 @@ struct ControlSpec {
     ControlKind kind = ControlKind::Label;
     std::string container;
     int left = 0, top = 0, width = 0, height = 0;
-    int tabIndex = -1;  // -1: takes no focus
+    int tabIndex = -1;  // -1: none; labels and frames have one but never take the focus
     // The text as it stands. Character 13 is a line break. Only a caption marked
     // `accessKey` treats "&" as the mark of its access key; everywhere else "&" is shown.
     std::string caption;

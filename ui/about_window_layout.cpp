@@ -17,10 +17,10 @@ const host::Font kTextFont{"Comic Sans MS", 12, 400};
 const host::Colour kBlue{0, 0, 255};
 const host::Colour kYellow{255, 255, 0};
 
-host::ControlSpec Panel(std::string name, int top, int height) {
+host::ControlSpec Panel(std::string name, int top, int height, int tabIndex) {
     // Both panels: yellow on blue, boxed, every line centred; the load handler fills them.
-    host::ControlSpec c = Label(std::move(name), "", 45, top, 6585, height, "Label1", kTextFont,
-                                Border::FixedSingle, Align::Center);
+    host::ControlSpec c = Label(std::move(name), "", 45, top, 6585, height, tabIndex, "Label1",
+                                kTextFont, Border::FixedSingle, Align::Center);
     c.back = kBlue;
     c.fore = kYellow;
     return c;
@@ -38,9 +38,9 @@ host::FormSpec Make() {
     f.controls = {
         //      name          left   top  width height tab  caption
         Button("cmdOK",       2250, 5625, 2400,  555,  0,  "Excellent!", kButtonFont),
-        //     name          top   height
-        Panel("panTITLE",     180, 1230),
-        Panel("panMESSAGE",  1530, 3975),
+        //     name          top   height tab
+        Panel("panTITLE",     180, 1230,  1),
+        Panel("panMESSAGE",  1530, 3975,  2),
     };
     // clang-format on
     return f;

@@ -10,8 +10,8 @@
 
 namespace ui::layout {
 
-// Labels, frames, images and timers never take the focus, whatever place the designer gave
-// them in the tab order; only buttons, option buttons and picture boxes keep theirs.
+// Images and timers have no place in the tab order. Labels and frames have one, as the
+// designer gave it, but never take the focus: Tab passes over them.
 constexpr int kNoFocus = -1;
 
 inline host::ControlSpec Row(std::string name, host::ControlKind kind, std::string container,
@@ -29,10 +29,10 @@ inline host::ControlSpec Row(std::string name, host::ControlKind kind, std::stri
 }
 
 inline host::ControlSpec Label(std::string name, std::string container, int left, int top,
-                               int width, int height, std::string caption, host::Font font,
-                               host::Border border, host::Align align) {
+                               int width, int height, int tabIndex, std::string caption,
+                               host::Font font, host::Border border, host::Align align) {
     host::ControlSpec c = Row(std::move(name), host::ControlKind::Label, std::move(container), left,
-                              top, width, height, kNoFocus);
+                              top, width, height, tabIndex);
     c.caption = std::move(caption);
     c.font = std::move(font);
     c.border = border;
@@ -41,9 +41,10 @@ inline host::ControlSpec Label(std::string name, std::string container, int left
 }
 
 inline host::ControlSpec Frame(std::string name, std::string container, int left, int top,
-                               int width, int height, std::string caption, host::Font font) {
+                               int width, int height, int tabIndex, std::string caption,
+                               host::Font font) {
     host::ControlSpec c = Row(std::move(name), host::ControlKind::Frame, std::move(container), left,
-                              top, width, height, kNoFocus);
+                              top, width, height, tabIndex);
     c.caption = std::move(caption);
     c.font = std::move(font);
     return c;

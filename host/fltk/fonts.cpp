@@ -88,9 +88,27 @@ Fl_Font ToolkitFont(const std::string& name) {
     return index;
 }
 
+// Text on the forms is drawn as screens of their time drew it: without antialiasing, every
+// pixel on or off, so that a dot never blurs into the letter beside it. The toolkit asks
+// fontconfig for every face it opens, so one rule in the process's configuration covers them.
+void DrawWithoutAntialiasing() {
+    static const bool done = [] {
+        static const char rule[] =
+            "<?xml version=\"1.0\"?><!DOCTYPE fontconfig SYSTEM \"fonts.dtd\"><fontconfig>"
+            "<match target=\"pattern\"><edit name=\"antialias\" mode=\"assign\">"
+            "<bool>false</bool></edit></match>"
+            "<match target=\"font\"><edit name=\"antialias\" mode=\"assign\">"
+            "<bool>false</bool></edit></match></fontconfig>";
+        return FcConfigParseAndLoadFromMemory(FcConfigGetCurrent(),
+                                              reinterpret_cast<const FcChar8*>(rule), FcFalse);
+    }();
+    (void)done;
+}
+
 }  // namespace
 
 Fl_Font FontTable::font(const host::Font& f) {
+    DrawWithoutAntialiasing();
     const bool bold = f.weight >= 600;
     const auto key = std::make_pair(f.face, bold);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;

@@ -313,6 +313,23 @@ int FormWindow::handle(int event) {
     return Fl_Double_Window::handle(event);
 }
 
+// Tab enters a group of option buttons (those of one container) once: at the one selected,
+// or the first while none is; the focus that Tab gives an option selects it, as the system's
+// radio buttons do.
+bool FormWindow::tabStop(Control* c) {
+    if (!CanFocus(c)) return false;
+    auto* option = dynamic_cast<OptionWidget*>(c->widget());
+    if (!option) return true;
+    Control* entry = nullptr;
+    for (Control* other : tabOrder) {
+        auto* o = dynamic_cast<OptionWidget*>(other->widget());
+        if (!o || o->parent() != option->parent() || !CanFocus(other)) continue;
+        if (o->value()) return other == c;
+        if (!entry) entry = other;
+    }
+    return entry == c;
+}
+
 void FormWindow::cycleFocus(bool backward) {
     if (tabOrder.empty()) return;
     const std::size_t n = tabOrder.size();
@@ -321,8 +338,13 @@ void FormWindow::cycleFocus(bool backward) {
         if (tabOrder[i]->widget() == Fl::focus()) start = i;
     for (std::size_t step = 1; step <= n; ++step) {
         const std::size_t i = backward ? (start + n - step) % n : (start + step) % n;
-        if (CanFocus(tabOrder[i])) {
-            tabOrder[i]->widget()->take_focus();
+        if (tabStop(tabOrder[i])) {
+            Fl_Widget* w = tabOrder[i]->widget();
+            w->take_focus();
+            if (auto* option = dynamic_cast<OptionWidget*>(w); option && !option->value()) {
+                option->setonly();
+                option->redraw();
+            }
             return;
         }
     }

@@ -138,6 +138,7 @@ class FormWindow : public Fl_Double_Window {
     int handle(int event) override;
     // Moves the focus to the next (or previous) control that can take it now.
     void cycleFocus(bool backward);
+    bool tabStop(Control* c);
     // The focusable control with the lowest tab index, or null.
     Control* firstFocusable();
 };

@@ -40,17 +40,4 @@ void AdjustForDpi(RECT* rect, DWORD style, bool menu, DWORD exStyle, UINT dpi) {
     if (!fn || !fn(rect, style, menu, exStyle, dpi)) AdjustWindowRectEx(rect, style, menu, exStyle);
 }
 
-LOGFONTW MessageFont(UINT dpi) {
-    using Fn = BOOL(WINAPI*)(UINT, UINT, PVOID, UINT, UINT);
-    static const Fn fn = User32Function<Fn>("SystemParametersInfoForDpi");
-    NONCLIENTMETRICSW metrics{};
-    metrics.cbSize = sizeof metrics;
-    if (fn && fn(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi))
-        return metrics.lfMessageFont;
-    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
-    LOGFONTW font = metrics.lfMessageFont;
-    font.lfHeight = MulDiv(font.lfHeight, static_cast<int>(dpi), static_cast<int>(SystemDpi()));
-    return font;
-}
-
 }  // namespace host::win32

@@ -15,9 +15,6 @@ UINT WindowDpi(HWND hwnd);
 // AdjustWindowRectEx at the given DPI.
 void AdjustForDpi(RECT* rect, DWORD style, bool menu, DWORD exStyle, UINT dpi);
 
-// The message font of the system at the given DPI.
-LOGFONTW MessageFont(UINT dpi);
-
 inline int TwipsToPixels(double twips, UINT dpi) {
     const double px = twips * dpi / kTwipsPerInch;
     return static_cast<int>(px < 0 ? px - 0.5 : px + 0.5);

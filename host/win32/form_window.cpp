@@ -1,7 +1,10 @@
 #include "host/win32/form_window.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 
+#include "host/win32/classic_look.h"
 #include "host/win32/dpi.h"
 #include "host/win32/text_convert.h"
 
@@ -77,18 +80,33 @@ FormWindow::FormWindow(const FormSpec& design, WindowEvents& events, PictureCach
         menu = CreateMenu();
         for (std::size_t i = 0; i < spec_.menu.size(); ++i)
             AppendMenuW(menu, MF_STRING, kFirstMenuId + i, Widen(spec_.menu[i].caption).c_str());
+        MENUINFO info{};
+        info.cbSize = sizeof info;
+        info.fMask = MIM_BACKGROUND;
+        info.hbrBack = look::FaceBrush();
+        SetMenuInfo(menu, &info);
     }
-    style_ = WS_CAPTION | WS_CLIPCHILDREN | (spec_.controlBox ? WS_SYSMENU : 0);
+    // A window without a control box draws its own caption bar: a caption of the system's
+    // always has a close button where a window manager (under Wine) or the desktop window
+    // manager (on current Windows) draws it, whatever the window's style says.
+    ownCaption_ = !spec_.controlBox;
+    style_ = WS_CLIPCHILDREN | (ownCaption_ ? WS_POPUP : WS_CAPTION | WS_SYSMENU);
     exStyle_ = WS_EX_CONTROLPARENT;
     dpi_ = SystemDpi();
     clientHeightTwips_ = spec_.clientHeight;
     RECT outer{0, 0, TwipsToPixels(spec_.clientWidth, dpi_),
                TwipsToPixels(spec_.clientHeight, dpi_)};
     AdjustForDpi(&outer, style_, menu != nullptr, exStyle_, dpi_);
+    if (ownCaption_) {
+        const RECT chrome = captionChrome();
+        outer.right += chrome.left + chrome.right;
+        outer.bottom += chrome.top + chrome.bottom;
+    }
     hwnd_ = CreateWindowExW(exStyle_, className.c_str(), Widen(spec_.caption).c_str(), style_,
                             CW_USEDEFAULT, CW_USEDEFAULT, outer.right - outer.left,
                             outer.bottom - outer.top, nullptr, menu, instance, &surface_);
     dpi_ = WindowDpi(hwnd_);
+    look::Unthemed(hwnd_);
 
     createControls(nullptr);
     layout();
@@ -108,8 +126,7 @@ FormWindow::~FormWindow() {
     if (icon_) DestroyIcon(icon_);
 }
 
-// Within a container, the controls that take the focus come first, in the order of their tab
-// index, since Windows' keyboard navigation follows the order of creation; labels come last so
+// Within a container, the controls come in the order of their tab index; labels come last so
 // that every windowed control stands in front of them, as they are drawn on the surface.
 void FormWindow::createControls(Control* container) {
     std::vector<Control*> children;
@@ -152,17 +169,22 @@ void FormWindow::createControl(Control& control) {
                      (design.accessKey ? 0 : SS_NOPREFIX);
             text = DisplayText(design.caption);
             break;
+        // Buttons are drawn by the form itself (WM_DRAWITEM), in the classic look.
         case ControlKind::CommandButton:
-            style |= BS_PUSHBUTTON | BS_MULTILINE | (design.tabIndex >= 0 ? WS_TABSTOP : 0);
+            style |= BS_OWNERDRAW | (design.tabIndex >= 0 ? WS_TABSTOP : 0);
             text = ButtonText(design, design.caption);
             break;
         case ControlKind::OptionButton:
-            style |= BS_RADIOBUTTON | BS_MULTILINE;
+            style |= BS_OWNERDRAW;
             text = ButtonText(design, design.caption);
             break;
+        // A picture box is a control of its own that takes the focus; a frame is a container
+        // that keyboard navigation enters.
         case ControlKind::PictureBox:
-            style |= design.tabIndex >= 0 ? WS_TABSTOP : 0;
-            [[fallthrough]];
+            cls = kContainerClass;
+            style |= WS_CLIPCHILDREN | (design.tabIndex >= 0 ? WS_TABSTOP : 0);
+            param = &control.surface;
+            break;
         case ControlKind::Frame:
             cls = kContainerClass;
             style |= WS_CLIPCHILDREN;
@@ -180,6 +202,52 @@ void FormWindow::createControl(Control& control) {
                                    containerHandle(control.parent),
                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)),
                                    GetModuleHandleW(nullptr), param);
+    look::Unthemed(control.hwnd);
+    if (design.kind == ControlKind::OptionButton ||
+        (design.kind == ControlKind::Label && design.border == Border::FixedSingle))
+        SetWindowSubclass(control.hwnd, ControlProc, 0, reinterpret_cast<DWORD_PTR>(&control));
+}
+
+// What the system's classes would otherwise do in their own look: an option button keeps its
+// state here and behaves as a radio button towards keyboard navigation; a label's single-line
+// border is black, as the classic scheme drew window frames.
+LRESULT CALLBACK FormWindow::ControlProc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp, UINT_PTR,
+                                         DWORD_PTR data) {
+    auto* control = reinterpret_cast<Control*>(data);
+    switch (message) {
+        case BM_GETCHECK:
+            return control->checked ? BST_CHECKED : BST_UNCHECKED;
+        case BM_SETCHECK:
+            if (control->checked != (wp == BST_CHECKED)) {
+                control->checked = wp == BST_CHECKED;
+                InvalidateRect(hwnd, nullptr, FALSE);
+            }
+            return 0;
+        case WM_GETDLGCODE:
+            return DefSubclassProc(hwnd, message, wp, lp) | DLGC_RADIOBUTTON;
+        case WM_SETFOCUS: {
+            // As a radio button does: the focus given by the keyboard selects the option.
+            const LRESULT result = DefSubclassProc(hwnd, message, wp, lp);
+            if (!control->checked && GetCapture() != hwnd)
+                SendMessageW(GetParent(hwnd), WM_COMMAND,
+                             MAKEWPARAM(GetDlgCtrlID(hwnd), BN_CLICKED),
+                             reinterpret_cast<LPARAM>(hwnd));
+            return result;
+        }
+        case WM_NCPAINT: {
+            if (control->design.kind != ControlKind::Label) break;
+            HDC dc = GetWindowDC(hwnd);
+            RECT r{};
+            GetWindowRect(hwnd, &r);
+            OffsetRect(&r, -r.left, -r.top);
+            look::SingleLine(dc, &r, 1, look::kDarkShadow);
+            ReleaseDC(hwnd, dc);
+            return 0;
+        }
+        default:
+            break;
+    }
+    return DefSubclassProc(hwnd, message, wp, lp);
 }
 
 // Every length follows the DPI; the edges are rounded, not the sizes, so that controls that
@@ -198,10 +266,21 @@ void FormWindow::layout() {
         const RECT r = controlRect(*control);
         SetWindowPos(control->hwnd, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
-        HFONT font = fonts_.get(control->design.font, dpi_);
-        SendMessageW(control->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+        SendMessageW(control->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(controlFont(*control)),
+                     TRUE);
     }
     InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+// A label whose face keeps its lines within the em is a text area of fixed lines: its font is
+// narrowed until its longest line fits, so that no line wraps.
+HFONT FormWindow::controlFont(const Control& control) {
+    const ControlSpec& design = control.design;
+    if (design.kind != ControlKind::Label || !KeepsLinesWithinEm(design.font))
+        return fonts_.get(design.font, dpi_);
+    RECT client{};
+    GetClientRect(control.hwnd, &client);
+    return fonts_.fitted(design.font, dpi_, client.right, DisplayText(design.caption));
 }
 
 void FormWindow::setClientSize(int width, int height) {
@@ -269,6 +348,7 @@ void FormWindow::setControlCaption(const std::string& name, const std::string& c
     if (c->design.kind == ControlKind::Frame) {
         InvalidateRect(c->hwnd, nullptr, FALSE);
     } else if (c->design.kind == ControlKind::Label) {
+        SendMessageW(c->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(controlFont(*c)), FALSE);
         SetWindowTextW(c->hwnd, DisplayText(caption).c_str());
     } else if (c->hwnd && c->design.kind != ControlKind::PictureBox) {
         SetWindowTextW(c->hwnd, ButtonText(c->design, caption).c_str());
@@ -339,6 +419,56 @@ void FormWindow::setTimerEnabled(const std::string& name, bool enabled) {
     restartTimer(*timer);
 }
 
+void FormWindow::cycleFocus(bool backward) {
+    // What the focus may go to: each option group counts once, at its entry.
+    std::vector<Control*> order;
+    for (auto& control : controls_) {
+        Control* c = control.get();
+        const ControlKind k = c->design.kind;
+        if (!c->hwnd || c->design.tabIndex < 0 || !IsWindowVisible(c->hwnd) ||
+            !IsWindowEnabled(c->hwnd) ||
+            (k != ControlKind::CommandButton && k != ControlKind::OptionButton &&
+             k != ControlKind::PictureBox))
+            continue;
+        if (k == ControlKind::OptionButton) {
+            Control* entry = nullptr;
+            for (auto& other : controls_) {
+                Control* o = other.get();
+                if (o->design.kind != ControlKind::OptionButton || o->parent != c->parent ||
+                    !o->hwnd || o->design.tabIndex < 0)
+                    continue;
+                if (o->checked) {
+                    entry = o;
+                    break;
+                }
+                if (!entry || o->design.tabIndex < entry->design.tabIndex) entry = o;
+            }
+            if (entry != c) continue;
+        }
+        order.push_back(c);
+    }
+    if (order.empty()) return;
+    std::sort(order.begin(), order.end(), [](const Control* a, const Control* b) {
+        return a->design.tabIndex < b->design.tabIndex;
+    });
+    const Control* focused = findByHandle(GetFocus());
+    Control* next = nullptr;
+    if (!focused || focused->design.tabIndex < 0) {
+        next = backward ? order.back() : order.front();
+    } else if (backward) {
+        const int from = focused->design.tabIndex;
+        for (auto it = order.rbegin(); it != order.rend() && !next; ++it)
+            if ((*it)->design.tabIndex < from) next = *it;
+        if (!next) next = order.back();
+    } else {
+        const int from = focused->design.tabIndex;
+        for (Control* c : order)
+            if (!next && c->design.tabIndex > from) next = c;
+        if (!next) next = order.front();
+    }
+    SetFocus(next->hwnd);
+}
+
 void FormWindow::drawPicture(const Picture& picture, double x, double y) {
     if (!paintDc_) return;
     pictures_.draw(paintDc_, picture, TwipsToPixels(x, dpi_), TwipsToPixels(y, dpi_), dpi_);
@@ -371,9 +501,13 @@ void FormWindow::onCommand(WPARAM wp, LPARAM lp) {
         }
         return;
     }
-    if (HIWORD(wp) != BN_CLICKED) return;
+    const WORD code = HIWORD(wp);
     Control* control = findByHandle(reinterpret_cast<HWND>(lp));
     if (!control) return;
+    // A drawn button reports the second click of a double click apart; it is a press too.
+    if (code != BN_CLICKED &&
+        !(code == BN_DOUBLECLICKED && control->design.kind == ControlKind::CommandButton))
+        return;
     if (control->design.kind == ControlKind::CommandButton)
         events_.onClick(control->design.name);
     else if (control->design.kind == ControlKind::OptionButton)
@@ -383,14 +517,14 @@ void FormWindow::onCommand(WPARAM wp, LPARAM lp) {
 LRESULT FormWindow::onControlColour(HWND child, HDC dc, HWND hwnd, UINT message, WPARAM wp,
                                     LPARAM lp) {
     Control* c = findByHandle(child);
-    if (!c || (!c->design.back && !c->design.fore)) return DefWindowProcW(hwnd, message, wp, lp);
-    if (c->design.fore) SetTextColor(dc, Ref(*c->design.fore));
+    if (!c) return DefWindowProcW(hwnd, message, wp, lp);
+    SetTextColor(dc, c->design.fore ? Ref(*c->design.fore) : look::kText);
     if (c->design.back) {
         SetBkColor(dc, Ref(*c->design.back));
         return reinterpret_cast<LRESULT>(c->back);
     }
-    SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
-    return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+    SetBkColor(dc, look::kFace);
+    return reinterpret_cast<LRESULT>(look::FaceBrush());
 }
 
 // A frame is drawn as Windows draws a group box: an etched line whose top runs through the
@@ -402,14 +536,14 @@ void FormWindow::paintFrame(const Control& frame, HDC dc, const RECT& area) {
     GetTextMetricsW(dc, &metrics);
     RECT edge = area;
     edge.top += metrics.tmHeight / 2;
-    DrawEdge(dc, &edge, EDGE_ETCHED, BF_RECT);
+    look::Etched(dc, edge, 1);
     const std::wstring text = DisplayText(frame.design.caption);
     if (!text.empty()) {
         const bool enabled = IsWindowEnabled(frame.hwnd);
-        SetTextColor(dc, frame.design.fore && enabled
-                             ? Ref(*frame.design.fore)
-                             : GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
-        SetBkColor(dc, frame.design.back ? Ref(*frame.design.back) : GetSysColor(COLOR_BTNFACE));
+        SetTextColor(dc, frame.design.fore && enabled ? Ref(*frame.design.fore)
+                         : enabled                    ? look::kText
+                                                      : look::kShadow);
+        SetBkColor(dc, frame.design.back ? Ref(*frame.design.back) : look::kFace);
         SetBkMode(dc, OPAQUE);
         const int inset = MulDiv(8, static_cast<int>(dpi_), 96);
         RECT caption{area.left + inset, area.top, area.right - inset, area.top + metrics.tmHeight};
@@ -422,10 +556,159 @@ void FormWindow::paintFrame(const Control& frame, HDC dc, const RECT& area) {
     SelectObject(dc, oldFont);
 }
 
+// Buttons as the classic scheme drew them: a two-ring raised bevel, a black outline and a
+// dotted rectangle while focused, a flat pressed state with the caption moved down and right;
+// option buttons as a round well beside their caption, dotted around it while focused.
+void FormWindow::drawItem(const DRAWITEMSTRUCT& item) {
+    Control* c = findByHandle(item.hwndItem);
+    if (!c) return;
+    HDC dc = item.hDC;
+    const bool focused = item.itemState & ODS_FOCUS;
+    const bool pressed = item.itemState & ODS_SELECTED;
+    const bool enabled = !(item.itemState & ODS_DISABLED);
+    const int scale = std::max(1, MulDiv(1, static_cast<int>(dpi_), 96));
+    HGDIOBJ oldFont = SelectObject(dc, controlFont(*c));
+    const int length = GetWindowTextLengthW(c->hwnd);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    GetWindowTextW(c->hwnd, text.data(), length + 1);
+    text.resize(static_cast<std::size_t>(length));
+    const COLORREF fore = c->design.fore ? Ref(*c->design.fore) : look::kText;
+    RECT r = item.rcItem;
+    FillRect(dc, &r, c->back ? c->back : look::FaceBrush());
+
+    // The caption's own rectangle within `box`, centred vertically and, where asked, across.
+    auto place = [&](const RECT& box, UINT align) {
+        RECT measured = box;
+        DrawTextW(dc, text.c_str(), length, &measured, align | DT_WORDBREAK | DT_CALCRECT);
+        const LONG h = measured.bottom - measured.top, w = measured.right - measured.left;
+        RECT placed = box;
+        placed.top = box.top + std::max<LONG>(0, (box.bottom - box.top - h) / 2);
+        placed.bottom = placed.top + h;
+        if (align & DT_CENTER)
+            placed.left = box.left + std::max<LONG>(0, (box.right - box.left - w) / 2);
+        placed.right = std::min(box.right, placed.left + w);
+        return placed;
+    };
+
+    if (c->design.kind == ControlKind::CommandButton) {
+        if (focused || pressed) look::SingleLine(dc, &r, 1, look::kDarkShadow);
+        if (pressed)
+            look::Pressed(dc, &r, 1);
+        else
+            look::Raised(dc, &r, 1);
+        RECT caption = place(r, DT_CENTER);
+        if (pressed) OffsetRect(&caption, 1, 1);
+        look::Text(dc, text, caption, DT_CENTER | DT_WORDBREAK, fore, enabled);
+        if (focused) {
+            RECT dots = item.rcItem;
+            InflateRect(&dots, -4 * scale, -4 * scale);
+            SetTextColor(dc, look::kText);
+            SetBkColor(dc, look::kFace);
+            DrawFocusRect(dc, &dots);
+        }
+    } else {
+        const int d = 12 * scale;
+        const int top = r.top + (r.bottom - r.top - d) / 2;
+        look::OptionCircle(dc, r.left, top, d, c->checked);
+        RECT box = r;
+        box.left += d + 4 * scale;
+        RECT caption = place(box, DT_LEFT);
+        look::Text(dc, text, caption, DT_LEFT | DT_WORDBREAK, fore, enabled);
+        if (focused) {
+            InflateRect(&caption, 1, 1);
+            SetTextColor(dc, look::kText);
+            SetBkColor(dc, c->design.back ? Ref(*c->design.back) : look::kFace);
+            DrawFocusRect(dc, &caption);
+        }
+    }
+    SelectObject(dc, oldFont);
+}
+
+// A picture box's sunken edge, drawn in the classic colours over the client edge Windows keeps.
+void FormWindow::paintBorder(const Control& box) {
+    HDC dc = GetWindowDC(box.hwnd);
+    RECT r{};
+    GetWindowRect(box.hwnd, &r);
+    OffsetRect(&r, -r.left, -r.top);
+    look::Sunken(dc, &r, 1);
+    ReleaseDC(box.hwnd, dc);
+}
+
+// The menu bar in the classic face, over whatever the system drew: grey, black captions with
+// their access keys underlined. Windows itself honours the menu's background brush; Wine
+// paints the bar in its theme's colours, so the bar is drawn again after it.
+void FormWindow::paintMenuBar() {
+    HMENU menu = GetMenu(hwnd_);
+    MENUBARINFO info{};
+    info.cbSize = sizeof info;
+    if (!menu || !GetMenuBarInfo(hwnd_, OBJID_MENU, 0, &info)) return;
+    RECT outer{};
+    GetWindowRect(hwnd_, &outer);
+    HDC dc = GetWindowDC(hwnd_);
+    RECT bar = info.rcBar;
+    OffsetRect(&bar, -outer.left, -outer.top);
+    FillRect(dc, &bar, look::FaceBrush());
+    HGDIOBJ oldFont = SelectObject(dc, fonts_.get(Font{}, dpi_));
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+        RECT item{};
+        if (!GetMenuItemRect(hwnd_, menu, static_cast<UINT>(i), &item)) continue;
+        OffsetRect(&item, -outer.left, -outer.top);
+        const std::wstring text = Widen(spec_.menu[static_cast<std::size_t>(i)].caption);
+        look::Text(dc, text, item, DT_CENTER | DT_VCENTER | DT_SINGLELINE, look::kText, true);
+    }
+    SelectObject(dc, oldFont);
+    ReleaseDC(hwnd_, dc);
+}
+
+// What the caption bar and the frame take on each side, in pixels at the window's DPI: the
+// classic dialog frame of three pixels and a caption of eighteen.
+RECT FormWindow::captionChrome() const {
+    const int frame = MulDiv(3, static_cast<int>(dpi_), 96);
+    const int caption = MulDiv(18, static_cast<int>(dpi_), 96);
+    return RECT{frame, frame + caption, frame, frame};
+}
+
+// The classic frame and caption bar: a raised edge, the caption in the active (navy to blue)
+// or inactive (grey) gradient, its text in bold dialog font; no icon and no button.
+void FormWindow::paintCaption() {
+    HDC dc = GetWindowDC(hwnd_);
+    RECT r{};
+    GetWindowRect(hwnd_, &r);
+    OffsetRect(&r, -r.left, -r.top);
+    const RECT chrome = captionChrome();
+    look::Raised(dc, &r, 1);
+    look::SingleLine(dc, &r, chrome.left - 2, look::kFace);
+    RECT bar{r.left, r.top, r.right, r.top + chrome.top - chrome.left - 1};
+    const COLORREF from = active_ ? RGB(0, 0, 128) : RGB(128, 128, 128);
+    const COLORREF to = active_ ? RGB(16, 132, 208) : RGB(192, 192, 192);
+    const int span = std::max<LONG>(1, bar.right - bar.left - 1);
+    for (LONG x = bar.left; x < bar.right; ++x) {
+        const int i = static_cast<int>(x - bar.left);
+        auto mix = [&](int a, int b) { return a + (b - a) * i / span; };
+        const COLORREF c =
+            RGB(mix(GetRValue(from), GetRValue(to)), mix(GetGValue(from), GetGValue(to)),
+                mix(GetBValue(from), GetBValue(to)));
+        SetBkColor(dc, c);
+        const RECT column{x, bar.top, x + 1, bar.bottom};
+        ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &column, nullptr, 0, nullptr);
+    }
+    const RECT below{bar.left, bar.bottom, bar.right, bar.bottom + 1};
+    SetBkColor(dc, look::kFace);
+    ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &below, nullptr, 0, nullptr);
+    HGDIOBJ oldFont = SelectObject(dc, fonts_.get(Font{kDialogFace, kDialogPoints, 700}, dpi_));
+    RECT text = bar;
+    text.left += MulDiv(2, static_cast<int>(dpi_), 96);
+    const std::wstring caption = Widen(spec_.caption);
+    look::Text(dc, caption, text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX,
+               active_ ? look::kHighlight : look::kFace, true);
+    SelectObject(dc, oldFont);
+    ReleaseDC(hwnd_, dc);
+}
+
 void FormWindow::paintSurface(Surface& surface, HDC dc, const RECT& area) {
     Control* self = surface.control;
     HBRUSH brush = self ? self->back : back_;
-    FillRect(dc, &area, brush ? brush : GetSysColorBrush(COLOR_BTNFACE));
+    FillRect(dc, &area, brush ? brush : look::FaceBrush());
     if (!self) {
         paintDc_ = dc;
         events_.onPaint();
@@ -468,6 +751,21 @@ LRESULT FormWindow::handle(Surface& surface, HWND hwnd, UINT message, WPARAM wp,
         case WM_CTLCOLORBTN:
             return onControlColour(reinterpret_cast<HWND>(lp), reinterpret_cast<HDC>(wp), hwnd,
                                    message, wp, lp);
+        case WM_DRAWITEM:
+            drawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lp));
+            return TRUE;
+        case WM_NCPAINT:
+            if (surface.control && surface.control->design.border == Border::Sunken) {
+                paintBorder(*surface.control);
+                return 0;
+            }
+            break;
+        case WM_LBUTTONDOWN:
+            // A picture box takes the focus when clicked, as it does by Tab.
+            if (surface.control && surface.control->design.kind == ControlKind::PictureBox &&
+                surface.control->design.tabIndex >= 0)
+                SetFocus(hwnd);
+            break;
         case WM_ERASEBKGND:
             return 1;  // the paint covers every pixel
         case WM_PAINT: {
@@ -501,7 +799,55 @@ LRESULT FormWindow::handle(Surface& surface, HWND hwnd, UINT message, WPARAM wp,
     }
     if (surface.control) return DefWindowProcW(hwnd, message, wp, lp);
 
+    if (ownCaption_) {
+        switch (message) {
+            case WM_NCCALCSIZE: {
+                auto* r = reinterpret_cast<RECT*>(lp);  // the first of NCCALCSIZE_PARAMS
+                const RECT chrome = captionChrome();
+                r->left += chrome.left;
+                r->top += chrome.top;
+                r->right -= chrome.right;
+                r->bottom -= chrome.bottom;
+                return 0;
+            }
+            case WM_NCHITTEST: {
+                RECT outer{};
+                GetWindowRect(hwnd, &outer);
+                const POINT p{static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp))};
+                if (!PtInRect(&outer, p)) return HTNOWHERE;
+                RECT client{};
+                GetClientRect(hwnd, &client);
+                MapWindowPoints(hwnd, nullptr, reinterpret_cast<POINT*>(&client), 2);
+                if (PtInRect(&client, p)) return HTCLIENT;
+                // The caption bar moves the window; the frame does not resize it.
+                return p.y < client.top ? HTCAPTION : HTBORDER;
+            }
+            case WM_NCPAINT:
+                paintCaption();
+                return 0;
+            case WM_NCACTIVATE:
+                active_ = wp != FALSE;
+                paintCaption();
+                return TRUE;
+            case WM_SETTEXT: {
+                const LRESULT result = DefWindowProcW(hwnd, message, wp, lp);
+                paintCaption();
+                return result;
+            }
+            default:
+                break;
+        }
+    }
     switch (message) {
+        case WM_NCPAINT:
+        case WM_NCACTIVATE: {
+            const LRESULT result = DefWindowProcW(hwnd, message, wp, lp);
+            paintMenuBar();
+            return result;
+        }
+        case WM_EXITMENULOOP:
+            RedrawWindow(hwnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
+            return 0;
         case WM_TIMER:
             for (auto& control : controls_) {
                 if (control->design.kind == ControlKind::Timer &&

@@ -44,6 +44,10 @@ class FormWindow {
     double controlHeight(const std::string& control) const;
     void setTimerInterval(const std::string& timer, int milliseconds);
     void setTimerEnabled(const std::string& timer, bool enabled);
+    // Moves the focus to the next control in the order of the tab indexes (the previous one
+    // with `backward`), as Tab and Shift+Tab do; a group of option buttons is entered at its
+    // selected one, or its first while none is.
+    void cycleFocus(bool backward);
 
     // Only while the form's paint handler runs; anything else is ignored.
     void drawPicture(const Picture& picture, double x, double y);
@@ -65,9 +69,18 @@ class FormWindow {
         bool visible = true;
         int interval = 0;  // timers
         bool enabled = true;
+        bool checked = false;  // option buttons
     };
 
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp);
+    static LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp, UINT_PTR,
+                                        DWORD_PTR data);
+    void drawItem(const DRAWITEMSTRUCT& item);
+    void paintBorder(const Control& box);
+    HFONT controlFont(const Control& control);
+    RECT captionChrome() const;
+    void paintCaption();
+    void paintMenuBar();
     LRESULT handle(Surface& surface, HWND hwnd, UINT message, WPARAM wp, LPARAM lp);
     void onCommand(WPARAM wp, LPARAM lp);
     LRESULT onControlColour(HWND child, HDC dc, HWND hwnd, UINT message, WPARAM wp, LPARAM lp);
@@ -102,6 +115,8 @@ class FormWindow {
     HWND savedFocus_ = nullptr;
     HDC paintDc_ = nullptr;
     bool destroying_ = false;
+    bool ownCaption_ = false;
+    bool active_ = false;
 };
 
 }  // namespace host::win32

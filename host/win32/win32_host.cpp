@@ -14,19 +14,29 @@ Win32Host::Win32Host(core::RandomSource* random) : random_(random ? random : &cl
 
 Win32Host::~Win32Host() = default;
 
+bool Win32Host::translate(MSG& msg) {
+    HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
+    for (auto& f : forms_) {
+        if (f->handle() != root) continue;
+        // Tab follows the forms' tab indexes, which Windows' own navigation cannot: it goes by
+        // the order of the windows and passes picture boxes by.
+        if (msg.message == WM_KEYDOWN && msg.wParam == VK_TAB &&
+            !(GetKeyState(VK_CONTROL) & 0x8000) && !(GetKeyState(VK_MENU) & 0x8000)) {
+            f->cycleFocus((GetKeyState(VK_SHIFT) & 0x8000) != 0);
+            return true;
+        }
+        if ((msg.message == WM_CHAR || msg.message == WM_KEYUP) && msg.wParam == VK_TAB)
+            return true;
+        // The arrow keys and access keys move between a form's controls as in a dialog.
+        return IsDialogMessageW(root, &msg);
+    }
+    return false;
+}
+
 int Win32Host::run() {
     MSG msg{};
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-        // Tab, the arrow keys and access keys move between a form's controls as in a dialog.
-        HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
-        bool handled = false;
-        for (auto& f : forms_) {
-            if (f->handle() == root) {
-                handled = IsDialogMessageW(root, &msg);
-                break;
-            }
-        }
-        if (handled) continue;
+        if (translate(msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }

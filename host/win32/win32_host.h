@@ -26,6 +26,9 @@ class Win32Host final : public Host {
 
     // Serves the thread's messages until WM_QUIT; returns its exit code.
     int run();
+    // What the loop does with a message before dispatching it: the forms' keyboard navigation.
+    // True when the message has been dealt with and must not be dispatched.
+    bool translate(MSG& msg);
 
     // The native handles of a form and its controls, found by name; null when there is none.
     HWND windowHandle(const std::string& form) const;

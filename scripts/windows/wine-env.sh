@@ -35,4 +35,15 @@ prepare_prefix() {
         wineserver -w
         touch "$WINEPREFIX/.wuggle-ready"
     fi
+    install_wine_fonts
+}
+
+# Debian's Wine does not find the fonts of fonts-wine where that package puts them, and falls
+# back to whatever the system has (DejaVu Sans for dialogs, "r" for the close glyph). They are
+# loaded from the prefix's Fonts folder, as on Windows.
+install_wine_fonts() {
+    local fonts=/usr/share/wine/fonts
+    [ -d "$fonts" ] || { echo "fonts-wine is not installed" >&2; return 1; }
+    mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
+    cp -u "$fonts"/* "$WINEPREFIX/drive_c/windows/Fonts/"
 }

@@ -290,11 +290,16 @@ TEST(FltkBackend, KeysFocusAndOptionGroupsFollowTheLayout) {
             });
         };
         EXPECT_EQ(focused(), "cmdB") << "the lowest tab index starts with the focus";
-        const char* order[] = {"cmdA", "optA", "optB", "optC", "picBOX", "picIN", "cmdB"};
+        // A group of options is entered once, and Tab selects the option it lands on.
+        const char* order[] = {"cmdA", "optA", "optC", "picBOX", "picIN", "cmdB"};
         for (const char* next : order) {
             d.key("Tab");
             ASSERT_TRUE(d.waitFor([&] { return focused() == next; })) << "to " << next;
         }
+        d.ui([&] {
+            EXPECT_TRUE(s.host.isSelected(s.id, "optA"));
+            EXPECT_FALSE(s.host.isSelected(s.id, "optB"));
+        });
         // Only a caption marked with an access key answers to its letter; "&" elsewhere is text.
         d.key("w");
         d.key("a");

@@ -5,8 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "core/details_report.h"
 #include "host/fltk/fltk_host.h"
@@ -208,6 +213,85 @@ TEST(FltkProgram, AForcedRunShowsItsBoxThenTheCrashDialogThatExpandsAndCloses) {
             ASSERT_TRUE(d.waitFor([&] { return d.windowsTitled("Fatal Error").empty(); }));
         },
         90.0);
+}
+
+// The name of the control that has the focus, or "" where none of ours has it.
+std::string Focused() {
+    auto* c = dynamic_cast<host::fltk::Control*>(Fl::focus());
+    return c ? c->name() : std::string();
+}
+
+// Text is drawn without smoothing: the title label holds only its face and its black, and the
+// dot of "v1.10" touches neither 1. Tab visits the controls by their tab indexes: labels and
+// frames are passed over, each group of options is entered once, picture boxes take the focus.
+TEST(FltkProgram, TextIsUnsmoothedAndTabFollowsTheTabIndexes) {
+    ProgramSession s;
+    PushMatchingTick(s.random, 5, 55, 10);  // the crash dialog at the first tick
+    RunWithDriver([&](Driver& d) {
+        Fl_Window* window = d.ui([&] { return s.host.nativeWindow(s.control()); });
+        ASSERT_TRUE(d.waitFor([&] { return window->shown(); }));
+        d.pause(0.3);
+
+        auto r = d.screenRect(d.ui([&] { return s.widget(s.control(), "panTITLE"); }));
+        const int border = 2 * std::max(1, s.px(15));
+        r = {r.x + border, r.y + border, r.w - 2 * border, r.h - 2 * border};
+        const std::vector<Colour> title = d.pixels(r);
+        std::set<std::tuple<int, int, int>> colours;
+        for (const Colour& c : title) colours.insert({c.r, c.g, c.b});
+        EXPECT_EQ(colours, (std::set<std::tuple<int, int, int>>{{0, 0, 0}, {192, 192, 192}}));
+        auto ink = [&](int x, int y) {
+            return title[static_cast<std::size_t>(y * r.w + x)] == kBlack;
+        };
+        std::vector<std::pair<int, int>> rows, columns;
+        for (int y = 0; y < r.h; ++y) {
+            bool any = false;
+            for (int x = 0; x < r.w && !any; ++x) any = ink(x, y);
+            if (!any) continue;
+            if (!rows.empty() && rows.back().second == y - 1)
+                rows.back().second = y;
+            else
+                rows.emplace_back(y, y);
+        }
+        ASSERT_GE(rows.size(), 2u);
+        for (int x = 0; x < r.w; ++x) {
+            bool any = false;
+            for (int y = rows[1].first; y <= rows[1].second && !any; ++y) any = ink(x, y);
+            if (!any) continue;
+            if (!columns.empty() && columns.back().second == x - 1)
+                columns.back().second = x;
+            else
+                columns.emplace_back(x, x);
+        }
+        ASSERT_GE(columns.size(), 4u) << "v, 1, the dot and 1 apart";
+        const int firstOne = columns[1].second - columns[1].first + 1;
+        const int dot = columns[2].second - columns[2].first + 1;
+        EXPECT_EQ(firstOne, columns[3].second - columns[3].first + 1) << "both 1s whole";
+        EXPECT_LT(2 * dot, firstOne) << "the dot alone";
+
+        const auto g = d.geometry(window);
+        d.moveTo(g.x + g.w / 2, g.y + g.h - 2);  // keys go to the window under the pointer
+        EXPECT_EQ(d.ui(Focused), "cmdGO");
+        for (const char* next : {"cmdQUIT", "optSEC1", "optSMALL", "Picture1", "Picture2",
+                                 "Picture3", "Picture4", "cmdGO"}) {
+            d.key("Tab");
+            ASSERT_TRUE(d.waitFor([&] { return Focused() == next; })) << "to " << next;
+        }
+        d.key("Tab", false, true);
+        ASSERT_TRUE(d.waitFor([&] { return Focused() == "Picture4"; })) << "Shift+Tab goes back";
+
+        // Tab selected one option of each group, so Go starts the run.
+        d.clickWidget(d.ui([&] { return s.widget(s.control(), "cmdGO"); }));
+        Fl_Window* dialog = d.ui([&] { return s.host.nativeWindow(s.crash()); });
+        ASSERT_TRUE(d.waitFor([&] { return s.host.isVisible(s.crash()); }));
+        d.pause(0.2);
+        const auto c = d.geometry(dialog);
+        d.moveTo(c.x + c.w / 2, c.y + c.h - 2);
+        EXPECT_EQ(d.ui(Focused), "cmdCLOSE");
+        for (const char* next : {"cmdDETAILS", "picRIGHT", "cmdCLOSE"}) {
+            d.key("Tab");
+            ASSERT_TRUE(d.waitFor([&] { return Focused() == next; })) << "to " << next;
+        }
+    });
 }
 
 }  // namespace

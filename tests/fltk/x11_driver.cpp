@@ -96,6 +96,23 @@ host::Colour Driver::pixel(int x, int y) {
                         static_cast<std::uint8_t>(p)};
 }
 
+std::vector<host::Colour> Driver::pixels(const Rect& r) {
+    std::vector<host::Colour> out;
+    XImage* image =
+        XGetImage(display_, DefaultRootWindow(display_), r.x, r.y, static_cast<unsigned>(r.w),
+                  static_cast<unsigned>(r.h), AllPlanes, ZPixmap);
+    if (!image) return out;
+    for (int y = 0; y < r.h; ++y)
+        for (int x = 0; x < r.w; ++x) {
+            const unsigned long p = XGetPixel(image, x, y);
+            out.push_back(host::Colour{static_cast<std::uint8_t>(p >> 16),
+                                       static_cast<std::uint8_t>(p >> 8),
+                                       static_cast<std::uint8_t>(p)});
+        }
+    XDestroyImage(image);
+    return out;
+}
+
 Rect Driver::geometry(Fl_Window* window) {
     const ::Window xid = ui([&] { return window->shown() ? fl_xid(window) : 0; });
     if (!xid) return {};

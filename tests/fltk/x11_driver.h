@@ -55,6 +55,8 @@ class Driver {
     void requestClose(Fl_Window* window);
 
     host::Colour pixel(int x, int y);
+    // The pixels of a rectangle of the screen, row by row.
+    std::vector<host::Colour> pixels(const Rect& r);
     // The window's client area on the screen, as the server has it.
     Rect geometry(Fl_Window* window);
     Rect screenRect(Fl_Widget* widget);

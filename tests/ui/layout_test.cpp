@@ -25,9 +25,10 @@ void PrintTo(const LayoutCase& c, std::ostream* os) {
 
 class LayoutTest : public ::testing::TestWithParam<LayoutCase> {};
 
-bool TakesFocus(ControlKind k) {
-    return k == ControlKind::CommandButton || k == ControlKind::OptionButton ||
-           k == ControlKind::PictureBox;
+// Every control but images and timers has its own place in the tab order; labels and frames
+// keep theirs though they never take the focus.
+bool HasTabIndex(ControlKind k) {
+    return k != ControlKind::Image && k != ControlKind::Timer;
 }
 
 // What a backend relies on to build a window row by row.
@@ -56,7 +57,7 @@ TEST_P(LayoutTest, EveryRowFitsItsContainerWhichComesFirst) {
         EXPECT_LE(c.left + c.width, innerWidth);
         EXPECT_LE(c.top + c.height, innerHeight);
 
-        if (TakesFocus(c.kind)) {
+        if (HasTabIndex(c.kind)) {
             EXPECT_GE(c.tabIndex, 0);
             EXPECT_TRUE(tabs.insert(c.tabIndex).second) << "tab index " << c.tabIndex;
         } else {

@@ -125,17 +125,34 @@ TEST(Win32HostGeometry, HeightsAreOuterHeights) {
     }
 }
 
-// Without a control box there is no system menu; a close request reaches the window's events
-// and closes nothing by itself.
-TEST(Win32HostWindow, CloseRequestsGoToTheEventsAndCloseNothing) {
+// Without a control box there is no system menu and no caption of the system's own, which
+// would bring a close button with it wherever a window manager draws it; the window draws its
+// own caption bar, which moves the window and holds no button. A close request reaches the
+// window's events and closes nothing by itself.
+TEST(Win32HostWindow, WithoutAControlBoxNoCaptionButtonAndCloseRequestsCloseNothing) {
     host::win32::Win32Host host;
     CountingEvents events;
     const host::WindowId w = host.createWindow(DialogWithTimer(), events);
     host.show(w);
     HWND hwnd = host.windowHandle("frmTEST");
     const LONG_PTR style = GetWindowLongPtrW(hwnd, GWL_STYLE);
-    EXPECT_FALSE(style & (WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
-    EXPECT_TRUE(style & WS_CAPTION);
+    EXPECT_FALSE(style &
+                 (WS_SYSMENU | WS_CAPTION | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
+
+    RECT outer{}, client = ClientRect(hwnd);
+    GetWindowRect(hwnd, &outer);
+    MapWindowPoints(hwnd, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    EXPECT_GT(client.top - outer.top, 2 * (client.left - outer.left)) << "a caption bar on top";
+    const int bar = (outer.top + client.top) / 2;
+    for (LONG x : {outer.left + 3, (outer.left + outer.right) / 2, outer.right - 4}) {
+        SCOPED_TRACE(x - outer.left);
+        EXPECT_EQ(SendMessageW(hwnd, WM_NCHITTEST, 0, MAKELPARAM(x, bar)), HTCAPTION);
+    }
+    EXPECT_EQ(SendMessageW(hwnd, WM_NCHITTEST, 0,
+                           MAKELPARAM(outer.left, (client.top + client.bottom) / 2)),
+              HTBORDER)
+        << "the frame does not resize";
+
     SendMessageW(hwnd, WM_CLOSE, 0, 0);
     EXPECT_EQ(events.closeRequests, 1);
     EXPECT_TRUE(IsWindow(hwnd) && host.isVisible(w));

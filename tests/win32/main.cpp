@@ -1,5 +1,6 @@
 // The test program. Run with --end-inside-boxes it is instead the child that the end test
 // watches: it opens message boxes from ticks, one inside the other, and ends from the deepest.
+// Run with --pose NAME it holds the program in one state for scripts/windows/screenshot.sh.
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "host/win32/win32_host.h"
+#include "tests/win32/pose.h"
 
 namespace {
 
@@ -56,6 +58,7 @@ int EndInsideBoxes() {
 
 int main(int argc, char** argv) {
     if (argc == 2 && std::strcmp(argv[1], "--end-inside-boxes") == 0) return EndInsideBoxes();
+    if (argc == 3 && std::strcmp(argv[1], "--pose") == 0) return PoseFor(argv[2]);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

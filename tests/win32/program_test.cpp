@@ -16,8 +16,10 @@
 #include "host/win32/dpi.h"
 #include "host/win32/win32_host.h"
 #include "tests/support/scripted_random.h"
+#include "tests/win32/program_fixture.h"
 #include "tests/win32/win32_driver.h"
 #include "ui/pictures.h"
+#include "ui/program_icon.h"
 #include "ui/texts.h"
 
 namespace {
@@ -27,81 +29,14 @@ using testing_support::ScriptedRandom;
 using testing_support::ValueFor;
 using win32_testing::BoxAnswerer;
 using win32_testing::ClientRect;
+using win32_testing::ColourOf;
 using win32_testing::OpenBoxes;
+using win32_testing::ProgramOnWin32;
 using win32_testing::PumpFor;
 using win32_testing::PumpUntil;
+using win32_testing::TickPlan;
 using win32_testing::WindowRect;
 using win32_testing::WindowText;
-
-constexpr int kSmallRange = 10;
-
-// What one tick draws: the program name's index, the pick, and whether the two numbers match.
-struct TickPlan {
-    int program = 1;
-    int pick = 1;
-    bool match = false;
-};
-
-COLORREF ColourOf(std::uint32_t rgba) {
-    return RGB(rgba >> 24, rgba >> 16 & 0xff, rgba >> 8 & 0xff);
-}
-
-class ProgramOnWin32 : public testing::Test {
-  protected:
-    // Ticks follow `plans` in turn; every tick after them draws two numbers that differ.
-    void start(std::vector<TickPlan> plans = {}) {
-        plans_.assign(plans.begin(), plans.end());
-        random_.onReseed = [this] {
-            const TickPlan plan = plans_.empty() ? TickPlan{} : plans_.front();
-            if (!plans_.empty()) plans_.pop_front();
-            testing_support::QueueTick(random_, plan.program, plan.pick, 1, plan.match ? 1 : 2,
-                                       kSmallRange);
-        };
-        host_ = std::make_unique<host::win32::Win32Host>(&random_);
-        program_ = std::make_unique<ui::Program>(*host_);
-        program_->Start();
-        PumpFor(50);
-    }
-    void TearDown() override {
-        program_.reset();
-        host_.reset();
-    }
-
-    HWND form(const char* name) const { return host_->windowHandle(name); }
-    HWND control(const char* formName, const char* name) const {
-        HWND h = host_->controlHandle(formName, name);
-        EXPECT_NE(h, nullptr) << name;
-        return h;
-    }
-    void click(const char* formName, const char* name) const {
-        SendMessageW(control(formName, name), BM_CLICK, 0, 0);
-    }
-    bool checked(const char* name) const {
-        return SendMessageW(control("frmWUGGLE", name), BM_GETCHECK, 0, 0) == BST_CHECKED;
-    }
-    void menu(int position) const {
-        HWND w = form("frmWUGGLE");
-        SendMessageW(w, WM_COMMAND, MAKEWPARAM(GetMenuItemID(GetMenu(w), position), 0), 0);
-    }
-    // Chooses the small range and the quarter second, then presses cmdGO.
-    void launch() const {
-        click("frmWUGGLE", "optSMALL");
-        click("frmWUGGLE", "optSEC1");
-        click("frmWUGGLE", "cmdGO");
-    }
-    UINT dpi() const { return host::win32::WindowDpi(form("frmWUGGLE")); }
-    int px(double twips) const { return TwipsToPixels(twips, dpi()); }
-    // Where a window of this outer size sits when centred on the screen, in pixels.
-    POINT centred(const RECT& outer) const {
-        return POINT{(GetSystemMetrics(SM_CXSCREEN) - (outer.right - outer.left)) / 2,
-                     (GetSystemMetrics(SM_CYSCREEN) - (outer.bottom - outer.top)) / 2};
-    }
-
-    ScriptedRandom random_;
-    std::deque<TickPlan> plans_;
-    std::unique_ptr<host::win32::Win32Host> host_;
-    std::unique_ptr<ui::Program> program_;
-};
 
 TEST_F(ProgramOnWin32, ControlWindowOpensCentredWithItsDesignedClientArea) {
     start();
@@ -174,24 +109,26 @@ TEST_F(ProgramOnWin32, TilesAndIconsShowThePicturesPixels) {
     ReleaseDC(w, dc);
 
     // The icon at natural size in the top-left corner of Picture2's client area, the button
-    // face showing where it is transparent.
+    // classic grey face showing where it is transparent.
     const host::Picture& icon = ui::ErrorIcon32();
     HWND box = control("frmWUGGLE", "Picture2");
     HDC boxDc = GetDC(box);
     for (int y = 0; y < icon.height; ++y) {
         for (int x = 0; x < icon.width; ++x) {
             const std::uint32_t rgba = icon.rgba[static_cast<std::size_t>(y * icon.width + x)];
-            const COLORREF want = (rgba & 0xff) ? ColourOf(rgba) : GetSysColor(COLOR_BTNFACE);
+            const COLORREF want = (rgba & 0xff) ? ColourOf(rgba) : RGB(192, 192, 192);
             ASSERT_EQ(GetPixel(boxDc, x, y), want) << "icon pixel " << x << "," << y;
         }
     }
     ReleaseDC(box, boxDc);
 }
 
-// The program's own icon resource, both images, is the error icon the windows draw.
+// The program's own icon resource, every image of it (the largest one a PNG image), is the
+// error icon the windows draw, block-scaled to the size Windows asks for.
 TEST_F(ProgramOnWin32, ProgramIconResourceHoldsTheErrorIconsPixels) {
-    for (const host::Picture* picture : {&ui::ErrorIcon32(), &ui::ErrorIcon16()}) {
-        const int size = picture->width;
+    for (const int size : {16, 32, 48, 256}) {
+        const host::Picture expected = ui::ProgramIcon(size);
+        const host::Picture* picture = &expected;
         SCOPED_TRACE(size);
         auto* icon = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1),
                                                    IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
@@ -373,7 +310,8 @@ TEST_F(ProgramOnWin32, CrashDialogCollapsedThenExpandedWithTheReport) {
     LOGFONTW font{};
     GetObjectW(reinterpret_cast<HFONT>(SendMessageW(details, WM_GETFONT, 0, 0)), sizeof font,
                &font);
-    EXPECT_EQ(font.lfHeight, -std::lround(9.75 * dpi() / 72.0)) << "9.75 points at this DPI";
+    EXPECT_EQ(font.lfHeight, std::floor(9.75 * dpi() / 72.0))
+        << "lines within the em of 9.75 points at this DPI";
     EXPECT_EQ(font.lfWeight, 400);
 
     click("frmBADERROR", "cmdCLOSE");

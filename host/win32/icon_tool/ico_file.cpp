@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
+
+#include "host/fltk/png_writer.h"
 
 namespace icon_tool {
 namespace {
@@ -101,6 +104,18 @@ std::vector<std::uint8_t> EncodeImage(const host::Picture& p) {
     return image;
 }
 
+// Windows reads a PNG image in an icon since Vista, and the largest image is one: a 256 x 256
+// bitmap would be a quarter of a megabyte in every copy of the program. The smaller ones stay
+// bitmaps, which every version reads.
+bool StoredAsPng(const host::Picture& p) {
+    return p.width == 256 && p.height == 256;
+}
+
+std::vector<std::uint8_t> EncodePngImage(const host::Picture& p) {
+    const std::string png = host::fltk::EncodePng(p);
+    return std::vector<std::uint8_t>(png.begin(), png.end());
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> EncodeIco(const std::vector<const host::Picture*>& pictures) {
@@ -109,7 +124,7 @@ std::vector<std::uint8_t> EncodeIco(const std::vector<const host::Picture*>& pic
         if (p->width < 1 || p->width > 256 || p->height < 1 || p->height > 256 ||
             p->rgba.size() != static_cast<std::size_t>(p->width) * p->height)
             throw std::invalid_argument("picture cannot be an icon image");
-        images.push_back(EncodeImage(*p));
+        images.push_back(StoredAsPng(*p) ? EncodePngImage(*p) : EncodeImage(*p));
     }
     std::vector<std::uint8_t> file;
     Writer w(file);
@@ -119,7 +134,7 @@ std::vector<std::uint8_t> EncodeIco(const std::vector<const host::Picture*>& pic
     std::uint32_t offset = static_cast<std::uint32_t>(6 + 16 * images.size());
     for (std::size_t i = 0; i < images.size(); ++i) {
         const host::Picture& p = *pictures[i];
-        const bool paletted = Palette(p).size() <= 16;
+        const bool paletted = !StoredAsPng(p) && Palette(p).size() <= 16;
         w.u8(static_cast<unsigned>(p.width) & 0xff);  // 256 is written as 0
         w.u8(static_cast<unsigned>(p.height) & 0xff);
         w.u8(paletted ? 16 : 0);

@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "host/win32/icon_tool/ico_file.h"
-#include "ui/pictures.h"
+#include "ui/program_icon.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -12,7 +12,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        const auto bytes = icon_tool::EncodeIco({&ui::ErrorIcon32(), &ui::ErrorIcon16()});
+        // The sizes Explorer and the taskbar ask for, from small icons to extra large.
+        const host::Picture icons[] = {ui::ProgramIcon(16), ui::ProgramIcon(32),
+                                       ui::ProgramIcon(48), ui::ProgramIcon(256)};
+        const auto bytes = icon_tool::EncodeIco({&icons[0], &icons[1], &icons[2], &icons[3]});
         std::FILE* out = std::fopen(argv[1], "wb");
         if (!out) {
             std::perror(argv[1]);

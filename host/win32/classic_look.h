@@ -1,0 +1,41 @@
+#pragma once
+
+// The late-1990s Windows look, drawn by the program itself in fixed colours, so that the forms
+// look the same whatever visual style or colour scheme the system has: grey face, two-pixel
+// bevels lit from the upper left, dotted focus rectangles, etched text on disabled controls.
+
+#include <windows.h>
+
+#include <string>
+
+namespace host::win32::look {
+
+constexpr COLORREF kFace = RGB(192, 192, 192);
+constexpr COLORREF kHighlight = RGB(255, 255, 255);
+constexpr COLORREF kLight = RGB(223, 223, 223);
+constexpr COLORREF kShadow = RGB(128, 128, 128);
+constexpr COLORREF kDarkShadow = RGB(0, 0, 0);
+constexpr COLORREF kText = RGB(0, 0, 0);
+constexpr COLORREF kWell = RGB(255, 255, 255);  // inside an option button's circle
+
+// A brush of the face colour that lives as long as the process.
+HBRUSH FaceBrush();
+
+// Bevels of thickness `t` per ring; each shrinks `r` by what it drew.
+void Raised(HDC dc, RECT* r, int t);        // a command button at rest
+void Pressed(HDC dc, RECT* r, int t);       // a command button held down
+void Sunken(HDC dc, RECT* r, int t);        // a picture box's edge
+void Etched(HDC dc, const RECT& r, int t);  // a frame's groove
+void SingleLine(HDC dc, RECT* r, int t, COLORREF c);
+
+// An option button's round well, `d` pixels across, with its dot when selected.
+void OptionCircle(HDC dc, int x, int y, int d, bool selected);
+
+// Text drawn with DrawText's `flags`; a disabled text is etched.
+void Text(HDC dc, const std::wstring& text, RECT r, UINT flags, COLORREF colour, bool enabled);
+
+// Takes the system's visual style off a window, so that what the program does not draw itself
+// is drawn the classic way on every version of Windows.
+void Unthemed(HWND hwnd);
+
+}  // namespace host::win32::look

@@ -1,0 +1,395 @@
+// How the three forms look and answer the keyboard on the Win32 host, read back from the
+// screen: the classic colours and bevels, text without antialiasing, the crash dialog's lines
+// unwrapped, and the Tab order.
+
+#include <windows.h>
+// The theme functions need the Windows types declared first.
+#include <gtest/gtest.h>
+#include <uxtheme.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/details_report.h"
+#include "core/error_catalogue.h"
+#include "core/module1.h"
+#include "host/win32/fonts.h"
+#include "host/win32/text_convert.h"
+#include "tests/win32/program_fixture.h"
+#include "ui/layouts.h"
+#include "ui/texts.h"
+
+namespace {
+
+using host::win32::TwipsToPixels;
+using win32_testing::ClientRect;
+using win32_testing::ProgramOnWin32;
+using win32_testing::PumpUntil;
+
+constexpr COLORREF kFace = RGB(192, 192, 192);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kLight = RGB(223, 223, 223);
+constexpr COLORREF kGrey = RGB(128, 128, 128);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+
+// What a window shows on the screen, its frame included with `whole`.
+struct Shot {
+    int width = 0, height = 0;
+    std::vector<COLORREF> pixels;
+    COLORREF at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+};
+
+Shot Capture(HWND hwnd, bool whole = false) {
+    RECT r{};
+    if (whole) {
+        GetWindowRect(hwnd, &r);
+        OffsetRect(&r, -r.left, -r.top);
+    } else {
+        GetClientRect(hwnd, &r);
+    }
+    Shot shot;
+    shot.width = r.right;
+    shot.height = r.bottom;
+    HDC source = whole ? GetWindowDC(hwnd) : GetDC(hwnd);
+    HDC memory = CreateCompatibleDC(source);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = shot.width;
+    info.bmiHeader.biHeight = -shot.height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, shot.width, shot.height, source, 0, 0, SRCCOPY);
+    GdiFlush();
+    const auto* quads = static_cast<const RGBQUAD*>(bits);
+    for (int i = 0; i < shot.width * shot.height; ++i)
+        shot.pixels.push_back(RGB(quads[i].rgbRed, quads[i].rgbGreen, quads[i].rgbBlue));
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(hwnd, source);
+    return shot;
+}
+
+// The bands of rows that hold a pixel of `ink`: each a first and a last row.
+std::vector<std::pair<int, int>> InkRows(const Shot& s, COLORREF ink) {
+    std::vector<std::pair<int, int>> bands;
+    for (int y = 0; y < s.height; ++y) {
+        bool any = false;
+        for (int x = 0; x < s.width && !any; ++x) any = s.at(x, y) == ink;
+        if (!any) continue;
+        if (!bands.empty() && bands.back().second == y - 1)
+            bands.back().second = y;
+        else
+            bands.emplace_back(y, y);
+    }
+    return bands;
+}
+
+// The runs of columns that hold ink within rows top..bottom, each a first and a last column:
+// one per letter where no two letters touch.
+std::vector<std::pair<int, int>> InkColumns(const Shot& s, COLORREF ink, int top, int bottom) {
+    std::vector<std::pair<int, int>> runs;
+    for (int x = 0; x < s.width; ++x) {
+        bool any = false;
+        for (int y = top; y <= bottom && !any; ++y) any = s.at(x, y) == ink;
+        if (!any) continue;
+        if (!runs.empty() && runs.back().second == x - 1)
+            runs.back().second = x;
+        else
+            runs.emplace_back(x, x);
+    }
+    return runs;
+}
+
+// The rows top..bottom drawn in text, for a failure's message.
+std::string Profile(const Shot& s, COLORREF ink, int top, int bottom) {
+    std::string text;
+    for (int y = top; y <= bottom; ++y) {
+        text += '\n';
+        for (int x = 0; x < s.width; ++x) text += s.at(x, y) == ink ? '#' : '.';
+    }
+    return text;
+}
+
+// The rightmost column with ink within rows top..bottom.
+int InkRight(const Shot& s, COLORREF ink, int top, int bottom) {
+    int right = -1;
+    for (int y = top; y <= bottom; ++y)
+        for (int x = 0; x < s.width; ++x)
+            if (s.at(x, y) == ink) right = std::max(right, x);
+    return right;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = text.find('\r', start);
+        lines.push_back(text.substr(start, end == std::string::npos ? end : end - start));
+        if (end == std::string::npos) return lines;
+        start = end + 1;
+    }
+}
+
+int LineHeight(HWND label) {
+    HDC dc = GetDC(label);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(label, dc);
+    return metrics.tmHeight;
+}
+
+int TextWidth(HWND label, const std::string& line) {
+    HDC dc = GetDC(label);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
+    const std::wstring wide = host::win32::Widen(line);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
+    SelectObject(dc, old);
+    ReleaseDC(label, dc);
+    return size.cx;
+}
+
+class LookOnWin32 : public ProgramOnWin32 {
+  protected:
+    void repaint(const char* name) const {
+        RedrawWindow(form(name), nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        win32_testing::PumpFor(100);
+    }
+    // Presses Tab (Shift+Tab with `back`) where the focus is, through the host's own keyboard
+    // handling, and names the control that has the focus afterwards.
+    std::string tab(const host::FormSpec& layout, bool back = false) const {
+        BYTE keys[256] = {};
+        GetKeyboardState(keys);
+        keys[VK_SHIFT] = back ? 0x80 : 0;
+        SetKeyboardState(keys);
+        PostMessageW(GetFocus(), WM_KEYDOWN, VK_TAB, 1);
+        PostMessageW(GetFocus(), WM_KEYUP, VK_TAB, 0xC0000001);
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (host_->translate(msg)) continue;
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+        keys[VK_SHIFT] = 0;
+        SetKeyboardState(keys);
+        return focused(layout);
+    }
+    std::string focused(const host::FormSpec& layout) const {
+        for (const host::ControlSpec& c : layout.controls)
+            if (HWND h = host_->controlHandle(layout.name, c.name); h && h == GetFocus())
+                return c.name;
+        return "(none)";
+    }
+    void expandCrashDialog() {
+        start({{5, 55, true}});
+        launch();
+        ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(form("frmBADERROR")); }, 5000));
+    }
+};
+
+// No control of any form carries a visual style, and what they show is drawn in the classic
+// scheme's colours, whatever colours the system's own scheme has.
+TEST_F(LookOnWin32, FormsAreDrawnInTheClassicLookWhateverTheSystemsStyle) {
+    start();
+    for (const host::FormSpec* layout :
+         {&ui::ControlWindowLayout(), &ui::AboutWindowLayout(), &ui::CrashDialogLayout()}) {
+        EXPECT_EQ(GetWindowTheme(form(layout->name.c_str())), nullptr) << layout->name;
+        for (const host::ControlSpec& c : layout->controls) {
+            HWND h = host_->controlHandle(layout->name, c.name);
+            if (h) {
+                EXPECT_EQ(GetWindowTheme(h), nullptr) << layout->name << "." << c.name;
+            }
+        }
+    }
+    repaint("frmWUGGLE");
+
+    struct Probe {
+        const char* control;
+        bool whole;  // frame included
+        int x, y;    // negative: from the right or bottom edge
+        COLORREF want;
+        const char* what;
+    };
+    const std::vector<Probe> probes = {
+        {"cmdQUIT", true, 0, 0, kWhite, "raised: lit outer edge"},
+        {"cmdQUIT", true, 1, 1, kLight, "raised: lit inner edge"},
+        {"cmdQUIT", true, -1, -1, kBlack, "raised: dark outer edge"},
+        {"cmdQUIT", true, -2, -2, kGrey, "raised: shaded inner edge"},
+        {"cmdQUIT", true, 3, 3, kFace, "button face"},
+        {"cmdGO", true, 0, 0, kBlack, "focused: black outline"},
+        {"cmdGO", true, 1, 1, kWhite, "focused: bevel inside the outline"},
+        {"Picture1", true, 0, 0, kGrey, "sunken: shaded outer edge"},
+        {"Picture1", true, 1, 1, kBlack, "sunken: dark inner edge"},
+        {"Picture1", true, -1, -1, kWhite, "sunken: lit outer edge"},
+        {"Picture1", true, -2, -2, kLight, "sunken: lit inner edge"},
+        {"Picture2", false, -1, -1, kFace, "picture box face beside the icon"},
+        {"lblWARNING", true, 0, 0, kBlack, "fixed single border"},
+        {"lblWARNING", true, -1, -1, kBlack, "fixed single border"},
+        {"lblWARNING", true, 1, 1, kFace, "opaque face inside the border"},
+    };
+    for (const Probe& p : probes) {
+        SCOPED_TRACE(std::string(p.control) + ": " + p.what);
+        const Shot shot = Capture(control("frmWUGGLE", p.control), p.whole);
+        const int x = p.x < 0 ? shot.width + p.x : p.x, y = p.y < 0 ? shot.height + p.y : p.y;
+        EXPECT_EQ(shot.at(x, y), p.want) << "at " << x << "," << y;
+    }
+
+    // An option button: its caption in black, its circle in the scheme's colours, and no
+    // colour in between, since nothing is smoothed.
+    const Shot option = Capture(control("frmWUGGLE", "optSMALL"));
+    std::set<COLORREF> colours(option.pixels.begin(), option.pixels.end());
+    EXPECT_TRUE(colours.count(kBlack)) << "the caption is black, not grey";
+    EXPECT_TRUE(colours.count(kWhite)) << "the circle's well";
+    for (COLORREF c : colours)
+        EXPECT_TRUE(c == kFace || c == kWhite || c == kLight || c == kGrey || c == kBlack)
+            << std::hex << c;
+}
+
+// Title labels hold only their two colours, so no pixel is smoothed, and the dot of "v1.10"
+// touches neither 1: the line's columns start with "v", "1", the dot and "1", each apart.
+TEST_F(LookOnWin32, TextIsDrawnWithoutAntialiasingSoTheVersionDotStandsApart) {
+    start();
+    struct Case {
+        const char* form;
+        COLORREF back, ink;
+    };
+    for (const Case& c :
+         {Case{"frmWUGGLE", kFace, kBlack}, Case{"frmABOUT", RGB(0, 0, 255), RGB(255, 255, 0)}}) {
+        SCOPED_TRACE(c.form);
+        if (std::string(c.form) == "frmABOUT") menu(0);
+        repaint(c.form);
+        const Shot title = Capture(control(c.form, "panTITLE"));
+        const std::set<COLORREF> colours(title.pixels.begin(), title.pixels.end());
+        EXPECT_EQ(colours, (std::set<COLORREF>{c.back, c.ink}));
+        const auto rows = InkRows(title, c.ink);
+        ASSERT_GE(rows.size(), 2u);
+        const auto [top, bottom] = rows[1];
+        const auto columns = InkColumns(title, c.ink, top, bottom);
+        ASSERT_GE(columns.size(), 4u) << Profile(title, c.ink, top, bottom);
+        const int firstOne = columns[1].second - columns[1].first + 1;
+        const int dot = columns[2].second - columns[2].first + 1;
+        const int secondOne = columns[3].second - columns[3].first + 1;
+        EXPECT_EQ(firstOne, secondOne) << "both 1s whole" << Profile(title, c.ink, top, bottom);
+        EXPECT_LT(2 * dot, firstOne) << "the dot alone" << Profile(title, c.ink, top, bottom);
+    }
+}
+
+// The crash dialog's main text in the dialog font of its time, its five lines each on a line
+// of its own; the report's ten lines all shown and none wrapped.
+TEST_F(LookOnWin32, CrashDialogShowsItsFiveLinesAndTheWholeReportUnwrapped) {
+    expandCrashDialog();
+    HWND main = control("frmBADERROR", "lblBADERROR");
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(main, WM_GETFONT, 0, 0)), sizeof font, &font);
+    const std::wstring face = font.lfFaceName;
+    const std::set<std::wstring> dialogFaces = {L"MS Sans Serif", L"Microsoft Sans Serif", L"Arial",
+                                                L"Liberation Sans", L"Nimbus Sans"};
+    EXPECT_TRUE(dialogFaces.count(face)) << host::win32::Narrow(face);
+    if (host::win32::InstalledFace("MS Sans Serif") == L"MS Sans Serif") {
+        EXPECT_EQ(face, L"MS Sans Serif");
+    }
+    EXPECT_EQ(font.lfHeight, -std::lround(8 * dpi() / 72.0)) << "8 points";
+
+    // Four lines of ink: the third line is empty, so the fourth starts two lines down.
+    repaint("frmBADERROR");
+    const int line = LineHeight(main);
+    const auto mainRows = InkRows(Capture(main), kBlack);
+    ASSERT_EQ(mainRows.size(), 4u);
+    EXPECT_EQ(mainRows[1].first - mainRows[0].first, line);
+    EXPECT_EQ(mainRows[2].first - mainRows[1].first, 2 * line);
+    EXPECT_EQ(mainRows[3].first - mainRows[2].first, line);
+
+    click("frmBADERROR", "cmdDETAILS");
+    repaint("frmBADERROR");
+    HWND details = control("frmBADERROR", "lblDETAILS");
+    const std::vector<std::string> report = Lines(win32_testing::WindowText(details));
+    ASSERT_EQ(report.size(), 10u);
+    const Shot shot = Capture(details);
+    const int pitch = LineHeight(details);
+    const auto rows = InkRows(shot, kBlack);
+    ASSERT_EQ(rows.size(), report.size()) << "every line shown, each on one row";
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(report[i]);
+        // Each row a line's pitch below the one before; where its ink starts depends on its
+        // letters.
+        EXPECT_NEAR(rows[i].first - rows[0].first, static_cast<int>(i) * pitch, pitch / 3);
+        EXPECT_LE(rows[i].second, shot.height - 1);
+        // Drawn whole on its row: its ink reaches as far right as the whole line measures.
+        const int width = TextWidth(details, report[i]);
+        EXPECT_LE(width, shot.width);
+        EXPECT_GT(InkRight(shot, kBlack, rows[i].first, rows[i].second), width - pitch);
+    }
+}
+
+// At every density the fitted Courier keeps each report line within the label's width and the
+// ten lines within its height. (The dialog font is a raster font that the system picks for the
+// density it runs at, so only the screen at hand can show how it fits.)
+TEST(Win32Fonts, CrashDialogTextsFitTheirLabelsAtEveryDensity) {
+    core::ProgramList programs;
+    core::FillProgramList(programs);
+    std::string longest;
+    for (int i = 1; i <= core::ProgramList::kCount; ++i)
+        if (programs(i).size() > longest.size()) longest = programs(i);
+    testing_support::ScriptedRandom highest(testing_support::kMaxNext);
+    const std::string report = core::BuildDetailsReport(longest, highest);
+
+    HDC screen = GetDC(nullptr);
+    for (UINT dpi : {96u, 120u, 144u, 192u}) {
+        SCOPED_TRACE("dpi " + std::to_string(dpi));
+        host::win32::FontSet fonts;
+        const int width = TwipsToPixels(5625, dpi) - 2, height = TwipsToPixels(1995, dpi) - 2;
+        HFONT courier = fonts.fitted(host::Font{"Courier", 9.75, 400}, dpi, width,
+                                     host::win32::DisplayText(report));
+        HGDIOBJ old = SelectObject(screen, courier);
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(screen, &metrics);
+        EXPECT_LE(10 * metrics.tmHeight, height);
+        for (const std::string& line : Lines(report)) {
+            SIZE size{};
+            const std::wstring wide = host::win32::Widen(line);
+            GetTextExtentPoint32W(screen, wide.c_str(), static_cast<int>(wide.size()), &size);
+            EXPECT_LE(size.cx, width) << line;
+        }
+        SelectObject(screen, old);
+    }
+    ReleaseDC(nullptr, screen);
+}
+
+// Tab goes by the tab indexes: labels and frames are passed over, a group of options is
+// entered once, and picture boxes take the focus; Shift+Tab goes back.
+TEST_F(LookOnWin32, TabVisitsTheControlsInTheOrderOfTheirTabIndexes) {
+    start();
+    const host::FormSpec& control = ui::ControlWindowLayout();
+    ASSERT_EQ(focused(control), "cmdGO");
+    std::vector<std::string> visited;
+    for (int i = 0; i < 8; ++i) visited.push_back(tab(control));
+    EXPECT_EQ(visited, (std::vector<std::string>{"cmdQUIT", "optSEC1", "optSMALL", "Picture1",
+                                                 "Picture2", "Picture3", "Picture4", "cmdGO"}));
+    EXPECT_EQ(tab(control, true), "Picture4");
+    EXPECT_EQ(tab(control, true), "Picture3");
+
+    menu(0);
+    const host::FormSpec& about = ui::AboutWindowLayout();
+    EXPECT_EQ(focused(about), "cmdOK");
+    EXPECT_EQ(tab(about), "cmdOK") << "the labels take no focus";
+    TearDown();
+
+    expandCrashDialog();
+    const host::FormSpec& crash = ui::CrashDialogLayout();
+    EXPECT_EQ(focused(crash), "cmdCLOSE");
+    visited.clear();
+    for (int i = 0; i < 3; ++i) visited.push_back(tab(crash));
+    EXPECT_EQ(visited, (std::vector<std::string>{"cmdDETAILS", "picRIGHT", "cmdCLOSE"}));
+}
+
+}  // namespace
