@@ -83,6 +83,9 @@ std::optional<std::string> OpenDisplay() {
         if (!name || !*name) return std::string("cannot open display (DISPLAY is not set)");
         return std::string("cannot open display \"") + name + "\"";
     }
+    // fontconfig reads its configuration while the toolkit opens the display, not before
+    // it is known that there is one.
+    LoadFontconfigEarly();
     AskAtomsTogether(display);
     fl_open_display(display);
     return std::nullopt;
@@ -415,6 +418,9 @@ void FltkHost::show(host::WindowId w) {
         windowManager_ = true;
         expectedFrame_ = AskFrameExtents(0.25);
     }
+    // Whatever the toolkit draws, it draws after this; fontconfig is the user-interface
+    // thread's alone from here on.
+    AwaitFontconfig();
     native->show();
     // The toolkit maps a window that would stick out of the screen at a place inside it, yet
     // keeps the asked place as the window's own; the windows go where the program put them,

@@ -108,12 +108,14 @@ void DrawWithoutAntialiasing() {
 }  // namespace
 
 Fl_Font FontTable::font(const host::Font& f) {
-    DrawWithoutAntialiasing();
     const bool bold = f.weight >= 600;
     const auto key = std::make_pair(f.face, bold);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
 
+    // Nothing here may touch fontconfig before the early reading is done: asked while it
+    // runs, fontconfig would read its whole configuration a second time on this thread.
     AwaitFontconfig();
+    DrawWithoutAntialiasing();
     auto fam = families_.find(f.face);
     if (fam == families_.end())
         fam = families_.emplace(f.face, ResolveFamily(f.face, FamilyInstalled)).first;

@@ -25,9 +25,10 @@ std::string ResolveFamily(const std::string& face,
 bool FamilyInstalled(const std::string& family);
 
 // fontconfig reads its whole configuration the first time it is asked anything, which takes
-// longer than opening the display and building every window together. This starts that
-// reading on a helper thread, to be called first thing in main; the first use of fontconfig
-// on the user-interface thread waits for it (AwaitFontconfig), so nothing else runs there.
+// about as long as the toolkit takes to open the display. This starts that reading on a helper
+// thread (OpenDisplay calls it, once there is a display). Until AwaitFontconfig has returned,
+// nothing on the user-interface thread may touch fontconfig or Xft: every way there (a face
+// registered or looked up, a window shown) waits for it first, and the process's end joins it.
 void LoadFontconfigEarly();
 // Returns once the early reading, if one was started, is done.
 void AwaitFontconfig();

@@ -7,7 +7,6 @@
 #include "ui/program.h"
 
 int main() {
-    host::fltk::LoadFontconfigEarly();
     if (auto failure = host::fltk::OpenDisplay()) {
         std::fprintf(stderr, "wuggle: %s\n", failure->c_str());
         return 1;
