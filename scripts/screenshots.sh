@@ -23,7 +23,9 @@ trap cleanup EXIT
 
 mkdir -p "$work/icewm"
 echo 'Theme="win95/default.theme"' >"$work/icewm/theme"
-printf 'ShowTaskBar=0\n' >"$work/icewm/preferences"
+# The manager's own caption font is larger than the classic 8-point bold one and cuts the
+# titles of small boxes; the theme sets none, so the preferences' one is used.
+printf 'ShowTaskBar=0\nTitleFontNameXft="Nimbus Sans:size=8:bold"\n' >"$work/icewm/preferences"
 ICEWM_PRIVCFG="$work/icewm" icewm >/dev/null 2>&1 &
 pids+=($!)
 sleep 1.5
@@ -40,25 +42,48 @@ window() {  # the id of the newest window whose title matches, waiting up to 20 
     echo "no window '$1' appeared" >&2
     return 1
 }
+# X Y WIDTH HEIGHT of a window's client area on the screen, as the server has it.
+geometry() {
+    local info
+    info=$(xwininfo -id "$1")
+    X=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+    Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+    WIDTH=$(sed -n 's/.*Width: *//p' <<<"$info")
+    HEIGHT=$(sed -n 's/.*Height: *//p' <<<"$info")
+}
 centre() {
-    eval "$(xdotool getwindowgeometry --shell "$1")"
+    geometry "$1"
     xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
 }
-shot() {
+shot() {  # waits for the window to be painted: on a loaded machine a box maps before it draws
     sleep 0.5
-    import -window "$1" -frame "$2"
-    echo "wrote $2"
+    for _ in $(seq 1 20); do
+        import -window "$1" -frame "$2"
+        [ "$(identify -format %k "$2")" -gt 2 ] && { echo "wrote $2"; return 0; }
+        sleep 0.2
+    done
+    echo "$2 stayed blank" >&2
+    return 1
 }
 at() {  # clicks a point given in pixels of the control window's client area
-    eval "$(xdotool getwindowgeometry --shell "$control")"
+    geometry "$control"
     xdotool mousemove $((X + $1)) $((Y + $2)) click 1
 }
 
 control=$(window '^Wuggle Errors v1.10.970806$')
+# The program holds the window to its place for a moment while the manager frames it.
+last=""
+for _ in $(seq 1 30); do
+    now=$(xwininfo -id "$control" | grep Absolute)
+    [ "$now" = "$last" ] && break
+    last=$now
+    sleep 0.2
+done
 shot "$control" "$out/control-window.png"
 
 # Small range and a quarter-second lapse bring errors quickly.
-menu=$(( $(xdotool getwindowgeometry --shell "$control" | sed -n 's/HEIGHT=//p') - 389 ))
+geometry "$control"
+menu=$((HEIGHT - 389))
 at 25 $((menu + 111))   # Small (1 to 10)
 at 256 $((menu + 140))  # 1/4 Second
 at 111 $((menu + 361))  # Go for it!
@@ -71,7 +96,7 @@ titles='^(Fatal Error|Corrupt Files Deleted|OLE32.DLL Recovered|Windows Deleted|
 dialog=""
 for _ in $(seq 1 600); do
     for id in $(xdotool search --onlyvisible --class wuggle 2>/dev/null); do
-        name=$(xdotool getwindowname "$id")
+        name=$(xdotool getwindowname "$id" 2>/dev/null) || continue  # answered meanwhile
         if [[ "$name" =~ $titles ]]; then
             centre "$id"
             xdotool key --window "$id" Return 2>/dev/null || xdotool key Return

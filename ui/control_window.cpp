@@ -90,9 +90,10 @@ void ControlWindow::Form_Load() {
 
     // The other two windows come into being only now, hidden, after this one is on screen.
     host_.hide(program_.frmABOUT().window());
-    const host::WindowId dialog = program_.frmBADERROR().window();
+    CrashDialog& crash = program_.frmBADERROR();
+    const host::WindowId dialog = crash.window();
     host_.hide(dialog);
-    host_.setHeight(dialog, program_.frmBADERROR().CollapsedHeight());
+    crash.SetOuterHeight(crash.CollapsedHeight());
     host_.setControlVisible(dialog, "lblDETAILS", false);
 }
 

@@ -21,18 +21,29 @@ void CrashDialog::onClick(const std::string& control) {
 void CrashDialog::Form_Load() {
     const host::WindowId me = window();
     host_.setControlCaption(me, "lblBADERROR", CrashMainText());
-    // Measured once, while the window still has its design size.
-    frame_ = host_.height(me) - layout().clientHeight;
+    client_ = layout().clientHeight;
+}
+
+// The frame is what the outer height has beyond the client height, measured now: a window
+// manager may add, change or drop it at any time (one that starts late, restarts or changes
+// theme) while the client area keeps its height.
+double CrashDialog::FrameNow() {
+    const host::WindowId me = window();
+    return host_.height(me) - client_;
 }
 
 double CrashDialog::CollapsedHeight() {
-    window();
-    return kCollapsedHeight - kClassicFrame + frame_;
+    return kCollapsedHeight - kClassicFrame + FrameNow();
 }
 
 double CrashDialog::ExpandedHeight() {
-    window();
-    return kExpandedHeight - kClassicFrame + frame_;
+    return kExpandedHeight - kClassicFrame + FrameNow();
+}
+
+void CrashDialog::SetOuterHeight(double outer) {
+    const double frame = FrameNow();
+    host_.setHeight(window(), outer);
+    client_ = outer - frame;
 }
 
 void CrashDialog::PresentCrashDialog() {
@@ -55,7 +66,7 @@ void CrashDialog::cmdDETAILS_Click() {
     // Disabled first: one report per presentation. Nothing between these steps lets the
     // window repaint, so the previous report never shows.
     host_.setEnabled(me, "cmdDETAILS", false);
-    host_.setHeight(me, ExpandedHeight());  // grows downward; the top edge stays
+    SetOuterHeight(ExpandedHeight());  // grows downward; the top edge stays
     host_.setControlVisible(me, "lblDETAILS", true);
     host_.setControlCaption(
         me, "lblDETAILS",
@@ -66,7 +77,7 @@ void CrashDialog::cmdCLOSE_Click() {
     const host::WindowId me = window();
     // Collapsed while hidden, so the next presentation starts short and is centred by it.
     host_.hide(me);
-    host_.setHeight(me, CollapsedHeight());
+    SetOuterHeight(CollapsedHeight());
     host_.setControlVisible(me, "lblDETAILS", false);
     host_.setTimerEnabled(program_.frmWUGGLE().window(), "Timer1", true);
     host_.setEnabled(me, "cmdDETAILS", true);

@@ -20,6 +20,8 @@ class CrashDialog : public Form {
     // caption bar never cuts off cmdDETAILS and a thinner one never uncovers lblDETAILS.
     double CollapsedHeight();
     double ExpandedHeight();
+    // Sets the outer height and remembers the client height it gives.
+    void SetOuterHeight(double outer);
 
     explicit CrashDialog(Program& program);
 
@@ -30,7 +32,8 @@ class CrashDialog : public Form {
 
   private:
     void Form_Load() override;
-    double frame_ = kClassicFrame;
+    double FrameNow();
+    double client_ = 0;  // what the client area is high, as last set
     void cmdDETAILS_Click();
     void cmdCLOSE_Click();
 };

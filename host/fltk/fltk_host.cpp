@@ -124,8 +124,12 @@ struct FltkHost::Window {
     std::map<std::string, std::unique_ptr<Timer>> timers;
     std::vector<std::unique_ptr<MenuItem>> menu;
     std::string pendingFocus;
-    // The outer edges asked for, in pixels, held to for a moment after the window maps.
+    // The outer edges asked for, in pixels, and the frame they were worked out with; held to
+    // for a moment after the window maps or its frame changes.
     std::optional<int> wantLeft, wantTop;
+    FrameExtents placedWith;
+    std::optional<FrameExtents> lastSeen;  // the frame last read around this window
+    int settleTries = 0;
 };
 
 namespace {
@@ -170,6 +174,34 @@ class MenuBar : public Fl_Menu_Bar {
     FontTable& fonts_;
 };
 
+// The windowless controls lie on their container's surface: images, then labels over them.
+// Every control that is a window of its own (frame, picture box, button) stands in front of
+// them all. Within a layer the rows keep their order.
+int LayerOf(Fl_Widget* widget) {
+    const auto* control = dynamic_cast<Control*>(widget);
+    if (!control) return 2;  // the menu bar
+    switch (control->kind()) {
+        case host::ControlKind::Image:
+            return 0;
+        case host::ControlKind::Label:
+            return 1;
+        default:
+            return 2;
+    }
+}
+
+template <class Origins>
+void StackInLayers(const Origins& origins) {
+    for (const auto& entry : origins) {
+        Fl_Group* group = entry.second.group;
+        std::vector<Fl_Widget*> children(group->array(), group->array() + group->children());
+        std::stable_sort(children.begin(), children.end(),
+                         [](Fl_Widget* a, Fl_Widget* b) { return LayerOf(a) < LayerOf(b); });
+        for (int i = 0; i < static_cast<int>(children.size()); ++i)
+            group->insert(*children[static_cast<std::size_t>(i)], i);
+    }
+}
+
 Fl_Color ColourOf(const std::optional<host::Colour>& c, Fl_Color otherwise) {
     return c ? fl_rgb_color(c->r, c->g, c->b) : otherwise;
 }
@@ -181,9 +213,11 @@ FltkHost::FltkHost(core::RandomSource& random)
     Fl::background(192, 192, 192);
     Fl::foreground(0, 0, 0);
     Fl::visible_focus(1);
+    Fl::add_system_handler(onSystemEvent, this);
 }
 
 FltkHost::~FltkHost() {
+    Fl::remove_system_handler(onSystemEvent);
     for (auto& w : windows_) {
         Fl::remove_timeout(settlePosition, w.get());
         for (auto& t : w->timers) Fl::remove_timeout(onTimer, t.second.get());
@@ -195,7 +229,7 @@ int FltkHost::run() {
 }
 
 int FltkHost::messageBox(const std::string& text, int style, const std::string& title) {
-    BoxContext box{scale_, fonts_, images_, expectedFrame_.value_or(FrameExtents{})};
+    BoxContext box{scale_, fonts_, images_, expectedFrame()};
     return RunMessageBox(text, style, title, box);
 }
 
@@ -221,11 +255,7 @@ double FltkHost::screenHeight() {
 }
 
 host::WindowId FltkHost::createWindow(const host::FormSpec& design, host::WindowEvents& events) {
-    if (!askedFrame_) {
-        askedFrame_ = true;
-        windowManager_ = WindowManagerRunning();
-        if (windowManager_) expectedFrame_ = AskFrameExtents(0.25);
-    }
+    expectedFrame();  // asked of the window manager before the first window is placed
     Fl_Group::current(nullptr);
     auto record = std::make_unique<Window>();
     Window* self = record.get();
@@ -376,6 +406,7 @@ host::WindowId FltkHost::createWindow(const host::FormSpec& design, host::Window
             throw std::invalid_argument("control in a container that does not exist: " +
                                         pending.front()->container);
     }
+    StackInLayers(origins);
     std::stable_sort(made.begin(), made.end(),
                      [](Control* a, Control* b) { return a->tabIndex() < b->tabIndex(); });
     for (Control* c : made)
@@ -398,13 +429,62 @@ Control* FltkHost::control(host::WindowId w, const std::string& name) {
     return it->second;
 }
 
-FrameExtents FltkHost::frameOf(Window& w) {
-    if (!windowManager_) return FrameExtents{};  // nothing is ever put around a window
-    if (auto seen = ReadFrameExtents(w.native.get())) {
-        expectedFrame_ = seen;
-        return *seen;
+// Asked again of every window manager that starts, since the last one's frame says nothing of
+// the next one's; asked once per manager, since one that does not answer will not later.
+FrameExtents FltkHost::expectedFrame() {
+    const unsigned long manager = WindowManagerRunning();
+    if (!manager) return FrameExtents{};  // nothing is put around a window
+    if (manager != askedManager_) {
+        askedManager_ = manager;
+        if (auto asked = AskFrameExtents(0.25)) expectedFrame_ = asked;
     }
     return expectedFrame_.value_or(FrameExtents{});
+}
+
+// Measured now: a window manager may start, stop, restart or change its frames at any time.
+FrameExtents FltkHost::frameOf(Window& w) {
+    const FrameExtents expected = expectedFrame();
+    if (!WindowManagerRunning()) return expected;
+    if (auto seen = ReadFrameExtents(w.native.get())) {
+        expectedFrame_ = seen;
+        w.lastSeen = seen;
+        return *seen;
+    }
+    return expected;
+}
+
+int FltkHost::onSystemEvent(void* event, void* data) {
+    const XEvent& e = *static_cast<const XEvent*>(event);
+    if (e.type != PropertyNotify || !IsFrameExtentsAtom(e.xproperty.atom)) return 0;
+    auto* self = static_cast<FltkHost*>(data);
+    for (auto& w : self->windows_) {
+        FormWindow* native = w->native.get();
+        if (native->shown() && fl_xid(native) == e.xproperty.window) self->frameChanged(*w);
+    }
+    return 0;  // the toolkit may want it too
+}
+
+// A window manager that starts after the window is mapped, restarts or changes its theme puts
+// a new frame around the same client area. The outer rectangle keeps its middle: the place it
+// was given was worked out from the outer size, and a centred window stays centred.
+void FltkHost::frameChanged(Window& r) {
+    FormWindow* native = r.native.get();
+    const std::optional<FrameExtents> before = r.lastSeen;
+    const std::optional<FrameExtents> now = ReadFrameExtents(native);
+    if (!now || (before && *before == *now)) return;
+    r.lastSeen = now;
+    expectedFrame_ = now;
+    if (!r.wantLeft && !r.wantTop) {
+        const FrameExtents old = before.value_or(r.placedWith);
+        if (const auto origin = ClientOrigin(native)) {
+            r.wantLeft = origin->first - old.left;
+            r.wantTop = origin->second - old.top;
+            r.placedWith = old;
+        }
+    }
+    Fl::remove_timeout(settlePosition, &r);
+    r.settleTries = 0;
+    Fl::add_timeout(0.02, settlePosition, &r);
 }
 
 void FltkHost::show(host::WindowId w) {
@@ -414,14 +494,11 @@ void FltkHost::show(host::WindowId w) {
         native->show();  // raises it
         return;
     }
-    if (!windowManager_ && WindowManagerRunning()) {  // one that started after us
-        windowManager_ = true;
-        expectedFrame_ = AskFrameExtents(0.25);
-    }
     // Whatever the toolkit draws, it draws after this; fontconfig is the user-interface
     // thread's alone from here on.
     AwaitFontconfig();
     native->show();
+    WatchFrameExtents(native);
     // The toolkit maps a window that would stick out of the screen at a place inside it, yet
     // keeps the asked place as the window's own; the windows go where the program put them,
     // negative edges included.
@@ -436,9 +513,10 @@ void FltkHost::show(host::WindowId w) {
     if (!CanFocus(focus)) focus = native->firstFocusable();
     r.pendingFocus.clear();
     if (focus) focus->widget()->take_focus();
-    if (windowManager_ && (r.wantLeft || r.wantTop)) {
+    r.lastSeen.reset();  // a window mapped anew may get another frame
+    if (WindowManagerRunning() && (r.wantLeft || r.wantTop)) {
         Fl::remove_timeout(settlePosition, &r);
-        r.host->settleTries_ = 0;
+        r.settleTries = 0;
         Fl::add_timeout(0.02, settlePosition, &r);
     }
 }
@@ -470,11 +548,19 @@ void FltkHost::settlePosition(void* data) {
     // for win over both.
     if (const std::optional<FrameExtents> seen = ReadFrameExtents(native)) {
         r.host->expectedFrame_ = seen;
-        const int left = r.wantLeft ? *r.wantLeft + seen->left : native->x();
-        const int top = r.wantTop ? *r.wantTop + seen->top : native->y();
+        r.lastSeen = seen;
+        // Where the frame is not the one the edges were worked out with, the outer rectangle
+        // keeps the middle it would have had.
+        const FrameExtents& was = r.placedWith;
+        const int left = r.wantLeft ? *r.wantLeft + seen->left +
+                                          (was.left + was.right - seen->left - seen->right) / 2
+                                    : ClientOrigin(native).value_or(std::make_pair(0, 0)).first;
+        const int top = r.wantTop ? *r.wantTop + seen->top +
+                                        (was.top + was.bottom - seen->top - seen->bottom) / 2
+                                  : ClientOrigin(native).value_or(std::make_pair(0, 0)).second;
         if (ClientOrigin(native) != std::make_pair(left, top)) MoveClient(native, left, top);
     }
-    if (++r.host->settleTries_ < 50) {
+    if (++r.settleTries < 50) {
         Fl::repeat_timeout(0.02, settlePosition, data);
     } else {
         r.wantLeft.reset();
@@ -499,6 +585,7 @@ void FltkHost::setLeft(host::WindowId w, double twips) {
     Window& r = win(w);
     const FrameExtents f = frameOf(r);
     r.wantLeft = scale_.px(twips);
+    r.placedWith = f;
     r.native->position(*r.wantLeft + f.left, r.native->y());
 }
 
@@ -506,6 +593,7 @@ void FltkHost::setTop(host::WindowId w, double twips) {
     Window& r = win(w);
     const FrameExtents f = frameOf(r);
     r.wantTop = scale_.px(twips);
+    r.placedWith = f;
     r.native->position(r.native->x(), *r.wantTop + f.top);
 }
 

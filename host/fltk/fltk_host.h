@@ -88,6 +88,9 @@ class FltkHost : public host::Host {
     Window& win(host::WindowId w);
     Control* control(host::WindowId w, const std::string& name);
     FrameExtents frameOf(Window& w);
+    FrameExtents expectedFrame();
+    void frameChanged(Window& w);
+    static int onSystemEvent(void* event, void* data);
     void place(Window& w);
     void openFaces(Window& w);
     void arm(Timer& t);
@@ -99,10 +102,9 @@ class FltkHost : public host::Host {
     FontTable fonts_;
     PictureImages images_;
     TiledDraws tiles_;
-    std::optional<FrameExtents> expectedFrame_;
-    bool askedFrame_ = false;
-    bool windowManager_ = false;
-    int settleTries_ = 0;
+    std::optional<FrameExtents> expectedFrame_;  // the frame last seen, or asked for
+    unsigned long askedManager_ = 0;             // the window manager last asked
+
     std::vector<std::unique_ptr<Window>> windows_;
 };
 

@@ -9,6 +9,8 @@
 #include <memory>
 
 #include "host/fltk/box_icons.h"
+#include "host/fltk/box_modality.h"
+#include "host/fltk/caption_icon.h"
 #include "host/fltk/classic_look.h"
 #include "host/fltk/text.h"
 #include "host/fltk/widgets.h"
@@ -161,10 +163,11 @@ int RunMessageBox(const std::string& text, int style, const std::string& title, 
     const int outerW = width + box.frame.left + box.frame.right;
     const int outerH = height + box.frame.top + box.frame.bottom;
     win->position(sx + (sw - outerW) / 2 + box.frame.left, sy + (sh - outerH) / 2 + box.frame.top);
-    win->set_modal();
     win->show();
+    const BoxModality modal(win.get());
     ApplyWindowFunctions(win.get(), kind.closeAnswer != 0);
     MarkAsDialog(win.get());
+    BlankCaptionIcon(win.get());
     buttons.front()->take_focus();
     fl_beep(kind.beep);
 

@@ -45,17 +45,55 @@ std::optional<FrameExtents> ReadExtents(::Window xid) {
 
 }  // namespace
 
-bool WindowManagerRunning() {
+namespace {
+
+// The window a conforming manager names on the root and on itself, or 0. A manager that has
+// gone leaves the root's property naming a window that no longer exists; the error that
+// reading it raises is caught here and means none runs.
+::Window CheckWindowOf(::Window w) {
     Atom type = None;
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
-    const int status = XGetWindowProperty(fl_display, RootWindow(fl_display, fl_screen),
-                                          AtomOf("_NET_SUPPORTING_WM_CHECK"), 0, 1, False,
-                                          XA_WINDOW, &type, &format, &count, &after, &data);
-    const bool running = status == Success && type == XA_WINDOW && count == 1;
+    const int status = XGetWindowProperty(fl_display, w, AtomOf("_NET_SUPPORTING_WM_CHECK"), 0, 1,
+                                          False, XA_WINDOW, &type, &format, &count, &after, &data);
+    ::Window found = 0;
+    if (status == Success && type == XA_WINDOW && format == 32 && count == 1 && data)
+        found = static_cast<::Window>(*reinterpret_cast<const unsigned long*>(data));
     if (data) XFree(data);
-    return running;
+    return found;
+}
+
+bool trapped = false;
+int TrapError(::Display*, XErrorEvent*) {
+    trapped = true;
+    return 0;
+}
+
+}  // namespace
+
+unsigned long WindowManagerRunning() {
+    if (!fl_display) return 0;
+    const ::Window check = CheckWindowOf(RootWindow(fl_display, fl_screen));
+    if (!check) return 0;
+    XSync(fl_display, False);
+    trapped = false;
+    auto* previous = XSetErrorHandler(TrapError);
+    const ::Window self = CheckWindowOf(check);
+    XSync(fl_display, False);
+    XSetErrorHandler(previous);
+    return !trapped && self == check ? check : 0;
+}
+
+bool IsFrameExtentsAtom(unsigned long atom) {
+    return fl_display && atom == AtomOf("_NET_FRAME_EXTENTS");
+}
+
+void WatchFrameExtents(Fl_Window* window) {
+    if (!window || !window->shown()) return;
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(fl_display, fl_xid(window), &a)) return;
+    XSelectInput(fl_display, fl_xid(window), a.your_event_mask | PropertyChangeMask);
 }
 
 std::optional<FrameExtents> ReadFrameExtents(Fl_Window* window) {

@@ -17,8 +17,15 @@ struct FrameExtents {
     }
 };
 
-// Whether a window manager that follows the desktop conventions runs on this screen.
-bool WindowManagerRunning();
+// The check window of the window manager that follows the desktop conventions on this screen
+// now, 0 when none runs. Another value means another manager (one that restarted).
+unsigned long WindowManagerRunning();
+
+// Whether a property change is one of the frame a window manager puts around a window.
+bool IsFrameExtentsAtom(unsigned long atom);
+
+// Has the server report changes of a mapped window's properties, its frame among them.
+void WatchFrameExtents(Fl_Window* window);
 
 // The frame the window manager has put around a mapped window, if it says.
 std::optional<FrameExtents> ReadFrameExtents(Fl_Window* window);

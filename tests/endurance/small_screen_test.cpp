@@ -67,11 +67,12 @@ TEST(SmallScreen, WindowsOpenCentredPastTheEdgesAndTheRunGoesOn) {
             d.pause(0.2);
             d.clickWidget(t.buttonWidgets.at(1));
             ASSERT_TRUE(d.waitFor([&] { return !d.windowsTitled("OLE32.DLL Recovered").empty(); }));
-            t = d.ui([&] { return ReadBox(d.windowsTitled("OLE32.DLL Recovered").front()); });
-            EXPECT_EQ(t.text, "Files recovered.");
-            d.pause(0.2);
-            d.clickWidget(t.buttonWidgets.at(0));
+            const auto followUp =
+                d.ui([&] { return ReadBox(d.windowsTitled("OLE32.DLL Recovered").front()); });
+            EXPECT_EQ(followUp.text, "Files recovered.");
 
+            // The next tick runs inside the open follow-up and brings up the crash dialog over
+            // it; the dialog takes its clicks while the box waits beneath it.
             Fl_Window* dialog = d.ui([&] { return host.nativeWindow(crash); });
             ASSERT_TRUE(d.waitFor([&] { return host.isVisible(crash); }, 4));
             d.pause(0.3);
@@ -88,6 +89,9 @@ TEST(SmallScreen, WindowsOpenCentredPastTheEdgesAndTheRunGoesOn) {
             EXPECT_EQ(expanded.y, collapsed.y);
             d.clickWidget(d.ui([&] { return host.nativeControl(crash, "cmdCLOSE"); }));
             ASSERT_TRUE(d.waitFor([&] { return !host.isVisible(crash); }));
+            d.pause(0.2);
+            d.clickWidget(followUp.buttonWidgets.at(0));
+            ASSERT_TRUE(d.waitFor([&] { return d.windowsTitled("OLE32.DLL Recovered").empty(); }));
 
             // The ticks resume; with the script spent every draw is 0, a match on row 1.
             ASSERT_TRUE(d.waitFor([&] { return !d.windowsTitled("Fatal Error").empty(); }, 4));

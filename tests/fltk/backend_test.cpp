@@ -401,6 +401,52 @@ TEST(FltkBackend, AnAbortRetryIgnoreBoxMustBeAnsweredWhileAnOkBoxMayBeClosed) {
     }
 }
 
+// A box holds back the windows that were on screen when it opened, and no window shown after
+// it: the crash dialog that a tick brings up inside a box takes its clicks.
+TEST(FltkBackend, ABoxHoldsTheWindowsOnScreenWhenItOpensAndNoneShownAfter) {
+    Session s;
+    RecordingEvents laterEvents;
+    const host::WindowId later = s.host.createWindow(s.design, laterEvents);
+    s.host.show(s.id);
+    int answer = 0;
+    RunWithDriver([&](Driver& d) {
+        ASSERT_TRUE(d.waitFor([&] { return s.host.nativeWindow(s.id)->shown(); }));
+        Later([&] { answer = s.host.messageBox("Hold on.", 48, "Holding"); });
+        ASSERT_TRUE(d.waitFor([&] { return !d.windowsTitled("Holding").empty(); }));
+        Fl_Window* box = d.windowsTitled("Holding").front();
+        Fl_Window* held = d.ui([&] { return static_cast<Fl_Window*>(s.host.nativeWindow(s.id)); });
+        d.ui([&] {
+            s.host.setLeft(later, 0);
+            s.host.setTop(later, 0);
+            s.host.show(later);
+        });
+        Fl_Window* free = d.ui([&] { return static_cast<Fl_Window*>(s.host.nativeWindow(later)); });
+        ASSERT_TRUE(d.waitFor([&] { return free->shown(); }));
+        d.pause(0.2);
+
+        d.clickWidget(d.ui([&] { return s.host.nativeControl(later, "cmdA"); }));
+        ASSERT_TRUE(d.waitFor([&] { return laterEvents.clicks.size() == 1; }));
+        d.requestClose(free);
+        ASSERT_TRUE(d.waitFor([&] { return laterEvents.closeRequests == 1; }));
+
+        const auto g = d.geometry(held);
+        d.click(g.x + g.w - 4, g.y + g.h - 4);  // a corner of the held window that no one covers
+        d.requestClose(held);
+        d.pause(0.4);
+        d.ui([&] {
+            EXPECT_TRUE(s.events.clicks.empty());
+            EXPECT_EQ(s.events.closeRequests, 0);
+            EXPECT_EQ(answer, 0);
+        });
+
+        d.clickWidget(d.ui([&] { return ReadBox(box).buttonWidgets.at(0); }));
+        ASSERT_TRUE(d.waitFor([&] { return answer == 1; }));
+        d.requestClose(held);
+        ASSERT_TRUE(d.waitFor([&] { return s.events.closeRequests == 1; })) << "let go";
+        d.ui([&] { s.host.hide(later); });
+    });
+}
+
 TEST(FltkBackend, WindowsDirectoryAnswersAsTheSystemCallDoes) {
     Session s;
     char big[64];

@@ -97,6 +97,17 @@ TEST(FltkProgram, ControlWindowMapsCentredAtItsSizeOverItsTiles) {
             }
         EXPECT_GT(checked, 3);
 
+        // Image1 lies on the surface with the labels; the frame and lblWARNING's border stay
+        // whole where the tile's corner reaches under them.
+        const auto tileColour = [&](Colour c) { return c == kNavy || c == kBlue || c == kBlack; };
+        const int top = g.y + menu;
+        for (int x = s.px(135) + 1; x < s.px(240); ++x)
+            EXPECT_FALSE(tileColour(d.pixel(g.x + x, top + s.px(4110) - 1)))
+                << "fraNUMBER's bottom edge at " << x;
+        for (int y = s.px(4185); y < s.px(4335); ++y)
+            EXPECT_EQ(d.pixel(g.x + s.px(180), top + y), kBlack)
+                << "lblWARNING's left edge at " << y;
+
         // The icon boxes show the icon: its red disc and its white cross.
         for (const char* box : {"Picture2", "Picture4"}) {
             const auto r = d.screenRect(d.ui([&] { return s.widget(s.control(), box); }));

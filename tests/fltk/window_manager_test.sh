@@ -9,6 +9,15 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 "$here/with_xvfb.sh" --screen 1024x768 -- bash -c '
     fail() { echo "FAIL: $*" >&2; exit 1; }
+    # A search dies of a window that goes while it looks (the program probes the manager with
+    # one): look again until one so titled is found.
+    find() {
+        for _ in $(seq 1 100); do
+            xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 | grep . && return 0
+            sleep 0.1
+        done
+        return 1
+    }
     work=$(mktemp -d)
     trap "kill \$wm \$app 2>/dev/null; rm -rf $work" EXIT
     echo "Theme=\"win95/default.theme\"" >"$work/theme"
@@ -16,7 +25,7 @@ here=$(cd "$(dirname "$0")" && pwd)
     for _ in $(seq 1 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.05; done
     sleep 1  # the manager announces itself before it has settled
     "$1" & app=$!
-    id=$(timeout 10 xdotool search --sync --onlyvisible --name "^Wuggle Errors v1.10.970806$" | head -n1)
+    id=$(find "^Wuggle Errors v1.10.970806$")
     [ -n "$id" ] || fail "the control window did not map"
     sleep 0.5
     read -r l r t b < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed "s/.*= //; s/,//g")
@@ -30,7 +39,7 @@ here=$(cd "$(dirname "$0")" && pwd)
     [ "$hints" = "0x3, 0x24, 0x1a, 0x0, 0x0" ] || fail "control window asks for $hints"
     eval "$(xdotool getwindowgeometry --shell "$id")"
     xdotool mousemove $((X + 20)) $((Y + 5)) key alt+a
-    about=$(timeout 10 xdotool search --sync --onlyvisible --name "^About Wuggle Errors . . .$" | head -n1)
+    about=$(find "^About Wuggle Errors . . .$")
     [ -n "$about" ] || fail "Alt+A did not open the about window"
     sleep 0.3
     hints=$(xprop -id "$about" _MOTIF_WM_HINTS | sed "s/.*= //")
@@ -42,7 +51,7 @@ here=$(cd "$(dirname "$0")" && pwd)
     xdotool search --onlyvisible --name "^About Wuggle Errors . . .$" >/dev/null ||
         fail "the window manager closed the about window"
     xdotool key Return
-    timeout 10 xdotool search --sync --onlyvisible --name "^Wuggle Errors v1.10.970806$" >/dev/null ||
+    find "^Wuggle Errors v1.10.970806$" >/dev/null ||
         fail "Excellent! did not bring the control window back"
     sleep 0.3
     xdotool key alt+F4

@@ -117,28 +117,36 @@ TEST_F(CrashDialogTest, ClosingWithoutDetailsResumesTheRun) {
 }
 
 // A platform whose caption bar and border are not the classic 405 twips keeps the two client
-// heights, so the short window still ends between cmdDETAILS and lblDETAILS.
-TEST(CrashDialogFrame, HeightsFollowTheClientAreaOnEveryFrame) {
+// heights, so the short window still ends between cmdDETAILS and lblDETAILS. A window manager
+// that starts, restarts or changes theme later changes the frame around the same client area;
+// the next height set follows the frame as it is then.
+TEST(CrashDialogFrame, HeightsFollowTheClientAreaWhateverTheFrameBecomes) {
     struct Case {
-        double frame;
-        double collapsed, expanded;
-    } cases[] = {{405, 1860, 4035}, {585, 2040, 4215}, {0, 1455, 3630}};
+        double atStart, beforePresenting, beforeDetails;
+    } cases[] = {{405, 405, 405}, {585, 585, 585}, {0, 0, 0},
+                 {0, 345, 345},   {0, 0, 345},     {345, 585, 0}};
     for (const Case& c : cases) {
         FakeHost host;
-        host.frameHeight = c.frame;
+        host.frameHeight = c.atStart;
         ui::Program program{host};
         program.Start();
         FakeHost::WindowState& dialog = host.window("frmBADERROR");
-        EXPECT_EQ(dialog.height, c.collapsed) << c.frame;
+        EXPECT_EQ(dialog.height, 1455 + c.atStart) << c.atStart;
         host.select("frmWUGGLE", "optSMALL");
         host.select("frmWUGGLE", "optSEC1");
         ASSERT_TRUE(host.click("frmWUGGLE", "cmdGO"));
+        // The platform keeps the client area and reports the outer height with the new frame.
+        dialog.height += c.beforePresenting - c.atStart;
         for (int i = 0; i < 10; ++i) host.script.push(testing_support::kMaxNext);
         ASSERT_TRUE(host.tick());
+        ASSERT_TRUE(dialog.visible);
+        dialog.height += c.beforeDetails - c.beforePresenting;
         ASSERT_TRUE(host.click("frmBADERROR", "cmdDETAILS"));
-        EXPECT_EQ(dialog.height, c.expanded) << c.frame;
+        EXPECT_EQ(dialog.height, 3630 + c.beforeDetails)
+            << c.atStart << " " << c.beforePresenting << " " << c.beforeDetails;
         ASSERT_TRUE(host.click("frmBADERROR", "cmdCLOSE"));
-        EXPECT_EQ(dialog.height, c.collapsed) << c.frame;
+        EXPECT_EQ(dialog.height, 1455 + c.beforeDetails)
+            << c.atStart << " " << c.beforePresenting << " " << c.beforeDetails;
     }
 }
 

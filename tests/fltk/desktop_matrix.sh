@@ -1,0 +1,310 @@
+#!/usr/bin/env bash
+# The program on the desktops people use: no window manager, IceWM, Openbox, Xfwm4 and Mutter
+# (in its X11 mode), each started before the program and 1 s after it, and Weston with
+# Xwayland. Each desktop runs on its own private server, all at once. On each: the control
+# window is centred by its outer size, the about window takes its place and gives it back,
+# the program ends cleanly when killed; with a scripted stream a box comes up, then the crash
+# dialog beside it, which is centred, has both client heights, does Details and Close while
+# the box is open and refuses the manager's close; then the box and its follow-up are answered.
+# Usage: desktop_matrix.sh WUGGLE SCRIPTED_WUGGLE
+set -uo pipefail
+wuggle=$1
+scripted=$2
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/xvfb.sh"
+results=$(mktemp -d)
+trap '[ -n "${KEEP:-}" ] || rm -rf "$results"' EXIT; [ -n "${KEEP:-}" ] && echo "logs in $results"
+
+# At 96 DPI: 15 twips to the pixel. The control window's client area is 389 px high below its
+# menu bar; the crash dialog's two client heights are 97 and 242 px.
+collapsed=97
+expanded=242
+
+case_body() {  # NAME WM WHEN WORK PHASE
+    local name=$1 wm=$2 when=$3 work=$4 phase=$5
+    wm_pid="" app=""  # not local: the exit trap reads them after the function returns
+    fail() { echo "FAIL [$name] (line ${BASH_LINENO[1]}): $*" >&2; exit 1; }
+    note() { echo "[$name] $*"; }
+    start_wm() {
+        case $wm in
+            none | weston) return 0 ;;  # Weston is the display server itself
+            icewm)
+                mkdir -p "$work/icewm"
+                echo 'Theme="win95/default.theme"' >"$work/icewm/theme"
+                ICEWM_PRIVCFG="$work/icewm" setsid icewm >"$work/wm.log" 2>&1 & ;;
+            openbox) HOME=$work setsid openbox >"$work/wm.log" 2>&1 & ;;
+            xfwm4) HOME=$work setsid dbus-run-session -- xfwm4 --compositor=off \
+                       >"$work/wm.log" 2>&1 & ;;
+            mutter) HOME=$work setsid dbus-run-session -- mutter --x11 --replace --sm-disable \
+                        >"$work/wm.log" 2>&1 & ;;
+        esac
+        wm_pid=$!
+        for _ in $(seq 1 200); do
+            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+            sleep 0.05
+        done
+        fail "$wm did not start: $(tail -3 "$work/wm.log")"
+    }
+    stop_wm() {
+        [ -n "$wm_pid" ] || return 0
+        # Its own session: the manager and whatever it started (a bus) end together.
+        kill -- -"$wm_pid" 2>/dev/null; wait "$wm_pid" 2>/dev/null; wm_pid=""
+    }
+    cleanup() { [ -n "$app" ] && kill -KILL "$app" 2>/dev/null; stop_wm; }
+    trap cleanup EXIT
+    window() {  # waits for a mapped window so titled; prints its id
+        # A search dies of a window that goes while it looks, as a starting manager's do.
+        local id
+        for _ in $(seq 1 100); do
+            id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)
+            [ -n "$id" ] && { echo "$id"; return 0; }
+            sleep 0.1
+        done
+        local seen="" w
+        for w in $(xdotool search --name "^$1\$" 2>/dev/null); do
+            seen+=" $w: $(xwininfo -id "$w" 2>/dev/null | sed -n 's/.*Map State: //p') $(xprop -id "$w" WM_STATE _NET_WM_STATE 2>/dev/null | tr -s "\n\t" "  ")"
+        done
+        fail "no window \"$1\" on screen${seen:+ (unmapped:$seen)}"
+    }
+    gone() {  # waits until no mapped window is so titled, twice in a row
+        local misses=0
+        for _ in $(seq 1 100); do
+            if xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; then
+                misses=0
+            else
+                misses=$((misses + 1))
+                [ $misses -ge 2 ] && return 0
+            fi
+            sleep 0.05
+        done
+        return 1
+    }
+    extents() {  # left right top bottom of the frame, 0 0 0 0 without one
+        local e
+        e=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ,)
+        [ "$wm" = none ] || [ -z "$e" ] && e="0 0 0 0"
+        echo "$e"
+    }
+    settled() {  # waits for the manager to frame the window, then for it to hold still
+        local last="" now
+        for _ in $(seq 1 60); do
+            now="$(extents "$1") $(xwininfo -id "$1" 2>/dev/null | grep Absolute | tr '\n' ' ')"
+            [ "$now" = "$last" ] && { [ "$wm" = none ] || [ "$wm" = weston ] || [ "$(extents "$1")" != "0 0 0 0" ]; } && return 0
+            last=$now
+            sleep 0.1
+        done
+    }
+    geometry() {  # X Y WIDTH HEIGHT of the client area on the root, as the server has it
+        local info
+        info=$(xwininfo -id "$1" 2>/dev/null) || fail "window $1 is gone"
+        X=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+        Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+        WIDTH=$(sed -n 's/.*Width: *//p' <<<"$info")
+        HEIGHT=$(sed -n 's/.*Height: *//p' <<<"$info")
+    }
+    centred() {  # ID WHAT: the outer rectangle is in the middle of the screen
+        # Under Wayland no client places its windows: the compositor's shell does, and the
+        # places Xwayland gives are within the compositor's frame window, not on the screen.
+        [ "$wm" = weston ] && return 0
+        local l r t b
+        read -r l r t b < <(extents "$1")
+        geometry "$1"
+        local ow=$((WIDTH + l + r)) oh=$((HEIGHT + t + b))
+        local dx=$(( (X - l) * 2 - (1024 - ow) )) dy=$(( (Y - t) * 2 - (768 - oh) ))
+        [ ${dx#-} -le 2 ] && [ ${dy#-} -le 2 ] ||
+            fail "$2: outer $ow x $oh at $((X - l)),$((Y - t)) is not centred (frame $l $r $t $b)"
+    }
+    click() {  # ID X Y: clicks a point of the window's client area
+        geometry "$1"
+        xdotool mousemove $((X + $2)) $((Y + $3)) click 1
+        sleep 0.15
+    }
+    start_app() {  # PROGRAM ARG...
+        "$@" & app=$!
+        if [ "$when" = after ]; then sleep 1; start_wm; fi
+    }
+    ends_cleanly() {
+        kill -TERM "$app"
+        for _ in $(seq 1 40); do kill -0 "$app" 2>/dev/null || break; sleep 0.05; done
+        kill -0 "$app" 2>/dev/null && fail "still running 2 s after it was killed"
+        wait "$app"; local status=$?
+        [ "$status" -eq 143 ] || fail "killed, it ended with status $status"
+        app=""
+    }
+    refuses_close() {  # ID TITLE: the manager's close (its button, Alt+F4) leaves it there
+        wmctrl -i -c "$1" 2>/dev/null
+        xdotool windowfocus "$1" 2>/dev/null; xdotool key alt+F4
+        sleep 0.4
+        xdotool search --onlyvisible --name "^$2\$" >/dev/null || fail "the manager closed \"$2\""
+        local actions
+        actions=$(xprop -id "$1" _NET_WM_ALLOWED_ACTIONS 2>/dev/null)
+        [[ "$actions" == *_NET_WM_ACTION_CLOSE* ]] && note "$2: the manager lists a close action it cannot carry out"
+        return 0
+    }
+
+    blank_icon() {  # a box offers no icon of its own, only one masked out whole
+        xprop -id "$1" _NET_WM_ICON 2>/dev/null | grep -q 'not found' || fail "a box has an icon"
+        xprop -id "$1" WM_HINTS 2>/dev/null | grep -q 'mask for icon' || fail "a box's icon has no mask"
+    }
+
+    [ "$when" = before ] && start_wm
+    if [ "$wm" = weston ]; then [ "$phase" = shipped ] || weston_body; return; fi
+
+    # The shipped program: centring, the about window and back, the end by a signal.
+    [ "$phase" = shipped ] && {
+    start_app "$wuggle"
+    local control about
+    control=$(window "Wuggle Errors v1.10.970806") || exit 1
+    settled "$control"
+    centred "$control" "control window"
+    click "$control" 20 8  # the About menu item
+    about=$(window "About Wuggle Errors . . .") || exit 1
+    gone "Wuggle Errors v1.10.970806" || fail "the control window stayed beside the about window"
+    settled "$about"
+    centred "$about" "about window"
+    refuses_close "$about" "About Wuggle Errors . . ."
+    click "$about" 230 393  # Excellent!
+    control=$(window "Wuggle Errors v1.10.970806") || exit 1
+    gone "About Wuggle Errors . . ." || fail "the about window stayed after its button"
+    ends_cleanly
+    echo "[$name] passed"
+    }
+
+    # The scripted program: box 15 at the first tick, the crash dialog at the second.
+    [ "$phase" = run ] || return 0
+    start_app "$scripted" 15 51
+    control=$(window "Wuggle Errors v1.10.970806") || exit 1
+    settled "$control"
+    geometry "$control"
+    local menu=$((HEIGHT - 389))
+    click "$control" 25 $((menu + 111))   # Small (1 to 10)
+    click "$control" 256 $((menu + 140))  # 1/4 Second
+    click "$control" 111 $((menu + 361))  # Go for it!
+    local box dialog
+    box=$(window "Fatal Error") || exit 1
+    dialog=$(window "MSPUB") || exit 1
+    blank_icon "$box"
+    settled "$dialog"
+    centred "$dialog" "crash dialog"
+    geometry "$dialog"
+    [ "$HEIGHT" -eq $collapsed ] || fail "collapsed client $HEIGHT px high, want $collapsed"
+    refuses_close "$dialog" MSPUB
+    click "$dialog" 350 77  # Details>>, with the box still open
+    sleep 0.3
+    geometry "$dialog"
+    [ "$HEIGHT" -eq $expanded ] || fail "expanded client $HEIGHT px high, want $expanded"
+    click "$dialog" 350 19  # Close
+    gone MSPUB || fail "Close did not put the dialog away while the box was open"
+    xdotool search --onlyvisible --name "^Fatal Error\$" >/dev/null || fail "the box went with the dialog"
+    geometry "$box"
+    click "$box" $(( (WIDTH - 237) / 2 + 118 )) $((HEIGHT - 23))  # Retry
+    local followup
+    followup=$(window "ERROR") || exit 1
+    geometry "$followup"
+    click "$followup" $((WIDTH / 2)) $((HEIGHT - 23))  # OK
+    gone ERROR || fail "the follow-up box was not answered"
+    gone "Fatal Error" || fail "the box was not answered"
+    ends_cleanly
+    echo "[$name] passed"
+}
+
+# Xwayland as Debian ships it takes no input through XTest (that needs libei): nothing can be
+# clicked or typed. What needs no input is checked: the windows map at their sizes, a run that
+# starts by itself brings up the box and then the crash dialog beside it at its collapsed
+# height, the dialogs refuse the compositor's close, and the program ends cleanly.
+weston_body() {
+    start_app "$wuggle"
+    control=$(window "Wuggle Errors v1.10.970806") || exit 1
+    geometry "$control"
+    [ "$WIDTH" -eq 446 ] || fail "control window $WIDTH px wide, want 446"
+    ends_cleanly
+    start_app "$scripted" --go 15 51
+    box=$(window "Fatal Error") || exit 1
+    dialog=$(window "MSPUB") || exit 1
+    settled "$dialog"
+    geometry "$dialog"
+    [ "$HEIGHT" -eq $collapsed ] || fail "collapsed client $HEIGHT px high, want $collapsed"
+    refuses_close "$dialog" MSPUB
+    xdotool search --onlyvisible --name "^Fatal Error\$" >/dev/null || fail "the box went"
+    ends_cleanly
+    echo "[$name] passed (no input under Xwayland: only what needs none)"
+}
+
+run_case() {  # NAME WM WHEN PHASE: one program on a server of its own
+    local work
+    work=$(mktemp -d)
+    (
+        if [ "$2" = weston ]; then
+            start_weston "$work" || exit 1
+            server=$weston_pid
+        else
+            start_xvfb "$work" 1024x768 96 -noreset || exit 1
+            server=$xvfb_pid
+        fi
+        ( case_body "$1" "$2" "$3" "$work" "$4" )
+        status=$?
+        kill "$server" 2>/dev/null
+        wait "$server" 2>/dev/null
+        exit $status
+    ) >"$results/$1.$4.log" 2>&1
+    echo $? >"$results/$1.$4.status"
+    rm -rf "$work"
+}
+
+# A Wayland session: Weston on its headless back end, with Xwayland for X programs. Weston
+# picks a free display number for Xwayland and says which in its log.
+start_weston() {
+    local work=$1
+    mkdir -m 700 "$work/runtime"
+    XDG_RUNTIME_DIR=$work/runtime weston --backend=headless-backend.so --xwayland \
+        --socket=wayland-wuggle --width=1024 --height=768 --idle-time=0 \
+        --log="$work/weston.log" >/dev/null 2>&1 &
+    weston_pid=$!
+    local display=""
+    for _ in $(seq 1 100); do
+        display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/weston.log" 2>/dev/null)
+        [ -n "$display" ] && break
+        sleep 0.05
+    done
+    if [ -z "$display" ]; then
+        echo "Weston did not start:" >&2
+        cat "$work/weston.log" >&2
+        return 1
+    fi
+    export DISPLAY=$display
+}
+
+cases=(none:none:before)
+for wm in icewm openbox xfwm4 mutter; do
+    cases+=("$wm-first:$wm:before" "$wm-late:$wm:after")
+done
+cases+=(weston:weston:before)
+# DESKTOPS="name ..." runs only those.
+if [ -n "${DESKTOPS:-}" ]; then
+    wanted=()
+    for c in "${cases[@]}"; do [[ " $DESKTOPS " == *" ${c%%:*} "* ]] && wanted+=("$c"); done
+    cases=("${wanted[@]}")
+fi
+for c in "${cases[@]}"; do
+    IFS=: read -r name wm when <<<"$c"
+    for phase in shipped run; do
+        run_case "$name" "$wm" "$when" "$phase" &
+    done
+done
+wait
+
+passed=0 failed=0
+for c in "${cases[@]}"; do
+    name=${c%%:*}
+    ok=1
+    for phase in shipped run; do
+        if [ "$(cat "$results/$name.$phase.status")" != 0 ]; then
+            ok=0
+            cat "$results/$name.$phase.log" >&2
+        fi
+        grep -h '^\[' "$results/$name.$phase.log" | grep -v passed || true
+    done
+    if [ $ok = 1 ]; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
+done
+echo "desktops: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
