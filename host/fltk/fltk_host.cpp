@@ -83,9 +83,6 @@ std::optional<std::string> OpenDisplay() {
         if (!name || !*name) return std::string("cannot open display (DISPLAY is not set)");
         return std::string("cannot open display \"") + name + "\"";
     }
-    // fontconfig reads its configuration while the toolkit opens the display, not before
-    // it is known that there is one.
-    LoadFontconfigEarly();
     AskAtomsTogether(display);
     fl_open_display(display);
     return std::nullopt;
@@ -494,9 +491,6 @@ void FltkHost::show(host::WindowId w) {
         native->show();  // raises it
         return;
     }
-    // Whatever the toolkit draws, it draws after this; fontconfig is the user-interface
-    // thread's alone from here on.
-    AwaitFontconfig();
     native->show();
     WatchFrameExtents(native);
     // The toolkit maps a window that would stick out of the screen at a place inside it, yet
@@ -521,8 +515,9 @@ void FltkHost::show(host::WindowId w) {
     }
 }
 
-// Opening a face (fontconfig's matching, the font file) is the slowest part of a first paint;
-// done here, it goes on while the server maps the window, and the paint finds it done.
+// Opening a face (fontconfig's matching, the font file; for the process's first face also
+// fontconfig's reading of its whole configuration) is the slowest part of a first paint; done
+// here, it goes on while the server maps the window, and the paint finds it done.
 void FltkHost::openFaces(Window& r) {
     for (const auto& [name, c] : r.controls) {
         switch (c->kind()) {

@@ -5,8 +5,6 @@
 #include <fontconfig/fontconfig.h>
 
 #include <deque>
-#include <system_error>
-#include <thread>
 
 namespace host::fltk {
 
@@ -28,39 +26,7 @@ std::string ResolveFamily(const std::string& face,
     return candidates.back();
 }
 
-namespace {
-
-// Joined on first use, or at the latest when the process ends normally.
-struct EarlyLoad {
-    std::thread thread;
-    ~EarlyLoad() {
-        if (thread.joinable()) thread.join();
-    }
-};
-EarlyLoad& Early() {
-    static EarlyLoad load;
-    return load;
-}
-
-}  // namespace
-
-void LoadFontconfigEarly() {
-    EarlyLoad& load = Early();
-    if (load.thread.joinable()) return;
-    try {
-        load.thread = std::thread([] { FcInit(); });
-    } catch (const std::system_error&) {
-        // No thread to be had: fontconfig loads on first use, as it would anyway.
-    }
-}
-
-void AwaitFontconfig() {
-    EarlyLoad& load = Early();
-    if (load.thread.joinable()) load.thread.join();
-}
-
 bool FamilyInstalled(const std::string& family) {
-    AwaitFontconfig();
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, static_cast<char*>(nullptr));
@@ -108,14 +74,11 @@ void DrawWithoutAntialiasing() {
 }  // namespace
 
 Fl_Font FontTable::font(const host::Font& f) {
+    DrawWithoutAntialiasing();
     const bool bold = f.weight >= 600;
     const auto key = std::make_pair(f.face, bold);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
 
-    // Nothing here may touch fontconfig before the early reading is done: asked while it
-    // runs, fontconfig would read its whole configuration a second time on this thread.
-    AwaitFontconfig();
-    DrawWithoutAntialiasing();
     auto fam = families_.find(f.face);
     if (fam == families_.end())
         fam = families_.emplace(f.face, ResolveFamily(f.face, FamilyInstalled)).first;

@@ -24,15 +24,6 @@ std::string ResolveFamily(const std::string& face,
 // Whether fontconfig knows a font of exactly this family.
 bool FamilyInstalled(const std::string& family);
 
-// fontconfig reads its whole configuration the first time it is asked anything, which takes
-// about as long as the toolkit takes to open the display. This starts that reading on a helper
-// thread (OpenDisplay calls it, once there is a display). Until AwaitFontconfig has returned,
-// nothing on the user-interface thread may touch fontconfig or Xft: every way there (a face
-// registered or looked up, a window shown) waits for it first, and the process's end joins it.
-void LoadFontconfigEarly();
-// Returns once the early reading, if one was started, is done.
-void AwaitFontconfig();
-
 // The point size a font takes when its size is not given: the dialog font's.
 constexpr double kDialogFontPoints = 8.0;
 
