@@ -91,6 +91,9 @@ class WindowEvents {
     // The window's surface needs repainting: the handler draws with drawPicture.
     virtual void onPaint() = 0;
     virtual void onCloseRequest() = 0;
+    // Another program destroyed the window while it was shown. The backend has it ready
+    // again, hidden, with every control as it was; left alone, it stays hidden.
+    virtual void onDestroyed() {}
 };
 
 using WindowId = int;

@@ -18,6 +18,10 @@ void CrashDialog::onClick(const std::string& control) {
     }
 }
 
+void CrashDialog::onDestroyed() {
+    cmdCLOSE_Click();
+}
+
 void CrashDialog::Form_Load() {
     const host::WindowId me = window();
     host_.setControlCaption(me, "lblBADERROR", CrashMainText());

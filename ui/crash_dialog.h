@@ -26,6 +26,8 @@ class CrashDialog : public Form {
     explicit CrashDialog(Program& program);
 
     void onClick(const std::string& control) override;
+    // A dialog that someone else destroyed counts as closed, so the run goes on.
+    void onDestroyed() override;
 
     // Called by a matching tick: shows the dialog without waiting and stops the ticks.
     void PresentCrashDialog();

@@ -17,6 +17,10 @@ host::WindowId Form::window() {
     return *window_;
 }
 
+void Form::onDestroyed() {
+    host_.show(window());
+}
+
 void CentreOnScreen(host::Host& host, host::WindowId window) {
     const float width = static_cast<float>(host.width(window));
     const float left = (static_cast<float>(host.screenWidth()) - width) / 2.0f;

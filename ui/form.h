@@ -28,6 +28,8 @@ class Form : public host::WindowEvents {
     void onTick(const std::string&) override {}
     void onPaint() override {}
     void onCloseRequest() override {}
+    // A window that someone else destroyed comes back as it was.
+    void onDestroyed() override;
 
   protected:
     virtual void Form_Load() {}

@@ -16,88 +16,9 @@
 #include "host/fltk/classic_look.h"
 #include "host/fltk/message_box.h"
 #include "host/fltk/text.h"
+#include "host/fltk/window_watch.h"
 
 namespace host::fltk {
-
-namespace {
-
-// The toolkit, and the window-manager code after it, ask the server for these atoms one at a
-// time as the display opens and the first window goes up: a round trip each. Asked for here
-// all in one, Xlib keeps the answers, and those later lookups are answered without the server.
-void AskAtomsTogether(Display* display) {
-    static const char* const kNames[] = {
-        "WM_DELETE_WINDOW",
-        "WM_PROTOCOLS",
-        "_MOTIF_WM_HINTS",
-        "TARGETS",
-        "CLIPBOARD",
-        "TIMESTAMP",
-        "PRIMARY_TIMESTAMP",
-        "CLIPBOARD_TIMESTAMP",
-        "XdndAware",
-        "XdndSelection",
-        "XdndEnter",
-        "XdndTypeList",
-        "XdndPosition",
-        "XdndLeave",
-        "XdndDrop",
-        "XdndStatus",
-        "XdndActionCopy",
-        "XdndFinished",
-        "text/uri-list",
-        "text/plain;charset=UTF-8",
-        "text/plain;charset=utf-8",
-        "text/plain",
-        "TEXT",
-        "COMPOUND_TEXT",
-        "UTF8_STRING",
-        "image/bmp",
-        "image/png",
-        "INCR",
-        "_NET_WM_PID",
-        "_NET_WM_NAME",
-        "_NET_WM_ICON_NAME",
-        "_NET_SUPPORTING_WM_CHECK",
-        "_NET_WM_STATE",
-        "_NET_WM_STATE_FULLSCREEN",
-        "_NET_WM_FULLSCREEN_MONITORS",
-        "_NET_WORKAREA",
-        "_NET_WM_ICON",
-        "_NET_ACTIVE_WINDOW",
-        "_NET_FRAME_EXTENTS",
-        "_NET_REQUEST_FRAME_EXTENTS",
-        "_NET_WM_WINDOW_TYPE",
-        "_NET_WM_WINDOW_TYPE_DIALOG",
-    };
-    constexpr int kCount = static_cast<int>(sizeof kNames / sizeof kNames[0]);
-    Atom atoms[kCount];
-    XInternAtoms(display, const_cast<char**>(kNames), kCount, False, atoms);
-}
-
-}  // namespace
-
-std::optional<std::string> OpenDisplay() {
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) {
-        const char* name = XDisplayName(nullptr);
-        if (!name || !*name) return std::string("cannot open display (DISPLAY is not set)");
-        return std::string("cannot open display \"") + name + "\"";
-    }
-    AskAtomsTogether(display);
-    fl_open_display(display);
-    return std::nullopt;
-}
-
-double DisplayDpi() {
-    if (!fl_display) return 96.0;
-    if (const char* resource = XGetDefault(fl_display, "Xft", "dpi")) {
-        const double dpi = std::strtod(resource, nullptr);
-        if (dpi > 0) return dpi;
-    }
-    const int mm = DisplayWidthMM(fl_display, fl_screen);
-    if (mm <= 0) return 96.0;
-    return DisplayWidth(fl_display, fl_screen) * 25.4 / mm;
-}
 
 struct FltkHost::Timer {
     Window* window = nullptr;
@@ -216,6 +137,7 @@ FltkHost::FltkHost(core::RandomSource& random)
 FltkHost::~FltkHost() {
     Fl::remove_system_handler(onSystemEvent);
     for (auto& w : windows_) {
+        UnwatchWindow(w->native.get());
         Fl::remove_timeout(settlePosition, w.get());
         for (auto& t : w->timers) Fl::remove_timeout(onTimer, t.second.get());
     }
@@ -240,15 +162,11 @@ unsigned FltkHost::windowsDirectory(char* buffer, unsigned size) {
 }
 
 double FltkHost::screenWidth() {
-    int x = 0, y = 0, w = 0, h = 0;
-    Fl::screen_xywh(x, y, w, h, 0);
-    return scale_.twips(w);
+    return scale_.twips(ProgramScreen().w);
 }
 
 double FltkHost::screenHeight() {
-    int x = 0, y = 0, w = 0, h = 0;
-    Fl::screen_xywh(x, y, w, h, 0);
-    return scale_.twips(h);
+    return scale_.twips(ProgramScreen().h);
 }
 
 host::WindowId FltkHost::createWindow(const host::FormSpec& design, host::WindowEvents& events) {
@@ -513,6 +431,15 @@ void FltkHost::show(host::WindowId w) {
         r.settleTries = 0;
         Fl::add_timeout(0.02, settlePosition, &r);
     }
+    watch(r);
+}
+
+void FltkHost::watch(Window& r) {
+    Window* self = &r;
+    WatchWindow(
+        r.native.get(),
+        WatchHandlers{[self] { self->events->onDestroyed(); },
+                      [self] { BringOntoScreen(self->native.get(), self->host->frameOf(*self)); }});
 }
 
 // Opening a face (fontconfig's matching, the font file; for the process's first face also
@@ -564,6 +491,7 @@ void FltkHost::settlePosition(void* data) {
 }
 
 void FltkHost::hide(host::WindowId w) {
+    UnwatchWindow(win(w).native.get());
     win(w).native->hide();
 }
 
@@ -579,7 +507,8 @@ void FltkHost::setCaption(host::WindowId w, const std::string& caption) {
 void FltkHost::setLeft(host::WindowId w, double twips) {
     Window& r = win(w);
     const FrameExtents f = frameOf(r);
-    r.wantLeft = scale_.px(twips);
+    // The program's coordinates start at the corner of the screen it runs on.
+    r.wantLeft = ProgramScreen().x + scale_.px(twips);
     r.placedWith = f;
     r.native->position(*r.wantLeft + f.left, r.native->y());
 }
@@ -587,7 +516,7 @@ void FltkHost::setLeft(host::WindowId w, double twips) {
 void FltkHost::setTop(host::WindowId w, double twips) {
     Window& r = win(w);
     const FrameExtents f = frameOf(r);
-    r.wantTop = scale_.px(twips);
+    r.wantTop = ProgramScreen().y + scale_.px(twips);
     r.placedWith = f;
     r.native->position(r.native->x(), *r.wantTop + f.top);
 }
@@ -602,12 +531,12 @@ void FltkHost::setHeight(host::WindowId w, double twips) {
 
 double FltkHost::left(host::WindowId w) {
     Window& r = win(w);
-    return scale_.twips(r.native->x() - frameOf(r).left);
+    return scale_.twips(r.native->x() - frameOf(r).left - ProgramScreen().x);
 }
 
 double FltkHost::top(host::WindowId w) {
     Window& r = win(w);
-    return scale_.twips(r.native->y() - frameOf(r).top);
+    return scale_.twips(r.native->y() - frameOf(r).top - ProgramScreen().y);
 }
 
 double FltkHost::width(host::WindowId w) {
