@@ -11,6 +11,7 @@
 #include "host/win32/dpi.h"
 #include "host/win32/win32_host.h"
 #include "tests/win32/win32_driver.h"
+#include "ui/layout_rows.h"
 
 namespace {
 
@@ -37,10 +38,7 @@ host::FormSpec DialogWithTimer() {
     design.clientWidth = 5955;
     design.clientHeight = 3630;
     design.controlBox = false;
-    host::ControlSpec timer;
-    timer.name = "Timer1";
-    timer.kind = host::ControlKind::Timer;
-    design.controls.push_back(timer);
+    design.controls = {ui::layout::Timer("Timer1")};
     return design;
 }
 
