@@ -120,6 +120,9 @@ class WindowEvents {
     // The window's surface needs repainting: the background under the controls.
     virtual void onPaint(Canvas& canvas) = 0;
     virtual void onCloseRequest() = 0;
+    // Another program destroyed the window while it was shown. The backend has it ready
+    // again, hidden, with every control as it was; left alone, it stays hidden.
+    virtual void onDestroyed() {}
 };
 
 using WindowId = int;

@@ -13,6 +13,10 @@ CrashDialog::CrashDialog(Program& program) : Form(program, CrashDialogLayout()) 
             {"cmdCLOSE", Event::Click, [this] { cmdCLOSE_Click(); }}});
 }
 
+void CrashDialog::onDestroyed() {
+    cmdCLOSE_Click();
+}
+
 void CrashDialog::Form_Load() {
     const host::WindowId me = window();
     host_.setControlCaption(me, "lblBADERROR", CrashMainText());

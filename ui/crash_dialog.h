@@ -25,6 +25,9 @@ class CrashDialog : public Form {
 
     explicit CrashDialog(Program& program);
 
+    // A dialog that someone else destroyed counts as closed, so the run goes on.
+    void onDestroyed() override;
+
     // Called by a matching tick: shows the dialog without waiting and stops the ticks.
     void PresentCrashDialog();
 

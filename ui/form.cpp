@@ -66,6 +66,10 @@ void Form::dispatch(const std::string& control, Event event) {
     }
 }
 
+void Form::onDestroyed() {
+    host_.show(window());
+}
+
 void CentreOnScreen(host::Host& host, host::WindowId window) {
     const float width = static_cast<float>(host.width(window));
     const float left = (static_cast<float>(host.screenWidth()) - width) / 2.0f;

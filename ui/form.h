@@ -45,6 +45,8 @@ class Form : public host::WindowEvents {
     // the window manager is not theirs to grant.
     void onPaint(host::Canvas&) override {}
     void onCloseRequest() override {}
+    // A window that someone else destroyed comes back as it was.
+    void onDestroyed() override;
 
   protected:
     // Called once by each form's constructor.

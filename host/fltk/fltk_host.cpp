@@ -16,30 +16,9 @@
 #include "host/fltk/classic_look.h"
 #include "host/fltk/message_box.h"
 #include "host/fltk/text.h"
+#include "host/fltk/window_watch.h"
 
 namespace host::fltk {
-
-std::optional<std::string> OpenDisplay() {
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) {
-        const char* name = XDisplayName(nullptr);
-        if (!name || !*name) return std::string("cannot open display (DISPLAY is not set)");
-        return std::string("cannot open display \"") + name + "\"";
-    }
-    fl_open_display(display);
-    return std::nullopt;
-}
-
-double DisplayDpi() {
-    if (!fl_display) return 96.0;
-    if (const char* resource = XGetDefault(fl_display, "Xft", "dpi")) {
-        const double dpi = std::strtod(resource, nullptr);
-        if (dpi > 0) return dpi;
-    }
-    const int mm = DisplayWidthMM(fl_display, fl_screen);
-    if (mm <= 0) return 96.0;
-    return DisplayWidth(fl_display, fl_screen) * 25.4 / mm;
-}
 
 struct FltkHost::Timer {
     Window* window = nullptr;
@@ -170,6 +149,7 @@ FltkHost::FltkHost(core::RandomSource& random)
 FltkHost::~FltkHost() {
     Fl::remove_system_handler(onSystemEvent);
     for (auto& w : windows_) {
+        UnwatchWindow(w->native.get());
         Fl::remove_timeout(settlePosition, w.get());
         for (auto& t : w->timers) Fl::remove_timeout(onTimer, t.second.get());
     }
@@ -195,15 +175,11 @@ unsigned FltkHost::windowsDirectory(char* buffer, unsigned size) {
 }
 
 double FltkHost::screenWidth() {
-    int x = 0, y = 0, w = 0, h = 0;
-    Fl::screen_xywh(x, y, w, h, 0);
-    return scale_.twips(w);
+    return scale_.twips(ProgramScreen().w);
 }
 
 double FltkHost::screenHeight() {
-    int x = 0, y = 0, w = 0, h = 0;
-    Fl::screen_xywh(x, y, w, h, 0);
-    return scale_.twips(h);
+    return scale_.twips(ProgramScreen().h);
 }
 
 host::WindowId FltkHost::createWindow(const host::FormSpec& design, host::WindowEvents& events) {
@@ -461,6 +437,15 @@ void FltkHost::show(host::WindowId w) {
         r.settleTries = 0;
         Fl::add_timeout(0.02, settlePosition, &r);
     }
+    watch(r);
+}
+
+void FltkHost::watch(Window& r) {
+    Window* self = &r;
+    WatchWindow(
+        r.native.get(),
+        WatchHandlers{[self] { self->events->onDestroyed(); },
+                      [self] { BringOntoScreen(self->native.get(), self->host->frameOf(*self)); }});
 }
 
 void FltkHost::settlePosition(void* data) {
@@ -493,6 +478,7 @@ void FltkHost::settlePosition(void* data) {
 }
 
 void FltkHost::hide(host::WindowId w) {
+    UnwatchWindow(win(w).native.get());
     win(w).native->hide();
 }
 
@@ -508,7 +494,8 @@ void FltkHost::setCaption(host::WindowId w, const std::string& caption) {
 void FltkHost::setLeft(host::WindowId w, double twips) {
     Window& r = win(w);
     const FrameExtents f = frameOf(r);
-    r.wantLeft = scale_.px(twips);
+    // The program's coordinates start at the corner of the screen it runs on.
+    r.wantLeft = ProgramScreen().x + scale_.px(twips);
     r.placedWith = f;
     r.native->position(*r.wantLeft + f.left, r.native->y());
 }
@@ -516,7 +503,7 @@ void FltkHost::setLeft(host::WindowId w, double twips) {
 void FltkHost::setTop(host::WindowId w, double twips) {
     Window& r = win(w);
     const FrameExtents f = frameOf(r);
-    r.wantTop = scale_.px(twips);
+    r.wantTop = ProgramScreen().y + scale_.px(twips);
     r.placedWith = f;
     r.native->position(r.native->x(), *r.wantTop + f.top);
 }
@@ -531,12 +518,12 @@ void FltkHost::setHeight(host::WindowId w, double twips) {
 
 double FltkHost::left(host::WindowId w) {
     Window& r = win(w);
-    return scale_.twips(r.native->x() - frameOf(r).left);
+    return scale_.twips(r.native->x() - frameOf(r).left - ProgramScreen().x);
 }
 
 double FltkHost::top(host::WindowId w) {
     Window& r = win(w);
-    return scale_.twips(r.native->y() - frameOf(r).top);
+    return scale_.twips(r.native->y() - frameOf(r).top - ProgramScreen().y);
 }
 
 double FltkHost::width(host::WindowId w) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "host/fltk/display.h"
 #include "host/fltk/fonts.h"
 #include "host/fltk/picture_images.h"
 #include "host/fltk/units.h"
@@ -19,14 +20,6 @@
 #include "host/host.h"
 
 namespace host::fltk {
-
-// Opens the X display for the toolkit. On failure it returns the one line to print
-// ("cannot open display ...") and opens nothing.
-std::optional<std::string> OpenDisplay();
-
-// The display's density: the Xft.dpi resource where the desktop sets one, else the screen's
-// physical size.
-double DisplayDpi();
 
 class FltkHost : public host::Host {
   public:
@@ -93,6 +86,7 @@ class FltkHost : public host::Host {
     void frameChanged(Window& w);
     static int onSystemEvent(void* event, void* data);
     void place(Window& w);
+    void watch(Window& w);
     void arm(Timer& t);
     static void onTimer(void* data);
     static void settlePosition(void* data);

@@ -12,8 +12,10 @@
 #include "host/fltk/box_modality.h"
 #include "host/fltk/caption_icon.h"
 #include "host/fltk/classic_look.h"
+#include "host/fltk/display.h"
 #include "host/fltk/text.h"
 #include "host/fltk/widgets.h"
+#include "host/fltk/window_watch.h"
 
 #ifdef None  // X11's macro, pulled in by the toolkit
 #undef None
@@ -76,11 +78,19 @@ class BoxWindow : public Fl_Double_Window {
         }
         draw_children();
     }
+    ~BoxWindow() override { UnwatchWindow(this); }
     int answer = 0;
 
   private:
     int closeAnswer_;
 };
+
+// A box that someone else destroys counts as answered with its first button, as Enter would
+// answer it; one that a smaller screen leaves out of sight is centred on it again.
+void WatchBox(BoxWindow* box, int firstAnswer, const FrameExtents& frame) {
+    WatchWindow(box, WatchHandlers{[box, firstAnswer] { box->answer = firstAnswer; },
+                                   [box, frame] { BringOntoScreen(box, frame); }});
+}
 
 }  // namespace
 
@@ -94,8 +104,8 @@ core::BoxAnswer RunMessageBox(const std::string& text, core::BoxStyle style,
     Fl_RGB_Image* icon = kind.icon ? box.images.image(*kind.icon) : nullptr;
     const int iconW = icon ? icon->w() : 0, iconH = icon ? icon->h() : 0;
 
-    int sx = 0, sy = 0, sw = 0, sh = 0;
-    Fl::screen_xywh(sx, sy, sw, sh, 0);
+    const ScreenArea screen = ProgramScreen();
+    const int sx = screen.x, sy = screen.y, sw = screen.w, sh = screen.h;
 
     const host::Font dialogFont{};
     Look textLook;
@@ -157,11 +167,13 @@ core::BoxAnswer RunMessageBox(const std::string& text, core::BoxStyle style,
     ApplyWindowFunctions(win.get(), kind.closeAnswer != 0);
     MarkAsDialog(win.get());
     BlankCaptionIcon(win.get());
+    WatchBox(win.get(), kind.buttons.front().answer, box.frame);
     buttons.front()->take_focus();
     fl_beep(kind.beep);
 
     while (win->answer == 0 && win->shown()) Fl::wait();
     const int answer = win->answer != 0 ? win->answer : kind.buttons.front().answer;
+    UnwatchWindow(win.get());
     win->hide();
     return static_cast<core::BoxAnswer>(answer);
 }

@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kFirstControlId = 100;  // clear of IDOK and IDCANCEL, which keys send
 constexpr int kFirstMenuId = 1000;
+constexpr UINT kBringBack = WM_APP + 1;  // posted to a shown window that someone else hid
 constexpr const wchar_t* kContainerClass = L"Wuggle.Container";
 
 void RegisterClassOnce(const std::wstring& name, WNDPROC proc, HICON icon) {
@@ -347,8 +348,14 @@ HWND FormWindow::controlHandle(const std::string& control) const {
 }
 
 void FormWindow::show() {
+    shownByProgram_ = true;
     ShowWindow(hwnd_, SW_SHOW);
     UpdateWindow(hwnd_);
+}
+
+void FormWindow::hide() {
+    shownByProgram_ = false;
+    ShowWindow(hwnd_, SW_HIDE);
 }
 
 void FormWindow::setCaption(const std::string& caption) {
@@ -876,6 +883,37 @@ LRESULT FormWindow::handle(Surface& surface, HWND hwnd, UINT message, WPARAM wp,
             return 0;
         case WM_CLOSE:
             events_.onCloseRequest();
+            return 0;
+        case WM_WINDOWPOSCHANGED:
+            // Another program can hide a window, or minimise one that has no button for it;
+            // a window the program shows comes back, once the change is done, so that a run
+            // never waits on a window nobody sees.
+            if (shownByProgram_ &&
+                ((reinterpret_cast<const WINDOWPOS*>(lp)->flags & SWP_HIDEWINDOW) ||
+                 IsIconic(hwnd)))
+                PostMessageW(hwnd, kBringBack, 0, 0);
+            return DefWindowProcW(hwnd, message, wp, lp);
+        case WM_DISPLAYCHANGE:
+            // The screen changed size: a shown window that no longer shares a pixel with it is
+            // centred on it by its outer size, as at its presentation; one still in sight stays.
+            if (shownByProgram_) {
+                RECT outer{};
+                GetWindowRect(hwnd, &outer);
+                const RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN),
+                                  GetSystemMetrics(SM_CYSCREEN)};
+                RECT common{};
+                if (!IntersectRect(&common, &outer, &screen)) {
+                    const int w = outer.right - outer.left, h = outer.bottom - outer.top;
+                    SetWindowPos(hwnd, nullptr, (screen.right - w) / 2, (screen.bottom - h) / 2, 0,
+                                 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+                }
+            }
+            return DefWindowProcW(hwnd, message, wp, lp);
+        case kBringBack:
+            if (shownByProgram_ && (IsIconic(hwnd) || !IsWindowVisible(hwnd))) {
+                ShowWindow(hwnd, IsIconic(hwnd) ? SW_RESTORE : SW_SHOW);
+                SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+            }
             return 0;
         case WM_ACTIVATE:
             if (LOWORD(wp) == WA_INACTIVE) {

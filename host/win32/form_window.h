@@ -30,7 +30,7 @@ class FormWindow {
     UINT dpi() const { return dpi_; }
 
     void show();
-    void hide() { ShowWindow(hwnd_, SW_HIDE); }
+    void hide();
     // The whole window's height, caption, border and menu bar included; the width stays.
     void setOuterHeight(double twips);
     void setCaption(const std::string& caption);
@@ -117,6 +117,8 @@ class FormWindow {
     bool destroying_ = false;
     bool ownCaption_ = false;
     bool active_ = false;
+    // Shown by the program: hidden or minimised by anyone else, it comes back.
+    bool shownByProgram_ = false;
 };
 
 }  // namespace host::win32

@@ -41,7 +41,10 @@ void XUser::bringForward(const TopWindow& w) {
 }
 
 void XUser::click(int x, int y) {
-    XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
+    // Onto the user's own screen, which need not be the one the pointer is on: a warp to its
+    // root crosses screens, where a faked motion stays on the pointer's screen.
+    XWarpPointer(display_, 0, DefaultRootWindow(display_), 0, 0, 0, 0, x, y);
+    XSync(display_, False);
     XTestFakeButtonEvent(display_, 1, True, CurrentTime);
     XTestFakeButtonEvent(display_, 1, False, CurrentTime);
     XSync(display_, False);

@@ -5,9 +5,11 @@
 #include <FL/Fl_PNG_Image.H>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 
+#include "host/fltk/display.h"
 #include "host/fltk/fonts.h"
 #include "host/fltk/message_box.h"
 #include "host/fltk/picture_images.h"
@@ -47,6 +49,36 @@ TEST(FltkUnits, TwipsPixelsAndPointsAtEveryDensity) {
     EXPECT_DOUBLE_EQ(Scale(192).pictureFactor(), 2.0);
     EXPECT_EQ(Scale(96).metric(1), 1);
     EXPECT_EQ(Scale(192).metric(11), 22);
+}
+
+// The density resource as the font library would find it, from the server's string only.
+TEST(FltkDisplay, DensityResourceFromTheServersStringOnly) {
+    const struct {
+        const char* resources;
+        std::optional<std::string> dpi;
+    } cases[] = {
+        {"Xft.dpi:\t192\nXft.antialias:\t1\n", "192"},
+        {"*dpi: 144\n", "144"},
+        {"Xcursor.size: 24\n", std::nullopt},
+        {"", std::nullopt},
+        // A directive is dropped, never followed: an include would read a file.
+        {"#include \"/etc/passwd\"\nXft.dpi: 120\n", "120"},
+        {"#define Xft.dpi 300\n", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(host::fltk::ResourceIn(c.resources, "Xft", "dpi"), c.dpi) << c.resources;
+}
+
+// A window counts as off the screen only when no pixel of it is left on it.
+TEST(FltkDisplay, WhollyOutsideOnlyWhenNothingIsLeftOnTheScreen) {
+    const host::fltk::ScreenArea screen{0, 0, 640, 480};
+    EXPECT_FALSE(host::fltk::WhollyOutside(screen, 600, 400, 300, 200));
+    EXPECT_FALSE(host::fltk::WhollyOutside(screen, -299, -199, 300, 200));
+    EXPECT_TRUE(host::fltk::WhollyOutside(screen, 640, 0, 300, 200));
+    EXPECT_TRUE(host::fltk::WhollyOutside(screen, 0, 480, 300, 200));
+    EXPECT_TRUE(host::fltk::WhollyOutside(screen, -300, 0, 300, 200));
+    EXPECT_TRUE(
+        host::fltk::WhollyOutside(host::fltk::ScreenArea{640, 0, 800, 600}, 0, 0, 640, 480));
 }
 
 TEST(FltkText, LineBreaksBecomeTheToolkitsAndNothingElseChanges) {

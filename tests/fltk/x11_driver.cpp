@@ -86,6 +86,32 @@ void Driver::requestClose(Fl_Window* window) {
     XSync(display_, False);
 }
 
+void Driver::destroyWindow(Fl_Window* window) {
+    XDestroyWindow(display_, ui([&] { return fl_xid(window); }));
+    XSync(display_, False);
+}
+
+void Driver::unmapWindow(Fl_Window* window) {
+    XUnmapWindow(display_, ui([&] { return fl_xid(window); }));
+    XSync(display_, False);
+}
+
+void Driver::iconifyWindow(Fl_Window* window) {
+    XIconifyWindow(display_, ui([&] { return fl_xid(window); }), DefaultScreen(display_));
+    XSync(display_, False);
+}
+
+void Driver::raiseWindow(Fl_Window* window) {
+    XRaiseWindow(display_, ui([&] { return fl_xid(window); }));
+    XSync(display_, False);
+}
+
+bool Driver::viewable(Fl_Window* window) {
+    const ::Window xid = ui([&] { return window->shown() ? fl_xid(window) : 0; });
+    XWindowAttributes a{};
+    return xid && XGetWindowAttributes(display_, xid, &a) && a.map_state == IsViewable;
+}
+
 host::Colour Driver::pixel(int x, int y) {
     XImage* image =
         XGetImage(display_, DefaultRootWindow(display_), x, y, 1, 1, AllPlanes, ZPixmap);

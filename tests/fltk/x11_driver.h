@@ -54,6 +54,14 @@ class Driver {
     // What the window manager's close box sends.
     void requestClose(Fl_Window* window);
 
+    // What another program can do to a window, from the driver's own connection.
+    void destroyWindow(Fl_Window* window);
+    void unmapWindow(Fl_Window* window);
+    void iconifyWindow(Fl_Window* window);  // asks the window manager, as a minimise button
+    void raiseWindow(Fl_Window* window);
+    // Whether the server shows the window: mapped, and every window around it mapped too.
+    bool viewable(Fl_Window* window);
+
     host::Colour pixel(int x, int y);
     // The pixels of a rectangle of the screen, row by row.
     std::vector<host::Colour> pixels(const Rect& r);

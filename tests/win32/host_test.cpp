@@ -162,6 +162,49 @@ TEST(Win32HostWindow, WithoutAControlBoxNoCaptionButtonAndCloseRequestsCloseNoth
     EXPECT_TRUE(IsWindow(hwnd) && host.isVisible(w));
 }
 
+// Another program hides or minimises a window that the program shows: it comes back, visible
+// and restored. One the program hides itself stays hidden.
+TEST(Win32HostWindow, HiddenOrMinimisedByOthersComesBack) {
+    host::win32::Win32Host host;
+    CountingEvents events;
+    const host::WindowId w = host.createWindow(DialogWithTimer(), events);
+    host.show(w);
+    HWND hwnd = host.windowHandle("frmTEST");
+    for (int how : {SW_HIDE, SW_MINIMIZE, SW_SHOWMINNOACTIVE}) {
+        ShowWindow(hwnd, how);
+        EXPECT_TRUE(!IsWindowVisible(hwnd) || IsIconic(hwnd)) << how;
+        EXPECT_TRUE(PumpUntil([&] { return IsWindowVisible(hwnd) && !IsIconic(hwnd); }, 2000))
+            << "still away after ShowWindow " << how;
+    }
+    host.hide(w);
+    PumpFor(300);
+    EXPECT_FALSE(IsWindowVisible(hwnd));
+}
+
+// After a change of screen size, a window left wholly off the screen is centred on it again;
+// one with any part still on the screen stays where it is.
+TEST(Win32HostWindow, AScreenChangeBringsBackOnlyAWindowWhollyOffTheScreen) {
+    host::win32::Win32Host host;
+    CountingEvents events;
+    const host::WindowId w = host.createWindow(DialogWithTimer(), events);
+    host.show(w);
+    HWND hwnd = host.windowHandle("frmTEST");
+    const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
+    auto outer = [&] {
+        RECT r{};
+        GetWindowRect(hwnd, &r);
+        return r;
+    };
+    SetWindowPos(hwnd, nullptr, sw - 20, sh - 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    SendMessageW(hwnd, WM_DISPLAYCHANGE, 32, MAKELPARAM(sw, sh));
+    EXPECT_EQ(outer().left, sw - 20) << "partly on the screen, it stays";
+    SetWindowPos(hwnd, nullptr, sw + 10, 5, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    SendMessageW(hwnd, WM_DISPLAYCHANGE, 32, MAKELPARAM(sw, sh));
+    const RECT r = outer();
+    EXPECT_NEAR(r.left, (sw - (r.right - r.left)) / 2, 1);
+    EXPECT_NEAR(r.top, (sh - (r.bottom - r.top)) / 2, 1);
+}
+
 // The catalogue's directory query through the real GetWindowsDirectoryA gives the directory
 // that the system itself announces.
 TEST(Win32HostWindowsDirectory, IsTheDirectoryTheSystemReports) {

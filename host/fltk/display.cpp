@@ -1,0 +1,138 @@
+#include "host/fltk/display.h"
+
+#include <FL/Fl.H>
+#include <FL/x.H>
+#include <X11/Xlib.h>
+#include <X11/Xresource.h>
+#include <X11/extensions/Xinerama.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+namespace host::fltk {
+
+namespace {
+
+constexpr int kErrorsReported = 10;
+int errorsSeen = 0;
+
+// A window that another program destroys, or one going away while the toolkit still draws
+// into it, answers the requests already sent with errors; none is worth ending a run over.
+// The first few are reported, as the toolkit reports them, and the run goes on.
+int OnProtocolError(Display*, XErrorEvent* e) {
+    ++errorsSeen;
+    if (errorsSeen <= kErrorsReported)
+        std::fprintf(stderr, "X error %d on request %d.%d (resource 0x%lx); carrying on\n",
+                     e->error_code, e->request_code, e->minor_code, e->resourceid);
+    if (errorsSeen == kErrorsReported) std::fprintf(stderr, "further X errors go unreported\n");
+    return 0;
+}
+
+// Resource text without its directive lines: "#include" would read a file.
+std::string WithoutDirectives(const std::string& resources) {
+    std::istringstream in(resources);
+    std::string line, out;
+    while (std::getline(in, line)) {
+        const std::size_t first = line.find_first_not_of(" \t");
+        if (first != std::string::npos && line[first] == '#') continue;
+        out += line;
+        out += '\n';
+    }
+    return out;
+}
+
+XrmDatabase DatabaseOf(const std::string& resources) {
+    XrmInitialize();
+    XrmDatabase db = XrmGetStringDatabase(WithoutDirectives(resources).c_str());
+    // Never left empty: a display without a database fills one from the user's files.
+    if (!db) XrmPutStringResource(&db, "wuggle.settings", "server");
+    return db;
+}
+
+const char* ServerResources(Display* display) {
+    const char* s = XResourceManagerString(display);
+    return s ? s : "";
+}
+
+}  // namespace
+
+std::optional<std::string> ResourceIn(const std::string& resources, const char* program,
+                                      const char* name) {
+    XrmDatabase db = DatabaseOf(resources);
+    const std::string fullName = std::string(program) + "." + name;
+    char* type = nullptr;
+    XrmValue value{};
+    std::optional<std::string> result;
+    if (XrmGetResource(db, fullName.c_str(), "Program.Name", &type, &value) && value.addr)
+        result = std::string(value.addr);
+    XrmDestroyDatabase(db);
+    return result;
+}
+
+std::optional<std::string> OpenDisplay() {
+    // Before the first request: the library's own handler ends the process at any error.
+    XSetErrorHandler(OnProtocolError);
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        const char* name = XDisplayName(nullptr);
+        if (!name || !*name) return std::string("cannot open display (DISPLAY is not set)");
+        return std::string("cannot open display \"") + name + "\"";
+    }
+    // Every lookup of a default (the font library makes its own) then reads the server's
+    // settings, the desktop's, and never ~/.Xdefaults, $XENVIRONMENT or ~/.Xdefaults-<host>.
+    XrmSetDatabase(display, DatabaseOf(ServerResources(display)));
+    fl_open_display(display);
+    return std::nullopt;
+}
+
+double DisplayDpi() {
+    if (!fl_display) return 96.0;
+    if (const auto resource = ResourceIn(ServerResources(fl_display), "Xft", "dpi")) {
+        const double dpi = std::strtod(resource->c_str(), nullptr);
+        if (dpi > 0) return dpi;
+    }
+    const int mm = DisplayWidthMM(fl_display, fl_screen);
+    if (mm <= 0) return 96.0;
+    return DisplayWidth(fl_display, fl_screen) * 25.4 / mm;
+}
+
+int ProtocolErrorsSeen() {
+    return errorsSeen;
+}
+
+ScreenArea ProgramScreen() {
+    Display* d = fl_display;
+    if (!d) return ScreenArea{0, 0, 1024, 768};
+    ScreenArea area{0, 0, DisplayWidth(d, fl_screen), DisplayHeight(d, fl_screen)};
+    ::Window root = 0;
+    int x = 0, y = 0;
+    unsigned w = 0, h = 0, border = 0, depth = 0;
+    // The root window, not the library's record of the screen, which a size change leaves
+    // behind.
+    if (XGetGeometry(d, RootWindow(d, fl_screen), &root, &x, &y, &w, &h, &border, &depth))
+        area = ScreenArea{0, 0, static_cast<int>(w), static_cast<int>(h)};
+    // Heads split only a display of one screen; a second screen is a screen of its own.
+    if (ScreenCount(d) == 1 && XineramaIsActive(d)) {
+        int count = 0;
+        if (XineramaScreenInfo* heads = XineramaQueryScreens(d, &count)) {
+            if (count > 0) {
+                const int left = std::max(area.x, static_cast<int>(heads[0].x_org));
+                const int top = std::max(area.y, static_cast<int>(heads[0].y_org));
+                const int right = std::min(area.x + area.w, heads[0].x_org + heads[0].width);
+                const int bottom = std::min(area.y + area.h, heads[0].y_org + heads[0].height);
+                if (right > left && bottom > top)
+                    area = ScreenArea{left, top, right - left, bottom - top};
+            }
+            XFree(heads);
+        }
+    }
+    return area;
+}
+
+bool WhollyOutside(const ScreenArea& area, int x, int y, int w, int h) {
+    return x + w <= area.x || y + h <= area.y || x >= area.x + area.w || y >= area.y + area.h;
+}
+
+}  // namespace host::fltk

@@ -1,0 +1,43 @@
+#pragma once
+
+// The X display as the program meets it: opened with an error handler that outlives any
+// protocol error, read for its settings from the server alone, and measured on the screen the
+// program runs on.
+
+#include <optional>
+#include <string>
+
+namespace host::fltk {
+
+// Opens the X display for the toolkit. On failure it returns the one line to print
+// ("cannot open display ...") and opens nothing.
+std::optional<std::string> OpenDisplay();
+
+// The display's density: the Xft.dpi resource where the desktop sets one, else the screen's
+// physical size.
+double DisplayDpi();
+
+// A resource looked up as the toolkit's font library looks up its own ("Xft", "dpi") in a
+// resource string such as the server's RESOURCE_MANAGER. Directive lines are dropped: the
+// string is the desktop's settings, never a way to read a file.
+std::optional<std::string> ResourceIn(const std::string& resources, const char* program,
+                                      const char* name);
+
+// How many X protocol errors the program has met and carried on from.
+int ProtocolErrorsSeen();
+
+// Where windows are centred, in root-window pixels: the display's default screen or, where
+// that screen is split into heads, its first (primary) head. Asked of the server every time,
+// so it follows a change of screen size at once.
+struct ScreenArea {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool operator==(const ScreenArea& o) const {
+        return x == o.x && y == o.y && w == o.w && h == o.h;
+    }
+};
+ScreenArea ProgramScreen();
+
+// Whether a rectangle shares no pixel with the area.
+bool WhollyOutside(const ScreenArea& area, int x, int y, int w, int h);
+
+}  // namespace host::fltk

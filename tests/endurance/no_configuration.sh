@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The display's density comes from the server alone. Started with a home folder whose
+# ~/.Xdefaults and ~/.Xdefaults-<host> set Xft.dpi, and with $XENVIRONMENT naming a third
+# file that sets it, the shipped program opens none of those files and its control window
+# has the size it has without them; a density the desktop sets on the server (Xft.dpi in
+# RESOURCE_MANAGER) is still followed. Prints every file the program opens up to its
+# control window.
+# Usage: no_configuration.sh WUGGLE WUGGLE_USER
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+exec "$here/../fltk/with_xvfb.sh" -- bash -c '
+    source "$1/lib.sh"
+    wuggle=$(realpath "$2") user=$(realpath "$3")
+    work=$(mktemp -d)
+    trap "rm -rf $work" EXIT
+    home=$work/home
+    mkdir -p "$home"
+    echo "Xft.dpi: 192" >"$home/.Xdefaults"
+    echo "Xft.dpi: 144" >"$home/.Xdefaults-$(hostname)"
+    echo "Xft.dpi: 48" >"$work/environment"
+
+    size() {  # TRACE [VAR=VALUE...]: the control window'"'"'s "w h", the program traced
+        local trace=$1 app g
+        shift
+        env "$@" strace -f -qq -o "$trace" -e trace=open,openat,openat2 "$wuggle" &
+        app=$!
+        g=$("$user" geometry "$control_title") || { stop $app; return 1; }
+        "$user" click cmdQUIT
+        wait_gone $app 5 || stop $app
+        set -- $g
+        echo "$3 $4"
+    }
+    bare=$(size "$work/bare.trace" HOME="$work/empty") || fail "started bare, no control window"
+    given=$(size "$work/given.trace" HOME="$home" XENVIRONMENT="$work/environment") ||
+        fail "with the files, no control window"
+    [ "$given" = "$bare" ] || fail "the user'"'"'s files changed the window from $bare to $given"
+    opened=$(grep -E "\.Xdefaults|$work/environment" "$work/given.trace")
+    [ -z "$opened" ] || fail "opened the user'"'"'s settings: $(head -n 3 <<<"$opened")"
+
+    echo "Xft.dpi: 144" | xrdb -nocpp -merge
+    dense=$(size "$work/dense.trace" HOME="$home") || fail "at Xft.dpi 144, no control window"
+    read -r w _ <<<"$bare"
+    read -r w2 _ <<<"$dense"
+    [ $((w2 * 2)) -eq $((w * 3)) ] || fail "at Xft.dpi 144 the window is $w2 wide, want 1.5 x $w"
+
+    echo "files opened at start-up:"
+    grep -oE "open(at)?\([^\"]*\"[^\"]+\"[^)]*\) = [0-9]+" "$work/given.trace" |
+        sed -E "s/.*\"([^\"]+)\".*/\1/; s#^(/[^/]+/[^/]+/[^/]+).*#\1#" | sort | uniq -c
+    echo "no configuration: passed"
+' no-configuration "$here" "$1" "$2"
