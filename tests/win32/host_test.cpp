@@ -165,7 +165,8 @@ TEST(Win32HostWindow, WithoutAControlBoxNoCaptionButtonAndCloseRequestsCloseNoth
 // Another program hides or minimises a window that the program shows: it comes back, visible
 // and restored. One the program hides itself stays hidden.
 TEST(Win32HostWindow, HiddenOrMinimisedByOthersComesBack) {
-    host::win32::Win32Host host;
+    host::ClockRandom random;
+    host::win32::Win32Host host(random);
     CountingEvents events;
     const host::WindowId w = host.createWindow(DialogWithTimer(), events);
     host.show(w);
@@ -184,7 +185,8 @@ TEST(Win32HostWindow, HiddenOrMinimisedByOthersComesBack) {
 // After a change of screen size, a window left wholly off the screen is centred on it again;
 // one with any part still on the screen stays where it is.
 TEST(Win32HostWindow, AScreenChangeBringsBackOnlyAWindowWhollyOffTheScreen) {
-    host::win32::Win32Host host;
+    host::ClockRandom random;
+    host::win32::Win32Host host(random);
     CountingEvents events;
     const host::WindowId w = host.createWindow(DialogWithTimer(), events);
     host.show(w);
