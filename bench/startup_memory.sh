@@ -1,38 +1,82 @@
 #!/usr/bin/env bash
-# Side by side in one run on one private Xvfb (no window manager): the time from exec to the
-# first window being mapped, and the peak resident memory up to half a second after that,
-# for wuggle, xmessage and zenity --error. Prints the medians of RUNS runs as a table.
-# Usage: bench/startup_memory.sh [RUNS, default 15]
+# When a person sees the windows, side by side in one run: on a private Xvfb (no window
+# manager) at 96 and at 192 DPI, the time from exec to the control window being mapped and to
+# its last pixel, and the peak resident memory, for wuggle, xmessage and a bare Xlib + Xft
+# window (the floor); then the time from a tick's decision to a message box and to the crash
+# dialog being complete, and from the Details click to the expanded dialog. Rounds alternate
+# the programs; the table gives medians of RUNS rounds.
+# Usage: bench/startup_memory.sh [RUNS, default 15]; DPIS="96" measures at one density only.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-15}
 
 if [ "${INSIDE_XVFB:-}" != 1 ]; then
     "$root/scripts/install-deps.sh" build test run
-    dpkg-query -W zenity x11-utils >/dev/null 2>&1 ||
-        { echo "needs zenity and xmessage (x11-utils) installed" >&2; exit 1; }
+    dpkg-query -W x11-utils >/dev/null 2>&1 ||
+        { echo "needs xmessage (x11-utils) installed" >&2; exit 1; }
     cmake --preset default -S "$root" >/dev/null
-    cmake --build "$root/build/default" --target wuggle map_timer -j "$(nproc)" >/dev/null
-    INSIDE_XVFB=1 exec "$root/tests/fltk/with_xvfb.sh" -- "$0" "$runs"
+    cmake --build "$root/build/default" --target wuggle pixel_timer bare_xft window_probe \
+        -j "$(nproc)" >/dev/null
+    for dpi in ${DPIS:-96 192}; do
+        screen=$((1024 * dpi / 96))x$((768 * dpi / 96))
+        echo
+        echo "### $dpi DPI ($screen)"
+        echo
+        INSIDE_XVFB=1 "$root/tests/fltk/with_xvfb.sh" --dpi "$dpi" --screen "$screen" -- \
+            "$0" "$runs"
+    done
+    exit 0
 fi
 
-timer="$root/build/default/bench/map_timer"
+bench="$root/build/default/bench"
+timer="$bench/pixel_timer"
+names=(wuggle xmessage "bare Xlib + Xft" "message box" "crash dialog" "crash details")
+commands=(
+    "$root/build/default/host/fltk/wuggle"
+    "xmessage|You did not select a value!"
+    "$bench/bare_xft"
+    "--stamped|$bench/window_probe|box|15"
+    "--stamped|$bench/window_probe|crash"
+    "--stamped|$bench/window_probe|details"
+)
+declare -A results
+run_one() {  # index: appends "map complete rss" to the program's results
+    local -a cmd
+    IFS='|' read -r -a cmd <<<"${commands[$1]}"
+    local line
+    line=$("$timer" "${cmd[@]}") || { echo "${names[$1]}: no window came up" >&2; exit 1; }
+    results[$1]+="$line"$'\n'
+}
 median() { sort -n | awk '{v[NR]=$1} END {print (NR%2) ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2}'; }
-measure() {  # name, command...
-    local name=$1; shift
-    local maps=() rss=()
-    "$timer" 500 "$@" >/dev/null  # warm the caches once
-    for _ in $(seq 1 "$runs"); do
-        read -r m r < <("$timer" 500 "$@")
-        maps+=("$m"); rss+=("$r")
-    done
-    printf '| %s | %s | %s |\n' "$name" \
-        "$(printf '%s\n' "${maps[@]}" | median)" \
-        "$(printf '%s\n' "${rss[@]}" | median | awk '{printf "%.1f", $1 / 1024}')"
+column() {  # index, field number
+    printf '%s' "${results[$1]}" | awk -v f="$2" 'NF {print $f}' | median
 }
 
-echo "| program | exec to mapped (ms, median of $runs) | peak RSS (MiB, median) |"
+n=${#names[@]}
+for i in $(seq 0 $((n - 1))); do "$timer" ${commands[$i]//|/ } >/dev/null 2>&1 || true; done
+for round in $(seq 1 "$runs"); do
+    # Each round starts one program further on, so none always runs first.
+    for k in $(seq 0 $((n - 1))); do run_one $(((round + k) % n)); done
+done
+
+echo "| program | mapped (ms) | visually complete (ms) | peak RSS (MiB) |"
+echo "|---|---|---|---|"
+for i in 0 1 2; do
+    printf '| %s | %s | %s | %s |\n' "${names[$i]}" "$(column $i 1)" "$(column $i 2)" \
+        "$(column $i 3 | awk '{printf "%.1f", $1 / 1024}')"
+done
+echo
+echo "| wuggle's window, from the moment shown | mapped (ms) | visually complete (ms) |"
 echo "|---|---|---|"
-measure wuggle "$root/build/default/host/fltk/wuggle"
-measure xmessage xmessage "You did not select a value!"
-measure "zenity --error" zenity --error --text "You did not select a value!"
+printf '| the control window, from exec | %s | %s |\n' "$(column 0 1)" "$(column 0 2)"
+printf '| a message box (Fatal Error, Abort/Retry/Ignore), from the tick'"'"'s decision | %s | %s |\n' \
+    "$(column 3 1)" "$(column 3 2)"
+printf '| the crash dialog, from the tick'"'"'s decision | %s | %s |\n' "$(column 4 1)" \
+    "$(column 4 2)"
+printf '| the crash dialog expanded, from the Details click | - | %s |\n' "$(column 5 2)"
+echo
+awk -v w="$(column 0 2)" -v b="$(column 2 2)" -v x="$(column 1 2)" \
+    -v wr="$(column 0 3)" -v xr="$(column 1 3)" 'BEGIN {
+        printf "control window complete: %.2f x the bare Xft window, %.2f x xmessage; ", w / b, w / x
+        printf "peak memory %.2f x xmessage (%d rounds)\n", wr / xr, '"$runs"'
+    }'

@@ -51,6 +51,59 @@ XrmDatabase DatabaseOf(const std::string& resources) {
     return db;
 }
 
+// The toolkit, and the window-manager code after it, ask the server for these atoms one at a
+// time as the display opens and the first window goes up: a round trip each. Asked for here
+// all in one, Xlib keeps the answers, and those later lookups are answered without the server.
+void AskAtomsTogether(Display* display) {
+    static const char* const kNames[] = {
+        "WM_DELETE_WINDOW",
+        "WM_PROTOCOLS",
+        "_MOTIF_WM_HINTS",
+        "TARGETS",
+        "CLIPBOARD",
+        "TIMESTAMP",
+        "PRIMARY_TIMESTAMP",
+        "CLIPBOARD_TIMESTAMP",
+        "XdndAware",
+        "XdndSelection",
+        "XdndEnter",
+        "XdndTypeList",
+        "XdndPosition",
+        "XdndLeave",
+        "XdndDrop",
+        "XdndStatus",
+        "XdndActionCopy",
+        "XdndFinished",
+        "text/uri-list",
+        "text/plain;charset=UTF-8",
+        "text/plain;charset=utf-8",
+        "text/plain",
+        "TEXT",
+        "COMPOUND_TEXT",
+        "UTF8_STRING",
+        "image/bmp",
+        "image/png",
+        "INCR",
+        "_NET_WM_PID",
+        "_NET_WM_NAME",
+        "_NET_WM_ICON_NAME",
+        "_NET_SUPPORTING_WM_CHECK",
+        "_NET_WM_STATE",
+        "_NET_WM_STATE_FULLSCREEN",
+        "_NET_WM_FULLSCREEN_MONITORS",
+        "_NET_WORKAREA",
+        "_NET_WM_ICON",
+        "_NET_ACTIVE_WINDOW",
+        "_NET_FRAME_EXTENTS",
+        "_NET_REQUEST_FRAME_EXTENTS",
+        "_NET_WM_WINDOW_TYPE",
+        "_NET_WM_WINDOW_TYPE_DIALOG",
+    };
+    constexpr int kCount = static_cast<int>(sizeof kNames / sizeof kNames[0]);
+    Atom atoms[kCount];
+    XInternAtoms(display, const_cast<char**>(kNames), kCount, False, atoms);
+}
+
 const char* ServerResources(Display* display) {
     const char* s = XResourceManagerString(display);
     return s ? s : "";
@@ -83,6 +136,7 @@ std::optional<std::string> OpenDisplay() {
     // Every lookup of a default (the font library makes its own) then reads the server's
     // settings, the desktop's, and never ~/.Xdefaults, $XENVIRONMENT or ~/.Xdefaults-<host>.
     XrmSetDatabase(display, DatabaseOf(ServerResources(display)));
+    AskAtomsTogether(display);
     fl_open_display(display);
     return std::nullopt;
 }

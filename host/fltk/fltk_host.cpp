@@ -203,6 +203,12 @@ host::WindowId FltkHost::createWindow(const host::FormSpec& design, host::Window
     native->clientTop = menuH;
     const auto id = static_cast<host::WindowId>(windows_.size() + 1);
     native->paint = [self, id] {
+        // What the handler gathered goes out before the controls are drawn over it, even
+        // when the handler throws.
+        struct Flush {
+            TiledDraws& tiles;
+            ~Flush() { tiles.flush(); }
+        } flush{self->host->tiles_};
         PaintCanvas canvas(*self->host, id);
         self->events->onPaint(canvas);
     };
@@ -425,6 +431,8 @@ void FltkHost::show(host::WindowId w) {
     XMoveWindow(fl_display, fl_xid(native), native->x(), native->y());
     ApplyWindowFunctions(native, r.design.controlBox);
     if (!r.design.controlBox) MarkAsDialog(native);
+    XFlush(fl_display);
+    openFaces(r);
     Control* focus = nullptr;
     if (!r.pendingFocus.empty())
         focus = r.controls.count(r.pendingFocus) ? r.controls[r.pendingFocus] : nullptr;
@@ -446,6 +454,25 @@ void FltkHost::watch(Window& r) {
         r.native.get(),
         WatchHandlers{[self] { self->events->onDestroyed(); },
                       [self] { BringOntoScreen(self->native.get(), self->host->frameOf(*self)); }});
+}
+
+// Opening a face (fontconfig's matching, the font file; for the process's first face also
+// fontconfig's reading of its whole configuration) is the slowest part of a first paint; done
+// here, it goes on while the server maps the window, and the paint finds it done.
+void FltkHost::openFaces(Window& r) {
+    for (const auto& [name, c] : r.controls) {
+        switch (c->kind()) {
+            case host::ControlKind::Label:
+            case host::ControlKind::Frame:
+            case host::ControlKind::OptionButton:
+            case host::ControlKind::CommandButton:
+                fl_font(c->look().font(), c->look().size());
+                break;
+            default:
+                break;
+        }
+    }
+    if (!r.menu.empty()) fl_font(fonts_.font(host::Font{}), fonts_.size(host::Font{}, scale_));
 }
 
 void FltkHost::settlePosition(void* data) {
@@ -630,7 +657,11 @@ void FltkHost::drawPicture(host::WindowId w, const host::Picture& picture, doubl
     Fl_RGB_Image* image = images_.image(picture);
     if (!image) return;
     const int px = scale_.px(x), py = native->clientTop + scale_.px(y);
-    if (fl_not_clipped(px, py, image->w(), image->h())) image->draw(px, py);
+    if (!fl_not_clipped(px, py, image->w(), image->h())) return;
+    const unsigned long offscreen = images_.offscreen(picture);
+    if (offscreen && tiles_.add(offscreen, image->w(), image->h(), px, py)) return;
+    tiles_.flush();
+    image->draw(px, py);
 }
 
 void FltkHost::end() {

@@ -14,6 +14,7 @@
 #include "host/fltk/display.h"
 #include "host/fltk/fonts.h"
 #include "host/fltk/picture_images.h"
+#include "host/fltk/tiled_draws.h"
 #include "host/fltk/units.h"
 #include "host/fltk/widgets.h"
 #include "host/fltk/window_manager.h"
@@ -86,6 +87,7 @@ class FltkHost : public host::Host {
     void frameChanged(Window& w);
     static int onSystemEvent(void* event, void* data);
     void place(Window& w);
+    void openFaces(Window& w);
     void watch(Window& w);
     void arm(Timer& t);
     static void onTimer(void* data);
@@ -95,6 +97,7 @@ class FltkHost : public host::Host {
     Scale scale_;
     FontTable fonts_;
     PictureImages images_;
+    TiledDraws tiles_;
     std::optional<FrameExtents> expectedFrame_;  // the frame last seen, or asked for
     unsigned long askedManager_ = 0;             // the window manager last asked
 

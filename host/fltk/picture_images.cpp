@@ -1,5 +1,8 @@
 #include "host/fltk/picture_images.h"
 
+#include <FL/fl_draw.H>
+#include <FL/x.H>
+
 #include <algorithm>
 #include <cmath>
 
@@ -41,6 +44,25 @@ Fl_RGB_Image* PictureImages::image(const host::Picture& picture) {
         it = entries_.emplace(&picture, std::move(e)).first;
     }
     return it->second.image.get();
+}
+
+PictureImages::~PictureImages() {
+    if (!fl_display) return;
+    for (auto& [picture, e] : entries_)
+        if (e.offscreen) fl_delete_offscreen(e.offscreen);
+}
+
+unsigned long PictureImages::offscreen(const host::Picture& picture) {
+    Fl_RGB_Image* rgb = image(picture);
+    if (!rgb || rgb->d() != 3) return 0;
+    Entry& e = entries_.find(&picture)->second;
+    if (!e.offscreen) {
+        e.offscreen = fl_create_offscreen(rgb->w(), rgb->h());
+        fl_begin_offscreen(e.offscreen);
+        fl_draw_image(e.pixels.bytes.data(), 0, 0, rgb->w(), rgb->h(), 3);
+        fl_end_offscreen();
+    }
+    return e.offscreen;
 }
 
 }  // namespace host::fltk

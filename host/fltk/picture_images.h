@@ -24,12 +24,20 @@ ScaledPixels ScalePicture(const host::Picture& picture, double factor);
 class PictureImages {
   public:
     explicit PictureImages(double factor) : factor_(factor) {}
+    ~PictureImages();
+    PictureImages(const PictureImages&) = delete;
+    PictureImages& operator=(const PictureImages&) = delete;
     Fl_RGB_Image* image(const host::Picture& picture);
+    // An opaque picture's pixels in a pixmap on the X server (an Fl_Offscreen), made at its
+    // first use inside a draw with the toolkit's own image drawing; 0 for a picture with
+    // transparent pixels or none.
+    unsigned long offscreen(const host::Picture& picture);
 
   private:
     struct Entry {
         ScaledPixels pixels;
         std::unique_ptr<Fl_RGB_Image> image;
+        unsigned long offscreen = 0;
     };
     double factor_;
     std::map<const host::Picture*, Entry> entries_;

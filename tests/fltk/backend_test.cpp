@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -166,6 +167,56 @@ TEST(FltkBackend, PaintsTheSurfaceUnderTheControlsAndPicturesAtNaturalSize) {
         EXPECT_EQ(d.pixel(in.x + b + static_cast<int>(3 * f), in.y + b + static_cast<int>(2 * f)),
                   kRed);
         EXPECT_EQ(d.pixel(in.x + b, in.y + b + static_cast<int>(8 * f)), kFace);
+    });
+}
+
+// 16 x 16 and opaque: one colour with a red pixel at (3, 2).
+host::Picture OpaqueTile(std::uint32_t rgba) {
+    host::Picture pic;
+    pic.width = pic.height = 16;
+    pic.rgba.assign(256, rgba);
+    pic.rgba[2 * 16 + 3] = 0xFF0000FF;
+    return pic;
+}
+
+TEST(FltkBackend, OpaquePicturesDrawnManyTimesKeepTheirPlacesAndOrder) {
+    static const host::Picture blue = OpaqueTile(0x0000FFFF), green = OpaqueTile(0x00FF00FF);
+    Session s;
+    // A grid off the tile size, a picture over one of its cells, the first again on another
+    // grid over two more cells, and last two draws on one more grid, the second under a label.
+    s.events.paint = [&](host::Canvas& canvas) {
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < 4; ++j) canvas.drawPicture(blue, 3350 + 240 * i, 10 + 240 * j);
+        canvas.drawPicture(green, 3590, 250);
+        canvas.drawPicture(blue, 3875, 10);
+        canvas.drawPicture(blue, 2760, 870);
+        canvas.drawPicture(blue, 2760, 1110);
+    };
+    s.host.setLeft(s.id, 0);
+    s.host.setTop(s.id, 0);
+    s.host.show(s.id);
+    RunWithDriver([&](Driver& d) {
+        ASSERT_TRUE(d.waitFor([&] { return s.events.paints > 0; }));
+        d.pause(0.3);
+        const auto g = d.geometry(s.host.nativeWindow(s.id));
+        const int top = g.y + d.ui([&] { return s.menuHeight(); });
+        const double f = s.scale.pictureFactor();
+        auto at = [&](int x, int y, int px, int py) {
+            return d.pixel(g.x + s.px(x) + static_cast<int>(px * f),
+                           top + s.px(y) + static_cast<int>(py * f));
+        };
+        EXPECT_EQ(at(3350, 10, 3, 2), kRed);
+        EXPECT_EQ(at(3350, 10, 8, 8), kBlue);
+        EXPECT_EQ(at(3350, 250, 3, 2), kRed);
+        EXPECT_EQ(at(3590, 250, 3, 2), kRed);  // the green picture's own mark
+        EXPECT_EQ(at(3590, 250, 8, 8), kGreen);
+        EXPECT_EQ(at(3590, 490, 8, 8), kBlue);
+        EXPECT_EQ(at(3875, 10, 3, 2), kRed);
+        // The first grid's mark in its third cell lies under the later draw's first column.
+        EXPECT_EQ(at(3830, 10, 3, 2), kBlue);
+        // The paint's last draws are on the screen, and the controls stand in front of them.
+        EXPECT_EQ(at(2760, 870, 3, 2), kRed);
+        EXPECT_EQ(at(2760, 1110, 8, 8), kGreen);
     });
 }
 

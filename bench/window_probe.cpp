@@ -1,0 +1,117 @@
+// The Linux program with a fixed random stream, brought to one chosen sight and left there, so
+// that a screen can be compared pixel for pixel between two builds and the time from a tick's
+// decision to its box can be measured (pixel_timer --stamped).
+//
+// Usage: window_probe control | box PICK | crash | details
+//   control  the control window after start-up
+//   box      the control window hidden as a press of Go hides it, then one matching tick
+//            with the given pick (1 to 50): its message box
+//   crash    the same with a crash-dialog pick: the dialog, collapsed
+//   details  the crash dialog, then its Details button: the dialog expanded
+// Before the tick (with details: before the click) it writes "STAMP <monotonic ns> <window id>" on
+// its standard output: id 0 means the window to watch is the next one mapped.
+
+#include <FL/Fl.H>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+
+#include "core/random_source.h"
+#include "host/fltk/fltk_host.h"
+#include "ui/control_window.h"
+#include "ui/crash_dialog.h"
+#include "ui/program.h"
+
+// After the program's headers: X11's None macro would swallow host::Border::None.
+#include <FL/x.H>
+
+namespace {
+
+// Chosen values first, then a fixed stream; reseeding changes nothing.
+class FixedRandom : public core::RandomSource {
+  public:
+    void reseed() override {}
+    float next() override {
+        if (queue.empty()) return stream.next();
+        const float v = queue.front();
+        queue.pop_front();
+        return v;
+    }
+    std::deque<float> queue;
+    core::SeededStream stream{19980130};
+};
+
+void Stamp(unsigned long window) {
+    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                        std::chrono::steady_clock::now().time_since_epoch())
+                        .count();
+    std::printf("STAMP %lld %lu\n", static_cast<long long>(ns), window);
+    std::fflush(stdout);
+}
+
+struct Probe {
+    ui::Program* program;
+    host::fltk::FltkHost* host;
+    FixedRandom* random;
+    int pick;
+    bool details;
+};
+
+// A matching tick whose pick is `pick`: six catalogue values, the program, the pick, then two
+// equal numbers.
+void QueueTick(FixedRandom& random, int pick) {
+    for (int i = 0; i < 6; ++i) random.queue.push_back(0.5f);
+    random.queue.push_back(0.3f);
+    random.queue.push_back((static_cast<float>(pick) - 0.5f) / 55.0f);
+    random.queue.push_back(0.0f);
+    random.queue.push_back(0.0f);
+}
+
+void ClickDetails(void* data) {
+    auto& p = *static_cast<Probe*>(data);
+    const host::WindowId dialog = p.program->frmBADERROR().window();
+    XSync(fl_display, False);
+    Stamp(fl_xid(p.host->nativeWindow(dialog)));
+    p.program->frmBADERROR().onClick("cmdDETAILS");
+}
+
+void Tick(void* data) {
+    auto& p = *static_cast<Probe*>(data);
+    // The control window goes as a press of Go takes it away, before the clock starts.
+    p.host->hide(p.program->frmWUGGLE().window());
+    XSync(fl_display, False);
+    p.program->module().intRANGE = 10;
+    QueueTick(*p.random, p.pick);
+    if (p.details)
+        Fl::add_timeout(1.0, ClickDetails, data);  // the clock starts at the click
+    else
+        Stamp(0);
+    p.program->frmWUGGLE().onTick("Timer1");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const char* mode = argc > 1 ? argv[1] : "";
+    int pick = 0;
+    if (std::strcmp(mode, "box") == 0 && argc > 2) pick = std::atoi(argv[2]);
+    if (std::strcmp(mode, "crash") == 0 || std::strcmp(mode, "details") == 0) pick = 51;
+    if (std::strcmp(mode, "control") != 0 && (pick < 1 || pick > 55)) {
+        std::fprintf(stderr, "usage: %s control | box PICK | crash | details\n", argv[0]);
+        return 2;
+    }
+    if (auto failure = host::fltk::OpenDisplay()) {
+        std::fprintf(stderr, "window_probe: %s\n", failure->c_str());
+        return 1;
+    }
+    FixedRandom random;
+    host::fltk::FltkHost host(random);
+    ui::Program program(host);
+    program.Start();
+    Probe probe{&program, &host, &random, pick, std::strcmp(mode, "details") == 0};
+    if (pick > 0) Fl::add_timeout(1.0, Tick, &probe);
+    return host.run();
+}
