@@ -6,6 +6,7 @@
 # Usage: bench/idle_cpu.sh [BUILD_DIR [SECONDS]]   (default build/default, 60 s; build first)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/scripts/lib/titles.sh"
 build=$(realpath "${1:-$root/build/default}")
 seconds=${2:-60}
 wuggle=$build/host/fltk/wuggle
@@ -15,7 +16,7 @@ for f in "$wuggle" "$user"; do
 done
 
 exec "$root/tests/fltk/with_xvfb.sh" -- bash -c '
-    wuggle=$1 user=$2 seconds=$3
+    wuggle=$1 user=$2 seconds=$3 control=$4
     # CPU time of a process in nanoseconds: the scheduler'"'"'s own count where the kernel
     # keeps one, else user and system time in clock ticks.
     cpu_ns() {
@@ -32,7 +33,7 @@ exec "$root/tests/fltk/with_xvfb.sh" -- bash -c '
     }
     "$wuggle" & app=$!
     trap "kill $app 2>/dev/null" EXIT
-    "$user" geometry "Wuggle Errors v1.10.970806" >/dev/null
+    "$user" geometry "$control" >/dev/null
     sleep 2
     a=$(cpu_ns $app); sleep "$seconds"; b=$(cpu_ns $app)
     report "waiting in the control window:" "$a" "$b"
@@ -40,4 +41,4 @@ exec "$root/tests/fltk/with_xvfb.sh" -- bash -c '
     sleep 1
     a=$(cpu_ns $app); "$user" answer "$seconds" >/dev/null; b=$(cpu_ns $app)
     report "running at Super, 1/4 Second:" "$a" "$b"
-' idle-cpu "$wuggle" "$user" "$seconds"
+' idle-cpu "$wuggle" "$user" "$seconds" "$control_title"

@@ -7,10 +7,8 @@ set -euo pipefail
 build=$(cd "$1" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-fail() {
-    echo "check-package: $*" >&2
-    exit 1
-}
+source "$(dirname "$0")/lib/fail.sh"
+fail_prefix="check-package: "
 
 (cd "$build" && cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) ||
     { cat "$work/cpack.log" >&2; fail "cpack failed"; }

@@ -4,6 +4,7 @@
 # Usage: scripts/screenshots.sh [output folder, default docs]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/scripts/lib/titles.sh"
 
 if [ "${1:-}" != "--inside" ]; then
     out=$(mkdir -p "${1:-$root/docs}" && cd "${1:-$root/docs}" && pwd)
@@ -70,7 +71,7 @@ at() {  # clicks a point given in pixels of the control window's client area
     xdotool mousemove $((X + $1)) $((Y + $2)) click 1
 }
 
-control=$(window '^Wuggle Errors v1.10.970806$')
+control=$(window "^$control_title\$")
 # The program holds the window to its place for a moment while the manager frames it.
 last=""
 for _ in $(seq 1 30); do
@@ -88,11 +89,11 @@ at 25 $((menu + 111))   # Small (1 to 10)
 at 256 $((menu + 140))  # 1/4 Second
 at 111 $((menu + 361))  # Go for it!
 
-box=$(window '^Fatal Error$')
+box=$(window "^$tick_box_title\$")
 shot "$box" "$out/message-box.png"
 
 # Answer every box until the crash dialog (the one titled with a program name) shows.
-titles='^(Fatal Error|Corrupt Files Deleted|OLE32.DLL Recovered|Windows Deleted|ERROR|Virus Installed|Files Deleted)$'
+titles="^($(IFS="|"; echo "${box_titles[*]}"))\$"
 dialog=""
 for _ in $(seq 1 600); do
     for id in $(xdotool search --onlyvisible --class wuggle 2>/dev/null); do

@@ -1,8 +1,8 @@
 #include "host/fltk/box_icons.h"
 
-#include <cstdint>
-#include <stdexcept>
-#include <string>
+#include <initializer_list>
+
+#include "host/common/pixel_rows.h"
 
 namespace host::fltk {
 
@@ -10,39 +10,16 @@ namespace {
 
 // One character per pixel: '.' transparent, 'k' black, 'w' white, 'g' grey (the shadow),
 // 'r' red, 'R' dark red, 'y' yellow, 'b' blue.
-std::uint32_t ColourOf(char c) {
-    switch (c) {
-        case '.':
-            return 0x00000000;
-        case 'k':
-            return 0x000000FF;
-        case 'w':
-            return 0xFFFFFFFF;
-        case 'g':
-            return 0x808080FF;
-        case 'r':
-            return 0xFF0000FF;
-        case 'R':
-            return 0x800000FF;
-        case 'y':
-            return 0xFFFF00FF;
-        case 'b':
-            return 0x0000FFFF;
-        default:
-            throw std::logic_error("icon character without a colour");
-    }
-}
-
 host::Picture FromRows(std::initializer_list<const char*> rows) {
-    host::Picture p;
-    p.height = static_cast<int>(rows.size());
-    for (const char* row : rows) {
-        const std::string line(row);
-        if (p.width == 0) p.width = static_cast<int>(line.size());
-        if (static_cast<int>(line.size()) != p.width) throw std::logic_error("ragged icon");
-        for (char c : line) p.rgba.push_back(ColourOf(c));
-    }
-    return p;
+    return host::PictureFromRows({{'.', 0x00000000},
+                                  {'k', 0x000000FF},
+                                  {'w', 0xFFFFFFFF},
+                                  {'g', 0x808080FF},
+                                  {'r', 0xFF0000FF},
+                                  {'R', 0x800000FF},
+                                  {'y', 0xFFFF00FF},
+                                  {'b', 0x0000FFFF}},
+                                 rows);
 }
 
 }  // namespace

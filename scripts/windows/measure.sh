@@ -9,6 +9,7 @@ cd "$root"
 exe=build/windows/host/win32/wuggle.exe
 [ -f "$exe" ] || { echo "build it first: cmake --build --preset windows" >&2; exit 1; }
 source scripts/windows/wine-env.sh
+source scripts/lib/titles.sh
 export WINEPREFIX="$root/build/windows/wineprefix-plain"
 [ -d "$WINEPREFIX" ] || { mkdir -p "$WINEPREFIX"; wineboot -i >/dev/null 2>&1; wineserver -w; }
 install_wine_fonts
@@ -24,13 +25,13 @@ time_start() {
     t0=$(date +%s.%N)
     wine "$exe" >/dev/null 2>&1 &
     pid=$!
-    until xdotool search --onlyvisible --name '^Wuggle Errors v1\.10\.970806$' >/dev/null 2>&1; do
+    until xdotool search --onlyvisible --name "^$control_title\$" >/dev/null 2>&1; do
         sleep 0.01
     done
     t1=$(date +%s.%N)
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
-    while xdotool search --onlyvisible --name '^Wuggle Errors' >/dev/null 2>&1; do sleep 0.05; done
+    while xdotool search --onlyvisible --name "^$control_title\$" >/dev/null 2>&1; do sleep 0.05; done
     echo "$t1 - $t0" | bc
 }
 

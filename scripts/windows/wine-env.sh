@@ -5,21 +5,15 @@ export WINEPREFIX="$root/build/windows/wineprefix"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="  # no Mono or Gecko installer prompts
 
-# Starts Xvfb on a display number that it picks itself, so that runs side by side never
-# collide, and stops it when the script exits.
+source "$root/scripts/lib/xvfb.sh"
+
+# Starts a private Xvfb (on a display number that it picks itself, so that runs side by side
+# never collide) and stops it, and Wine's server, when the script exits.
 start_display() {
-    local numberfile
-    numberfile=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numberfile" >/dev/null 2>&1 &
-    xvfb_pid=$!
-    trap 'kill "$xvfb_pid" 2>/dev/null || true; wineserver -k 2>/dev/null || true' EXIT
-    for _ in $(seq 100); do
-        [ -s "$numberfile" ] && break
-        sleep 0.1
-    done
-    [ -s "$numberfile" ] || { echo "Xvfb did not start" >&2; return 1; }
-    export DISPLAY=":$(head -n1 "$numberfile")"
-    rm -f "$numberfile"
+    xvfb_work=$(mktemp -d)
+    start_xvfb "$xvfb_work" 1280x1024 || { rm -rf "$xvfb_work"; return 1; }
+    trap 'kill "$xvfb_pid" 2>/dev/null || true; wineserver -k 2>/dev/null || true
+          rm -rf "$xvfb_work"' EXIT
 }
 
 # Creates the prefix once. Programs run in a virtual desktop of 1024 x 768 that Wine draws

@@ -17,8 +17,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-source "$here/../fltk/xvfb.sh"
-start_xvfb "$work" 1024x768 96 || fail "no X server"
+source "$here/../../scripts/lib/xvfb.sh"
+start_xvfb "$work" 1024x768 -dpi 96 || fail "no X server"
 server=$xvfb_pid
 
 cd "$work"

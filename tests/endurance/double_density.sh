@@ -9,24 +9,22 @@
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
-control="Wuggle Errors v1.10.970806"
-about="About Wuggle Errors . . ."
 
 measure() {  # DPI SCREEN: prints "control-w control-h box-w box-h about-w about-h"
     "$here/../fltk/with_xvfb.sh" --dpi "$1" --screen "$2" -- bash -c '
-        wuggle=$1 user=$2 control=$3 about=$4
+        wuggle=$1 user=$2 control=$3 about=$4 no_value=$5
         "$wuggle" & app=$!
         trap "kill $app 2>/dev/null" EXIT
         c=$("$user" geometry "$control") || exit 1
         "$user" click cmdGO || exit 1
-        b=$("$user" geometry "No Value!") || exit 1
-        "$user" key "No Value!" Return || exit 1
+        b=$("$user" geometry "$no_value") || exit 1
+        "$user" key "$no_value" Return || exit 1
         sleep 0.3
         "$user" key "$control" a alt || exit 1
         a=$("$user" geometry "$about") || exit 1
         set -- $c $b $a
         echo "$3 $4 $7 $8 ${11} ${12}"
-    ' measure "$wuggle" "$user" "$control" "$about"
+    ' measure "$wuggle" "$user" "$control_title" "$about_title" "$no_value_title"
 }
 
 wuggle=$1 user=$2

@@ -1,9 +1,7 @@
-# Shared by the scripts of this folder; sourced, not run.
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+# Shared by the scripts of this folder; sourced, not run. It brings fail and the window
+# titles with it.
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/fail.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/titles.sh"
 
 # Resident memory of a process in KiB.
 rss_kib() {

@@ -11,7 +11,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 exec "$here/../fltk/with_xvfb.sh" -- bash -c '
     source "$1/lib.sh"
     wuggle=$(realpath "$2") user=$(realpath "$3")
-    control="Wuggle Errors v1.10.970806"
     work=$(mktemp -d)
     trap "rm -rf $work" EXIT
     home=$work/home
@@ -25,7 +24,7 @@ exec "$here/../fltk/with_xvfb.sh" -- bash -c '
         shift
         env "$@" strace -f -qq -o "$trace" -e trace=open,openat,openat2 "$wuggle" &
         app=$!
-        g=$("$user" geometry "$control") || { stop $app; return 1; }
+        g=$("$user" geometry "$control_title") || { stop $app; return 1; }
         "$user" click cmdQUIT
         wait_gone $app 5 || stop $app
         set -- $g

@@ -8,9 +8,8 @@
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
-source "$here/../fltk/xvfb.sh"
+source "$here/../../scripts/lib/xvfb.sh"
 wuggle=$(realpath "$1") user=$(realpath "$2")
-control="Wuggle Errors v1.10.970806"
 work=$(mktemp -d)
 server= nested= app=
 cleanup() {
@@ -34,14 +33,14 @@ centred() {
 open_both() {
     "$wuggle" 2>>"$work/stderr" &
     app=$!
-    c=$("$user" geometry "$control") || fail "no control window"
+    c=$("$user" geometry "$control_title") || fail "no control window"
     "$user" click cmdGO || fail "could not press Go"
-    b=$("$user" geometry "No Value!") || fail "no box"
+    b=$("$user" geometry "$no_value_title") || fail "no box"
 }
 
 # Answers the box, quits, and expects status 0.
 quit() {
-    "$user" key "No Value!" Return || fail "could not answer the box"
+    "$user" key "$no_value_title" Return || fail "could not answer the box"
     sleep 0.3
     "$user" click cmdQUIT || fail "could not press Quit"
     wait_gone "$app" 5 || fail "Quit did not end the program"
@@ -49,14 +48,14 @@ quit() {
     app=
 }
 
-restart_server() {  # SCREEN DPI OPTIONS...
+restart_server() {  # SCREEN [Xvfb option ...]
     [ -n "$server" ] && stop "$server"
     start_xvfb "$work" "$@" || fail "no X server"
     server=$xvfb_pid
 }
 
 # The second screen of two, smaller than the first.
-restart_server 1280x1024 96 -screen 1 800x600x24
+restart_server 1280x1024 -dpi 96 -screen 1 800x600x24
 export DISPLAY=$DISPLAY.1
 open_both
 centred "on :N.1, the control window" "$c" 800 600
@@ -65,7 +64,7 @@ quit
 echo "second screen: passed"
 
 # One screen split into two heads side by side: the first head is the program's.
-restart_server 1024x768 96 +xinerama -screen 1 800x600x24
+restart_server 1024x768 -dpi 96 +xinerama -screen 1 800x600x24
 open_both
 centred "on the first of two heads, the control window" "$c" 1024 768
 centred "on the first of two heads, the box" "$b" 1024 768
@@ -73,7 +72,7 @@ quit
 echo "two heads: passed"
 
 # A nested server whose screen size changes, as a desktop's display settings change it.
-restart_server 1700x1300 96
+restart_server 1700x1300 -dpi 96
 Xephyr -displayfd 4 -screen 1600x1200 -resizeable -nolisten tcp 4>"$work/nested" \
     2>"$work/nested.log" &
 nested=$!
@@ -86,8 +85,8 @@ centred "before the change, the box" "$b" 1600 1200
 resize() {  # SIZE: changes the screen size and sets c2 and b2 to the geometries after it
     xrandr -s "$1" 2>/dev/null || fail "xrandr -s $1 failed"
     sleep 0.5
-    c2=$("$user" geometry "$control") || fail "no control window at $1"
-    b2=$("$user" geometry "No Value!") || fail "no box at $1"
+    c2=$("$user" geometry "$control_title") || fail "no control window at $1"
+    b2=$("$user" geometry "$no_value_title") || fail "no box at $1"
 }
 resize 1280x960
 [ "$c2" = "$c" ] && [ "$b2" = "$b" ] || fail "at 1280x960 windows on screen moved: $c2 / $b2"

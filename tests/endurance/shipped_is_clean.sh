@@ -21,14 +21,13 @@ hooks=$(grep -E "fltk_testing::|testing_support::|testing::|endurance::|Scripted
 exec "$here/../fltk/with_xvfb.sh" -- bash -c '
     source "$1/lib.sh"
     wuggle=$2 user=$3
-    control="Wuggle Errors v1.10.970806"
     work=$(mktemp -d)
     trap "rm -rf $work" EXIT
     look() {  # NAME: the control window as it opens, then Quit
         local app=$1 g id
-        g=$("$user" geometry "$control") || { stop $app; return 1; }
+        g=$("$user" geometry "$control_title") || { stop $app; return 1; }
         echo "$g" >"$work/$2.geometry"
-        id=$(xdotool search --onlyvisible --name "^$control\$" | head -n 1)
+        id=$(xdotool search --onlyvisible --name "^$control_title\$" | head -n 1)
         import -window "$id" "$work/$2.png" || { stop $app; return 1; }
         "$user" click cmdQUIT
         wait_gone $app 5 || { stop $app; return 1; }

@@ -52,9 +52,12 @@ TEST(SmallScreen, WindowsOpenCentredPastTheEdgesAndTheRunGoesOn) {
             EXPECT_NEAR(g.y, (sh - g.h) / 2.0, 1.0);
 
             // The two options lie on the screen; "Go for it!" lies below its bottom edge,
-            // where no pointer reaches, so it is pressed as a key press on it would.
-            for (const char* name : {"optSMALL", "optSEC1"})
+            // where no pointer reaches, so it is pressed as a key press on it would. The clicks
+            // arrive through the server: Go waits until both have been taken.
+            for (const char* name : {"optSMALL", "optSEC1"}) {
                 d.clickWidget(d.ui([&] { return host.nativeControl(control, name); }));
+                ASSERT_TRUE(d.waitFor([&] { return host.isSelected(control, name); })) << name;
+            }
             const auto go =
                 d.screenRect(d.ui([&] { return host.nativeControl(control, "cmdGO"); }));
             EXPECT_GT(go.y, sh) << "the button was expected off the screen";

@@ -9,7 +9,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 exec "$here/../fltk/with_xvfb.sh" -- bash -c '
     source "$1/lib.sh"
     wuggle=$2 user=$3
-    control="Wuggle Errors v1.10.970806"
     work=$(mktemp -d)
     trap "rm -rf $work" EXIT
     cat >"$work/fonts.conf" <<CONF
@@ -30,7 +29,7 @@ CONF
     # The title label as drawn with Comic Neue, then without it.
     title() {  # IMAGE
         local g x y w h
-        g=$("$user" geometry "$control") || return 1
+        g=$("$user" geometry "$control_title") || return 1
         read -r x y w h <<<"$g"
         import -window root -crop "$((w * 7 / 10))x$((h / 10))+$((x + w * 15 / 100))+$((y + h * 9 / 100))" "$1"
     }

@@ -12,6 +12,7 @@
 #include "host/fltk/widgets.h"
 #include "session.h"
 #include "support/scripted_random.h"
+#include "ui/layout_rows.h"
 #include "x11_driver.h"
 
 namespace {
@@ -21,26 +22,13 @@ using fltk_testing::Later;
 using fltk_testing::ReadBox;
 using fltk_testing::RecordingEvents;
 using fltk_testing::RunWithDriver;
+using host::Align;
+using host::Border;
 using host::Colour;
-using host::ControlKind;
+using namespace ui::layout;
 
 constexpr Colour kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kFace{192, 192, 192},
     kBlack{0, 0, 0};
-
-host::ControlSpec Row(const char* name, ControlKind kind, const char* container, int left, int top,
-                      int width, int height, int tab = -1, const char* caption = "") {
-    host::ControlSpec c;
-    c.name = name;
-    c.kind = kind;
-    c.container = container;
-    c.left = left;
-    c.top = top;
-    c.width = width;
-    c.height = height;
-    c.tabIndex = tab;
-    c.caption = caption;
-    return c;
-}
 
 // 16 x 16: green with one red pixel at (3, 2) and a transparent column 0.
 const host::Picture& Marked() {
@@ -64,24 +52,24 @@ host::FormSpec TestForm() {
     f.clientHeight = 3000;
     f.back = kBlue;
     f.menu = {{"mnuONE", "&One"}, {"mnuTWO", "&Two"}};
+    const host::Font system;  // the platform's dialog font
+    // clang-format off
     f.controls = {
-        Row("fraBOX", ControlKind::Frame, "", 150, 150, 2100, 1800, 5, "Box"),
-        Row("optA", ControlKind::OptionButton, "fraBOX", 120, 300, 1800, 330, 2, "A"),
-        Row("optB", ControlKind::OptionButton, "fraBOX", 120, 750, 1800, 330, 3, "B"),
-        Row("optC", ControlKind::OptionButton, "", 150, 2100, 1800, 330, 4, "C"),
-        Row("picBOX", ControlKind::PictureBox, "", 2700, 150, 600, 600, 6),
-        Row("picIN", ControlKind::PictureBox, "picBOX", 0, 0, 450, 450, 7),
-        Row("lblTEXT", ControlKind::Label, "", 2700, 1050, 1500, 600, -1, "a&b @c"),
-        Row("cmdA", ControlKind::CommandButton, "", 2700, 2250, 900, 450, 1, "&Apply"),
-        Row("cmdB", ControlKind::CommandButton, "", 3600, 2250, 900, 450, 0, "B&W"),
-        Row("tmrTEST", ControlKind::Timer, "", 0, 0, 0, 0),
+        //         name      container left   top width height tab       caption
+        Frame(     "fraBOX", "",        150,  150, 2100, 1800, 5,        "Box", system),
+        Option(    "optA",   "fraBOX",  120,  300, 1800,  330, 2,        "A", system),
+        Option(    "optB",   "fraBOX",  120,  750, 1800,  330, 3,        "B", system),
+        Option(    "optC",   "",        150, 2100, 1800,  330, 4,        "C", system),
+        PictureBox("picBOX", "",       2700,  150,  600,  600, 6,        nullptr),
+        PictureBox("picIN",  "picBOX",    0,    0,  450,  450, 7,        &Marked()),
+        Label(     "lblTEXT", "",      2700, 1050, 1500,  600, kNoFocus, "a&b @c", system,
+                   Border::FixedSingle, Align::Left),
+        Button(    "cmdA",             2700, 2250,  900,  450, 1,        "&Apply", system, true),
+        Button(    "cmdB",             3600, 2250,  900,  450, 0,        "B&W", system),
+        Timer(     "tmrTEST"),
     };
-    f.controls[4].border = host::Border::Sunken;
-    f.controls[5].border = host::Border::Sunken;
-    f.controls[5].picture = &Marked();
-    f.controls[6].border = host::Border::FixedSingle;
+    // clang-format on
     f.controls[6].back = kGreen;
-    f.controls[7].accessKey = true;
     return f;
 }
 

@@ -11,10 +11,14 @@ set -uo pipefail
 wuggle=$1
 scripted=$2
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/xvfb.sh"
+source "$here/../../scripts/lib/xvfb.sh"
+source "$here/../../scripts/lib/fail.sh"
+source "$here/../../scripts/lib/titles.sh"
 results=$(mktemp -d)
 trap '[ -n "${KEEP:-}" ] || rm -rf "$results"' EXIT; [ -n "${KEEP:-}" ] && echo "logs in $results"
 
+# The scripted program always names MSPUB, so its crash dialog bears that title.
+crash_title=MSPUB
 # At 96 DPI: 15 twips to the pixel. The control window's client area is 389 px high below its
 # menu bar; the crash dialog's two client heights are 97 and 242 px.
 collapsed=97
@@ -23,7 +27,7 @@ expanded=242
 case_body() {  # NAME WM WHEN WORK PHASE
     local name=$1 wm=$2 when=$3 work=$4 phase=$5
     wm_pid="" app=""  # not local: the exit trap reads them after the function returns
-    fail() { echo "FAIL [$name] (line ${BASH_LINENO[1]}): $*" >&2; exit 1; }
+    fail_prefix="FAIL [$name]: "
     note() { echo "[$name] $*"; }
     start_wm() {
         case $wm in
@@ -154,18 +158,18 @@ case_body() {  # NAME WM WHEN WORK PHASE
     [ "$phase" = shipped ] && {
     start_app "$wuggle"
     local control about
-    control=$(window "Wuggle Errors v1.10.970806") || exit 1
+    control=$(window "$control_title") || exit 1
     settled "$control"
     centred "$control" "control window"
     click "$control" 20 8  # the About menu item
-    about=$(window "About Wuggle Errors . . .") || exit 1
-    gone "Wuggle Errors v1.10.970806" || fail "the control window stayed beside the about window"
+    about=$(window "$about_title") || exit 1
+    gone "$control_title" || fail "the control window stayed beside the about window"
     settled "$about"
     centred "$about" "about window"
-    refuses_close "$about" "About Wuggle Errors . . ."
+    refuses_close "$about" "$about_title"
     click "$about" 230 393  # Excellent!
-    control=$(window "Wuggle Errors v1.10.970806") || exit 1
-    gone "About Wuggle Errors . . ." || fail "the about window stayed after its button"
+    control=$(window "$control_title") || exit 1
+    gone "$about_title" || fail "the about window stayed after its button"
     ends_cleanly
     echo "[$name] passed"
     }
@@ -173,7 +177,7 @@ case_body() {  # NAME WM WHEN WORK PHASE
     # The scripted program: box 15 at the first tick, the crash dialog at the second.
     [ "$phase" = run ] || return 0
     start_app "$scripted" 15 51
-    control=$(window "Wuggle Errors v1.10.970806") || exit 1
+    control=$(window "$control_title") || exit 1
     settled "$control"
     geometry "$control"
     local menu=$((HEIGHT - 389))
@@ -181,29 +185,29 @@ case_body() {  # NAME WM WHEN WORK PHASE
     click "$control" 256 $((menu + 140))  # 1/4 Second
     click "$control" 111 $((menu + 361))  # Go for it!
     local box dialog
-    box=$(window "Fatal Error") || exit 1
-    dialog=$(window "MSPUB") || exit 1
+    box=$(window "$tick_box_title") || exit 1
+    dialog=$(window "$crash_title") || exit 1
     blank_icon "$box"
     settled "$dialog"
     centred "$dialog" "crash dialog"
     geometry "$dialog"
     [ "$HEIGHT" -eq $collapsed ] || fail "collapsed client $HEIGHT px high, want $collapsed"
-    refuses_close "$dialog" MSPUB
+    refuses_close "$dialog" "$crash_title"
     click "$dialog" 350 77  # Details>>, with the box still open
     sleep 0.3
     geometry "$dialog"
     [ "$HEIGHT" -eq $expanded ] || fail "expanded client $HEIGHT px high, want $expanded"
     click "$dialog" 350 19  # Close
-    gone MSPUB || fail "Close did not put the dialog away while the box was open"
-    xdotool search --onlyvisible --name "^Fatal Error\$" >/dev/null || fail "the box went with the dialog"
+    gone "$crash_title" || fail "Close did not put the dialog away while the box was open"
+    xdotool search --onlyvisible --name "^$tick_box_title\$" >/dev/null || fail "the box went with the dialog"
     geometry "$box"
     click "$box" $(( (WIDTH - 237) / 2 + 118 )) $((HEIGHT - 23))  # Retry
     local followup
-    followup=$(window "ERROR") || exit 1
+    followup=$(window "$retry_box_title") || exit 1
     geometry "$followup"
     click "$followup" $((WIDTH / 2)) $((HEIGHT - 23))  # OK
-    gone ERROR || fail "the follow-up box was not answered"
-    gone "Fatal Error" || fail "the box was not answered"
+    gone "$retry_box_title" || fail "the follow-up box was not answered"
+    gone "$tick_box_title" || fail "the box was not answered"
     ends_cleanly
     echo "[$name] passed"
 }
@@ -214,18 +218,18 @@ case_body() {  # NAME WM WHEN WORK PHASE
 # height, the dialogs refuse the compositor's close, and the program ends cleanly.
 weston_body() {
     start_app "$wuggle"
-    control=$(window "Wuggle Errors v1.10.970806") || exit 1
+    control=$(window "$control_title") || exit 1
     geometry "$control"
     [ "$WIDTH" -eq 446 ] || fail "control window $WIDTH px wide, want 446"
     ends_cleanly
     start_app "$scripted" --go 15 51
-    box=$(window "Fatal Error") || exit 1
-    dialog=$(window "MSPUB") || exit 1
+    box=$(window "$tick_box_title") || exit 1
+    dialog=$(window "$crash_title") || exit 1
     settled "$dialog"
     geometry "$dialog"
     [ "$HEIGHT" -eq $collapsed ] || fail "collapsed client $HEIGHT px high, want $collapsed"
-    refuses_close "$dialog" MSPUB
-    xdotool search --onlyvisible --name "^Fatal Error\$" >/dev/null || fail "the box went"
+    refuses_close "$dialog" "$crash_title"
+    xdotool search --onlyvisible --name "^$tick_box_title\$" >/dev/null || fail "the box went"
     ends_cleanly
     echo "[$name] passed (no input under Xwayland: only what needs none)"
 }
@@ -238,7 +242,7 @@ run_case() {  # NAME WM WHEN PHASE: one program on a server of its own
             start_weston "$work" || exit 1
             server=$weston_pid
         else
-            start_xvfb "$work" 1024x768 96 -noreset || exit 1
+            start_xvfb "$work" 1024x768 -dpi 96 -noreset || exit 1
             server=$xvfb_pid
         fi
         ( case_body "$1" "$2" "$3" "$work" "$4" )

@@ -10,6 +10,7 @@
 #include "host/fltk/fltk_host.h"
 #include "session.h"
 #include "support/scripted_random.h"
+#include "ui/layout_rows.h"
 
 int main() {
     if (auto failure = host::fltk::OpenDisplay()) {
@@ -23,10 +24,7 @@ int main() {
     design.name = "frmPROBE";
     design.caption = "Probe";
     design.clientWidth = design.clientHeight = 1500;
-    host::ControlSpec timer;
-    timer.name = "tmrPROBE";
-    timer.kind = host::ControlKind::Timer;
-    design.controls = {timer};
+    design.controls = {ui::layout::Timer("tmrPROBE")};
     const host::WindowId id = host.createWindow(design, events);
     int depth = 0;
     events.tick = [&](const std::string&) {

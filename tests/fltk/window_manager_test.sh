@@ -8,7 +8,8 @@ wuggle=$1
 here=$(cd "$(dirname "$0")" && pwd)
 
 "$here/with_xvfb.sh" --screen 1024x768 -- bash -c '
-    fail() { echo "FAIL: $*" >&2; exit 1; }
+    source "$2/fail.sh"
+    source "$2/titles.sh"
     # A search dies of a window that goes while it looks (the program probes the manager with
     # one): look again until one so titled is found.
     find() {
@@ -25,7 +26,7 @@ here=$(cd "$(dirname "$0")" && pwd)
     for _ in $(seq 1 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.05; done
     sleep 1  # the manager announces itself before it has settled
     "$1" & app=$!
-    id=$(find "^Wuggle Errors v1.10.970806$")
+    id=$(find "^$control_title\$")
     [ -n "$id" ] || fail "the control window did not map"
     sleep 0.5
     read -r l r t b < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed "s/.*= //; s/,//g")
@@ -39,7 +40,7 @@ here=$(cd "$(dirname "$0")" && pwd)
     [ "$hints" = "0x3, 0x24, 0x1a, 0x0, 0x0" ] || fail "control window asks for $hints"
     eval "$(xdotool getwindowgeometry --shell "$id")"
     xdotool mousemove $((X + 20)) $((Y + 5)) key alt+a
-    about=$(find "^About Wuggle Errors . . .$")
+    about=$(find "^$about_title\$")
     [ -n "$about" ] || fail "Alt+A did not open the about window"
     sleep 0.3
     hints=$(xprop -id "$about" _MOTIF_WM_HINTS | sed "s/.*= //")
@@ -48,10 +49,10 @@ here=$(cd "$(dirname "$0")" && pwd)
     # back, and closing that one ends the program with status 0.
     xdotool key alt+F4
     sleep 0.5
-    xdotool search --onlyvisible --name "^About Wuggle Errors . . .$" >/dev/null ||
+    xdotool search --onlyvisible --name "^$about_title\$" >/dev/null ||
         fail "the window manager closed the about window"
     xdotool key Return
-    find "^Wuggle Errors v1.10.970806$" >/dev/null ||
+    find "^$control_title\$" >/dev/null ||
         fail "Excellent! did not bring the control window back"
     sleep 0.3
     xdotool key alt+F4
@@ -59,4 +60,4 @@ here=$(cd "$(dirname "$0")" && pwd)
     kill -0 $app 2>/dev/null && fail "closing the control window did not end the program"
     wait $app || fail "the program ended with status $?"
     echo "window manager: 5 passed, 0 failed"
-' wm-test "$wuggle"
+' wm-test "$wuggle" "$here/../../scripts/lib"

@@ -13,10 +13,10 @@ while [ $# -gt 0 ]; do
     esac
 done
 
-source "$(dirname "$0")/xvfb.sh"
+source "$(dirname "$0")/../../scripts/lib/xvfb.sh"
 work=$(mktemp -d)
 # -noreset: root properties (the resource database) outlive the client that set them.
-if ! start_xvfb "$work" "$screen" "$dpi" -noreset; then
+if ! start_xvfb "$work" "$screen" -dpi "$dpi" -noreset; then
     rm -rf "$work"
     exit 1
 fi

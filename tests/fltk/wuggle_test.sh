@@ -5,7 +5,8 @@
 set -uo pipefail
 wuggle=$1
 here=$(cd "$(dirname "$0")" && pwd)
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$here/../../scripts/lib/fail.sh"
+source "$here/../../scripts/lib/titles.sh"
 
 for display in "" ":4999"; do
     if [ -z "$display" ]; then
@@ -20,7 +21,7 @@ done
 
 "$here/with_xvfb.sh" -- bash -c '
     "$1" & app=$!
-    id=$(timeout 10 xdotool search --sync --name "^Wuggle Errors v1.10.970806$" | head -n1)
+    id=$(timeout 10 xdotool search --sync --name "^$2\$" | head -n1)
     [ -n "$id" ] || { echo "the control window did not map" >&2; kill $app; exit 1; }
     eval "$(xdotool getwindowgeometry --shell "$id")"
     xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 4))
@@ -31,16 +32,16 @@ done
     for _ in $(seq 1 100); do kill -0 $app 2>/dev/null || break; sleep 0.05; done
     if kill -0 $app 2>/dev/null; then echo "still running after Quit" >&2; kill $app; exit 1; fi
     wait $app
-' quit-test "$wuggle" || fail "Quit did not end the program with status 0"
+' quit-test "$wuggle" "$control_title" || fail "Quit did not end the program with status 0"
 # A desktop that sets its density with the Xft.dpi resource gets windows at that density,
 # whatever the screen's millimetres say.
 "$here/with_xvfb.sh" --dpi 96 --screen 1600x1200 -- bash -c '
     echo "Xft.dpi: 192" | xrdb -nocpp -merge
     "$1" & app=$!
-    id=$(timeout 10 xdotool search --sync --name "^Wuggle Errors v1.10.970806$" | head -n1)
+    id=$(timeout 10 xdotool search --sync --name "^$2\$" | head -n1)
     [ -n "$id" ] || { echo "the control window did not map" >&2; kill $app; exit 1; }
     eval "$(xdotool getwindowgeometry --shell "$id")"
     kill $app
     [ "$WIDTH" -eq 892 ] || { echo "width $WIDTH at Xft.dpi 192, want 892" >&2; exit 1; }
-' dpi-test "$wuggle" || fail "the Xft.dpi resource was not followed"
+' dpi-test "$wuggle" "$control_title" || fail "the Xft.dpi resource was not followed"
 echo "wuggle: 3 passed, 0 failed"

@@ -23,8 +23,8 @@ void ExpectRoundTrip(const host::Picture& p) {
 }
 
 // The encoder's hard cases in one picture: noise (literals, and every filter losing to none),
-// horizontal runs (long matches one pixel back), rows repeated from just inside the 32 KiB
-// window and rows repeated from just outside it, where a match would read past the window.
+// horizontal runs (long matches one pixel back), rows repeated from just inside deflate's
+// 32 KiB window and rows repeated from just outside it.
 host::Picture Mixed() {
     host::Picture p;
     p.width = 128;  // 513 bytes a filtered row: 63 rows back is inside the window, 64 outside

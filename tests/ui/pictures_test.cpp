@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <map>
+#include <stdexcept>
 #include <utility>
+#include <vector>
+
+#include "host/common/pixel_rows.h"
 
 namespace ui_testing {
 namespace {
@@ -93,6 +98,22 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ErrorIconTest,
                          ::testing::Values(IconCase{"Large", &ui::ErrorIcon32, 32},
                                            IconCase{"Small", &ui::ErrorIcon16, 16}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PictureFromRows, ReadsRowsTopDownThroughThePalette) {
+    const host::Picture p = host::PictureFromRows({{'.', kClear}, {'r', kRed}}, {"r..", ".rr"});
+    EXPECT_EQ(p.width, 3);
+    EXPECT_EQ(p.height, 2);
+    EXPECT_EQ(p.rgba, (std::vector<std::uint32_t>{kRed, kClear, kClear, kClear, kRed, kRed}));
+}
+
+// A slip in a picture drawn as text must fail at first use, not draw something else.
+TEST(PictureFromRows, RefusesRaggedRowsAndCharactersWithoutAColour) {
+    const std::initializer_list<host::PixelColour> palette = {{'.', kClear}, {'r', kRed}};
+    EXPECT_THROW(host::PictureFromRows(palette, {"r.", "r.."}), std::logic_error);
+    EXPECT_THROW(host::PictureFromRows(palette, {"r..", "r."}), std::logic_error);
+    EXPECT_THROW(host::PictureFromRows(palette, {"", "r"}), std::logic_error);
+    EXPECT_THROW(host::PictureFromRows(palette, {"r.", ".x"}), std::logic_error);
+}
 
 }  // namespace
 }  // namespace ui_testing

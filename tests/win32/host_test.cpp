@@ -15,6 +15,7 @@
 #include "host/win32/dpi.h"
 #include "tests/win32/driver.h"
 #include "tests/win32/native.h"
+#include "ui/layout_rows.h"
 
 namespace {
 
@@ -42,10 +43,7 @@ host::FormSpec DialogWithTimer() {
     design.clientWidth = 5955;
     design.clientHeight = 3630;
     design.controlBox = false;
-    host::ControlSpec timer;
-    timer.name = "Timer1";
-    timer.kind = host::ControlKind::Timer;
-    design.controls.push_back(timer);
+    design.controls = {ui::layout::Timer("Timer1")};
     return design;
 }
 

@@ -12,6 +12,7 @@
 #include "host/common/clock_random.h"
 #include "host/win32/host.h"
 #include "tests/win32/pose.h"
+#include "ui/layout_rows.h"
 
 namespace {
 
@@ -46,10 +47,7 @@ int EndInsideBoxes() {
     design.name = "frmNEST";
     design.clientWidth = 1500;
     design.clientHeight = 1500;
-    host::ControlSpec timer;
-    timer.name = "Timer1";
-    timer.kind = host::ControlKind::Timer;
-    design.controls.push_back(timer);
+    design.controls = {ui::layout::Timer("Timer1")};
     const host::WindowId w = host.createWindow(design, events);
     host.setTimerInterval(w, "Timer1", 50);
     host.run();
