@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "core/error_tick.h"
-#include "host/fltk/fltk_host.h"
+#include "host/fltk/host.h"
 #include "support/scripted_random.h"
+#include "tests/fltk/driver.h"
 #include "ui/control_window.h"
 #include "ui/crash_dialog.h"
 #include "ui/program.h"
-#include "x11_driver.h"
 
 namespace {
 

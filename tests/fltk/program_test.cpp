@@ -14,13 +14,13 @@
 #include <vector>
 
 #include "core/details_report.h"
-#include "host/fltk/fltk_host.h"
+#include "host/fltk/host.h"
 #include "support/scripted_random.h"
+#include "tests/fltk/driver.h"
 #include "ui/about_window.h"
 #include "ui/control_window.h"
 #include "ui/crash_dialog.h"
 #include "ui/layouts.h"
-#include "x11_driver.h"
 
 namespace {
 

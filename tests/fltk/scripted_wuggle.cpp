@@ -12,7 +12,7 @@
 #include <cstring>
 #include <vector>
 
-#include "host/fltk/fltk_host.h"
+#include "host/fltk/host.h"
 #include "support/scripted_random.h"
 #include "ui/control_window.h"
 #include "ui/program.h"

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "host/fltk/display.h"
+#include "host/fltk/dpi.h"
 #include "host/fltk/fonts.h"
-#include "host/fltk/picture_images.h"
+#include "host/fltk/pictures.h"
 #include "host/fltk/tiled_draws.h"
-#include "host/fltk/units.h"
 #include "host/fltk/widgets.h"
 #include "host/fltk/window_manager.h"
 #include "host/host.h"

@@ -1,4 +1,4 @@
-#include "host/fltk/fltk_host.h"
+#include "host/fltk/host.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_RGB_Image.H>

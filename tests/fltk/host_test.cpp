@@ -1,6 +1,8 @@
 // The backend on its own, with forms made for the test: geometry through the display's
 // density, the surface and its pictures, timers, keys and focus, and the message boxes.
 
+#include "host/fltk/host.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,11 +10,10 @@
 #include <cstring>
 #include <string>
 
-#include "host/fltk/fltk_host.h"
 #include "host/fltk/widgets.h"
 #include "session.h"
 #include "support/scripted_random.h"
-#include "x11_driver.h"
+#include "tests/fltk/driver.h"
 
 namespace {
 
