@@ -14,11 +14,15 @@
 #include "session.h"
 #include "support/scripted_random.h"
 #include "tests/fltk/driver.h"
+#include "tests/fltk/native.h"
 
 namespace {
 
 using fltk_testing::Driver;
+using fltk_testing::HostScale;
 using fltk_testing::Later;
+using fltk_testing::NativeControl;
+using fltk_testing::NativeWindow;
 using fltk_testing::ReadBox;
 using fltk_testing::RecordingEvents;
 using fltk_testing::RunWithDriver;
@@ -92,10 +96,10 @@ struct Session {
     RecordingEvents events;
     host::FormSpec design = TestForm();
     host::WindowId id = host.createWindow(design, events);
-    const host::fltk::Scale& scale = host.scale();
+    const host::fltk::Scale& scale = HostScale(host);
     int px(double twips) const { return scale.px(twips); }
-    Fl_Widget* control(const char* name) { return host.nativeControl(id, name); }
-    int menuHeight() { return host.nativeWindow(id)->clientTop; }
+    Fl_Widget* control(const char* name) { return NativeControl(host, id, name); }
+    int menuHeight() { return NativeWindow(host, id)->clientTop; }
 };
 
 TEST(FltkBackend, GeometryFollowsTheDisplayDensityAndOuterEdges) {
@@ -104,9 +108,9 @@ TEST(FltkBackend, GeometryFollowsTheDisplayDensityAndOuterEdges) {
     s.host.setTop(s.id, 750);
     s.host.show(s.id);
     RunWithDriver([&](Driver& d) {
-        ASSERT_TRUE(d.waitFor([&] { return s.host.nativeWindow(s.id)->shown(); }));
+        ASSERT_TRUE(d.waitFor([&] { return NativeWindow(s.host, s.id)->shown(); }));
         d.pause(0.2);
-        const auto g = d.geometry(s.host.nativeWindow(s.id));
+        const auto g = d.geometry(NativeWindow(s.host, s.id));
         const int menu = d.ui([&] { return s.menuHeight(); });
         // No window manager: the outer edges are the client's.
         EXPECT_EQ(g.x, s.px(1500));
@@ -134,9 +138,9 @@ TEST(FltkBackend, GeometryFollowsTheDisplayDensityAndOuterEdges) {
 
         // The outer height is what is set; the width stays.
         d.ui([&] { s.host.setHeight(s.id, 1500); });
-        ASSERT_TRUE(d.waitFor([&] { return s.host.nativeWindow(s.id)->h() == s.px(1500); }));
+        ASSERT_TRUE(d.waitFor([&] { return NativeWindow(s.host, s.id)->h() == s.px(1500); }));
         d.pause(0.2);
-        const auto shorter = d.geometry(s.host.nativeWindow(s.id));
+        const auto shorter = d.geometry(NativeWindow(s.host, s.id));
         EXPECT_EQ(shorter.h, s.px(1500));
         EXPECT_EQ(shorter.w, s.px(4500));
         d.ui([&] { EXPECT_DOUBLE_EQ(s.host.height(s.id), s.scale.twips(s.px(1500))); });
@@ -157,7 +161,7 @@ TEST(FltkBackend, PaintsTheSurfaceUnderTheControlsAndPicturesAtNaturalSize) {
     RunWithDriver([&](Driver& d) {
         ASSERT_TRUE(d.waitFor([&] { return s.events.paints > 0; }));
         d.pause(0.3);
-        const auto g = d.geometry(s.host.nativeWindow(s.id));
+        const auto g = d.geometry(NativeWindow(s.host, s.id));
         const int top = g.y + d.ui([&] { return s.menuHeight(); });
         const double f = s.scale.pictureFactor();
         auto at = [&](int tileX, int tileY, int px, int py) {
@@ -211,7 +215,7 @@ TEST(FltkBackend, OpaquePicturesDrawnManyTimesKeepTheirPlacesAndOrder) {
     RunWithDriver([&](Driver& d) {
         ASSERT_TRUE(d.waitFor([&] { return s.events.paints > 0; }));
         d.pause(0.3);
-        const auto g = d.geometry(s.host.nativeWindow(s.id));
+        const auto g = d.geometry(NativeWindow(s.host, s.id));
         const int top = g.y + d.ui([&] { return s.menuHeight(); });
         const double f = s.scale.pictureFactor();
         auto at = [&](int x, int y, int px, int py) {
@@ -279,9 +283,9 @@ TEST(FltkBackend, KeysFocusAndOptionGroupsFollowTheLayout) {
     Session s;
     s.host.show(s.id);
     RunWithDriver([&](Driver& d) {
-        ASSERT_TRUE(d.waitFor([&] { return s.host.nativeWindow(s.id)->shown(); }));
+        ASSERT_TRUE(d.waitFor([&] { return NativeWindow(s.host, s.id)->shown(); }));
         d.pause(0.2);
-        const auto g = d.geometry(s.host.nativeWindow(s.id));
+        const auto g = d.geometry(NativeWindow(s.host, s.id));
         d.moveTo(g.x + g.w / 2, g.y + g.h - 2);  // keys go to the window under the pointer
         auto focused = [&] {
             return d.ui([&] {
@@ -327,7 +331,7 @@ TEST(FltkBackend, KeysFocusAndOptionGroupsFollowTheLayout) {
         d.ui([&] { EXPECT_TRUE(s.host.isSelected(s.id, "optC")); });
 
         // A close request reaches the events and closes nothing by itself.
-        d.requestClose(d.ui([&] { return static_cast<Fl_Window*>(s.host.nativeWindow(s.id)); }));
+        d.requestClose(d.ui([&] { return static_cast<Fl_Window*>(NativeWindow(s.host, s.id)); }));
         ASSERT_TRUE(d.waitFor([&] { return s.events.closeRequests == 1; }));
         d.ui([&] { EXPECT_TRUE(s.host.isVisible(s.id)); });
     });
@@ -416,24 +420,25 @@ TEST(FltkBackend, ABoxHoldsTheWindowsOnScreenWhenItOpensAndNoneShownAfter) {
     s.host.show(s.id);
     int answer = 0;
     RunWithDriver([&](Driver& d) {
-        ASSERT_TRUE(d.waitFor([&] { return s.host.nativeWindow(s.id)->shown(); }));
+        ASSERT_TRUE(d.waitFor([&] { return NativeWindow(s.host, s.id)->shown(); }));
         Later([&] {
             answer =
                 core::Code(s.host.messageBox("Hold on.", core::BoxStyle::ExclamationOk, "Holding"));
         });
         ASSERT_TRUE(d.waitFor([&] { return !d.windowsTitled("Holding").empty(); }));
         Fl_Window* box = d.windowsTitled("Holding").front();
-        Fl_Window* held = d.ui([&] { return static_cast<Fl_Window*>(s.host.nativeWindow(s.id)); });
+        Fl_Window* held = d.ui([&] { return static_cast<Fl_Window*>(NativeWindow(s.host, s.id)); });
         d.ui([&] {
             s.host.setLeft(later, 0);
             s.host.setTop(later, 0);
             s.host.show(later);
         });
-        Fl_Window* free = d.ui([&] { return static_cast<Fl_Window*>(s.host.nativeWindow(later)); });
+        Fl_Window* free =
+            d.ui([&] { return static_cast<Fl_Window*>(NativeWindow(s.host, later)); });
         ASSERT_TRUE(d.waitFor([&] { return free->shown(); }));
         d.pause(0.2);
 
-        d.clickWidget(d.ui([&] { return s.host.nativeControl(later, "cmdA"); }));
+        d.clickWidget(d.ui([&] { return NativeControl(s.host, later, "cmdA"); }));
         ASSERT_TRUE(d.waitFor([&] { return laterEvents.clicks.size() == 1; }));
         d.requestClose(free);
         ASSERT_TRUE(d.waitFor([&] { return laterEvents.closeRequests == 1; }));
