@@ -3,12 +3,17 @@
 
 #include "host/fltk/host.h"
 
+#include <FL/Fl.H>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "host/fltk/widgets.h"
 #include "session.h"
@@ -471,6 +476,63 @@ TEST(FltkBackend, WindowsDirectoryAnswersAsTheSystemCallDoes) {
     std::memset(small, 'x', sizeof small);
     EXPECT_EQ(s.host.windowsDirectory(small, sizeof small), 11u) << "the size it needs";
     EXPECT_EQ(small[0], 'x') << "a buffer too small is left alone";
+}
+
+struct UnknownNameCase {
+    const char* line;  // what stderr holds, and nothing else
+    std::function<void(Session&)> call;
+};
+
+// A form whose row `row` is placed in `container`.
+host::FormSpec InContainer(const char* row, const char* container) {
+    host::FormSpec f = TestForm();
+    for (host::ControlSpec& c : f.controls)
+        if (c.name == row) c.container = container;
+    return f;
+}
+
+// A name the program does not have is a fault of the program: the process ends at once with
+// one line naming it, from a direct call as from a handler inside a timer's callback, and from
+// a layout whose control names a container that is not there or is no container.
+TEST(FltkBackendDeathTest, AnUnknownNameEndsTheProgramWithOneLine) {
+    // Each case runs in a fresh process of this program with a display of its own, not in a
+    // copy of this one, which shares its connection to the server with the parent.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::vector<UnknownNameCase> cases = {
+        {R"(wuggle: no control "lblNONE" in window "frmTEST")",
+         [](Session& s) { s.host.setControlCaption(s.id, "lblNONE", "x"); }},
+        {R"(wuggle: no timer "Timer2" in window "frmTEST")",
+         [](Session& s) { s.host.setTimerInterval(s.id, "Timer2", 10); }},
+        {R"(wuggle: no timer "lblTEXT" in window "frmTEST")",
+         [](Session& s) { s.host.setTimerEnabled(s.id, "lblTEXT", false); }},
+        {R"(wuggle: no control "optNONE" in window "frmTEST")",
+         [](Session& s) { s.host.isSelected(s.id, "optNONE"); }},
+        {R"(wuggle: no window with id "7")", [](Session& s) { s.host.show(7); }},
+        {R"(wuggle: no control "cmdNONE" in window "frmTEST")",
+         [](Session& s) {
+             s.events.tick = [&](const std::string&) { s.host.setEnabled(s.id, "cmdNONE", false); };
+             s.host.show(s.id);
+             s.host.setTimerInterval(s.id, "tmrTEST", 10);
+             Fl::add_timeout(5.0, [](void*) {
+                 std::fprintf(stderr, "the tick never came\n");
+                 std::_Exit(0);
+             });
+             s.host.run();
+         }},
+        {R"(wuggle: no container "fraNONE" in window "frmTEST")",
+         [](Session& s) { s.host.createWindow(InContainer("optA", "fraNONE"), s.events); }},
+        {R"(wuggle: no container "lblTEXT" in window "frmTEST")",
+         [](Session& s) { s.host.createWindow(InContainer("optA", "lblTEXT"), s.events); }},
+    };
+    for (const UnknownNameCase& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_DEATH(
+            {
+                Session s;
+                c.call(s);
+            },
+            std::string("^") + c.line + "\n$");
+    }
 }
 
 }  // namespace

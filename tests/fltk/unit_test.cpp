@@ -19,7 +19,7 @@ namespace {
 
 using host::fltk::Scale;
 
-TEST(FltkUnits, TwipsPixelsAndPointsAtEveryDensity) {
+TEST(FltkDpi, TwipsPixelsAndPointsAtEveryDensity) {
     struct Case {
         double dpi;
         int twips, px;
