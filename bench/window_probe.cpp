@@ -20,7 +20,8 @@
 #include <deque>
 
 #include "core/random_source.h"
-#include "host/fltk/fltk_host.h"
+#include "host/fltk/form_window.h"
+#include "host/fltk/host.h"
 #include "ui/control_window.h"
 #include "ui/crash_dialog.h"
 #include "ui/program.h"
@@ -74,7 +75,7 @@ void ClickDetails(void* data) {
     auto& p = *static_cast<Probe*>(data);
     const host::WindowId dialog = p.program->frmBADERROR().window();
     XSync(fl_display, False);
-    Stamp(fl_xid(p.host->nativeWindow(dialog)));
+    Stamp(fl_xid(p.host->form(dialog).native()));
     p.program->frmBADERROR().onClick("cmdDETAILS");
 }
 

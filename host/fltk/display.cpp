@@ -11,6 +11,12 @@
 #include <cstdlib>
 #include <sstream>
 
+// X11's None would swallow host::Border::None in the header that declares OpenDisplay.
+#ifdef None
+#undef None
+#endif
+#include "host/fltk/host.h"
+
 namespace host::fltk {
 
 namespace {

@@ -9,9 +9,7 @@
 
 namespace host::fltk {
 
-// Opens the X display for the toolkit. On failure it returns the one line to print
-// ("cannot open display ...") and opens nothing.
-std::optional<std::string> OpenDisplay();
+// OpenDisplay, in host/fltk/host.h, opens the display these read.
 
 // The display's density: the Xft.dpi resource where the desktop sets one, else the screen's
 // physical size.

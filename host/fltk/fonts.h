@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "host/fltk/units.h"
+#include "host/fltk/dpi.h"
 #include "host/host.h"
 
 namespace host::fltk {

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "host/common/clock_random.h"
-#include "host/fltk/fltk_host.h"
+#include "host/fltk/host.h"
 #include "ui/program.h"
 
 int main() {

@@ -92,61 +92,73 @@ void WatchBox(BoxWindow* box, int firstAnswer, const FrameExtents& frame) {
                                    [box, frame] { BringOntoScreen(box, frame); }});
 }
 
-}  // namespace
+// Where everything of a box goes, in pixels: the icon and the text side by side in one band,
+// the buttons centred below.
+struct BoxLayout {
+    int margin = 0, gap = 0;
+    int iconW = 0, iconH = 0;
+    int textLeft = 0, textW = 0, textH = 0, bandH = 0;
+    int buttonW = 0, buttonH = 0, buttonGap = 0, buttonsW = 0, buttonTop = 0;
+    int width = 0, height = 0;
+};
 
-core::BoxAnswer RunMessageBox(const std::string& text, core::BoxStyle style,
-                              const std::string& title, BoxContext& box) {
-    const BoxKind kind = BoxKindFor(style);
-    const Scale& s = box.scale;
-    const int margin = s.metric(11), gap = s.metric(12), bevel = s.metric(1);
-    const int buttonW = s.metric(75), buttonH = s.metric(23), buttonGap = s.metric(6);
+Look TextLook(const std::string& text, BoxContext& box) {
+    Look l;
+    l.caption = text;
+    l.face = host::Font{};
+    l.fonts = &box.fonts;
+    l.scale = &box.scale;
+    l.back = look::Face();
+    l.fore = look::Text();
+    l.bevel = box.scale.metric(1);
+    return l;
+}
 
-    Fl_RGB_Image* icon = kind.icon ? box.images.image(*kind.icon) : nullptr;
-    const int iconW = icon ? icon->w() : 0, iconH = icon ? icon->h() : 0;
-
-    const ScreenArea screen = ProgramScreen();
-    const int sx = screen.x, sy = screen.y, sw = screen.w, sh = screen.h;
-
-    const host::Font dialogFont{};
-    Look textLook;
-    textLook.caption = text;
-    textLook.face = dialogFont;
-    textLook.fonts = &box.fonts;
-    textLook.scale = &s;
-    textLook.back = look::Face();
-    textLook.fore = look::Text();
-    textLook.bevel = bevel;
-
+BoxLayout LayOut(const BoxKind& kind, const Fl_RGB_Image* icon, const Look& textLook,
+                 const Scale& s, int screenWidth) {
+    BoxLayout l;
+    l.margin = s.metric(11);
+    l.gap = s.metric(12);
+    l.buttonW = s.metric(75);
+    l.buttonH = s.metric(23);
+    l.buttonGap = s.metric(6);
+    l.iconW = icon ? icon->w() : 0;
+    l.iconH = icon ? icon->h() : 0;
     // Long lines wrap at words within most of the screen's width, as the system's boxes do.
     fl_font(textLook.font(), textLook.size());
-    int textW = std::max(s.metric(40), sw * 5 / 8 - 2 * margin - iconW - gap);
+    int textW = std::max(s.metric(40), screenWidth * 5 / 8 - 2 * l.margin - l.iconW - l.gap);
     int textH = 0;
-    const std::string shown = DisplayText(text);
+    const std::string shown = DisplayText(textLook.caption);
     fl_measure(shown.c_str(), textW, textH, 0);
-    textW += 2 * bevel;
-    textH = std::max(textH, fl_height());
+    l.textW = textW + 2 * textLook.bevel;
+    l.textH = std::max(textH, fl_height());
 
     const int n = static_cast<int>(kind.buttons.size());
-    const int buttonsW = n * buttonW + (n - 1) * buttonGap;
-    const int textLeft = margin + (icon ? iconW + gap : 0);
-    const int bandH = std::max(iconH, textH);
-    const int width = std::max(textLeft + textW + margin, buttonsW + 2 * margin);
-    const int buttonTop = margin + bandH + gap;
-    const int height = buttonTop + buttonH + margin;
+    l.buttonsW = n * l.buttonW + (n - 1) * l.buttonGap;
+    l.textLeft = l.margin + (icon ? l.iconW + l.gap : 0);
+    l.bandH = std::max(l.iconH, l.textH);
+    l.width = std::max(l.textLeft + l.textW + l.margin, l.buttonsW + 2 * l.margin);
+    l.buttonTop = l.margin + l.bandH + l.gap;
+    l.height = l.buttonTop + l.buttonH + l.margin;
+    return l;
+}
 
-    Fl_Group::current(nullptr);
-    auto win = std::make_unique<BoxWindow>(width, height, kind.closeAnswer);
-    win->copy_label(title.c_str());
+// The icon, the text and the buttons, each button answering with its code; returns the first
+// button, the one that has the focus and answers a close request.
+ButtonWidget* AddContents(BoxWindow& win, const BoxKind& kind, Fl_RGB_Image* icon,
+                          const Look& textLook, const BoxLayout& l) {
     if (icon)
-        win->add(new ImageWidget(margin, margin + (bandH - iconH) / 2, iconW, iconH, "", icon));
-    win->add(new LabelWidget(textLeft, margin + (bandH - textH) / 2, textW, textH, "", textLook));
-    std::vector<ButtonWidget*> buttons;
-    int x = (width - buttonsW) / 2;
+        win.add(new ImageWidget(l.margin, l.margin + (l.bandH - l.iconH) / 2, l.iconW, l.iconH, "",
+                                icon));
+    win.add(new LabelWidget(l.textLeft, l.margin + (l.bandH - l.textH) / 2, l.textW, l.textH, "",
+                            textLook));
+    ButtonWidget* first = nullptr;
+    int x = (l.width - l.buttonsW) / 2;
     for (const BoxButton& b : kind.buttons) {
-        Look l = textLook;
-        l.caption = b.caption;
-        l.accessKey = true;
-        auto* button = new ButtonWidget(x, buttonTop, buttonW, buttonH, b.caption, 0, l);
+        Look bl = textLook;
+        bl.caption = b.caption;
+        bl.accessKey = true;
+        auto* button = new ButtonWidget(x, l.buttonTop, l.buttonW, l.buttonH, b.caption, 0, bl);
         button->copy_label(b.caption);  // the toolkit finds the access key in the label
         button->callback(
             [](Fl_Widget* w, void* answer) {
@@ -154,21 +166,39 @@ core::BoxAnswer RunMessageBox(const std::string& text, core::BoxStyle style,
                     static_cast<int>(reinterpret_cast<std::intptr_t>(answer));
             },
             reinterpret_cast<void*>(static_cast<std::intptr_t>(b.answer)));
-        win->add(button);
-        buttons.push_back(button);
-        x += buttonW + buttonGap;
+        win.add(button);
+        if (!first) first = button;
+        x += l.buttonW + l.buttonGap;
     }
+    return first;
+}
 
-    const int outerW = width + box.frame.left + box.frame.right;
-    const int outerH = height + box.frame.top + box.frame.bottom;
-    win->position(sx + (sw - outerW) / 2 + box.frame.left, sy + (sh - outerH) / 2 + box.frame.top);
+}  // namespace
+
+core::BoxAnswer RunMessageBox(const std::string& text, core::BoxStyle style,
+                              const std::string& title, BoxContext& box) {
+    const BoxKind kind = BoxKindFor(style);
+    Fl_RGB_Image* icon = kind.icon ? box.images.image(*kind.icon) : nullptr;
+    const ScreenArea screen = ProgramScreen();
+    const Look textLook = TextLook(text, box);
+    const BoxLayout l = LayOut(kind, icon, textLook, box.scale, screen.w);
+
+    Fl_Group::current(nullptr);
+    auto win = std::make_unique<BoxWindow>(l.width, l.height, kind.closeAnswer);
+    win->copy_label(title.c_str());
+    ButtonWidget* first = AddContents(*win, kind, icon, textLook, l);
+
+    const int outerW = l.width + box.frame.left + box.frame.right;
+    const int outerH = l.height + box.frame.top + box.frame.bottom;
+    win->position(screen.x + (screen.w - outerW) / 2 + box.frame.left,
+                  screen.y + (screen.h - outerH) / 2 + box.frame.top);
     win->show();
     const BoxModality modal(win.get());
     ApplyWindowFunctions(win.get(), kind.closeAnswer != 0);
     MarkAsDialog(win.get());
     BlankCaptionIcon(win.get());
     WatchBox(win.get(), kind.buttons.front().answer, box.frame);
-    buttons.front()->take_focus();
+    first->take_focus();
     fl_beep(kind.beep);
 
     while (win->answer == 0 && win->shown()) Fl::wait();

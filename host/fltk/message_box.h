@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "host/fltk/box_icons.h"
+#include "host/fltk/dpi.h"
 #include "host/fltk/fonts.h"
-#include "host/fltk/picture_images.h"
-#include "host/fltk/units.h"
+#include "host/fltk/pictures.h"
 #include "host/fltk/window_manager.h"
 #include "host/host.h"
 

@@ -255,32 +255,30 @@ bool CanFocus(Control* c) {
     return w->visible_r() && w->active_r();
 }
 
-FormWindow::FormWindow(int w, int h, const char* title) : Fl_Double_Window(w, h, title) {
+TopWindow::TopWindow(int w, int h, const char* title) : Fl_Double_Window(w, h, title) {
     end();
     resizable(nullptr);
     callback([](Fl_Widget* w, void*) {
-        auto* self = static_cast<FormWindow*>(w);
+        auto* self = static_cast<TopWindow*>(w);
         // Escape closes nothing here; only the window manager's close request is passed on.
         if (Fl::event() == FL_CLOSE && self->closeRequest) self->closeRequest();
     });
 }
 
-void FormWindow::draw() {
+void TopWindow::draw() {
     if (damage() & ~FL_DAMAGE_CHILD) {
         fl_color(surface);
         fl_rectf(0, 0, w(), h());
         if (paint) {
             fl_push_clip(0, clientTop, w(), h() - clientTop);
-            painting = true;
             paint();
-            painting = false;
             fl_pop_clip();
         }
     }
     draw_children();
 }
 
-int FormWindow::handle(int event) {
+int TopWindow::handle(int event) {
     if ((event == FL_KEYBOARD || event == FL_SHORTCUT) && Fl::event_key() == FL_Tab &&
         !(Fl::event_state() & (FL_CTRL | FL_ALT | FL_META))) {
         cycleFocus((Fl::event_state() & FL_SHIFT) != 0);
@@ -316,7 +314,7 @@ int FormWindow::handle(int event) {
 // Tab enters a group of option buttons (those of one container) once: at the one selected,
 // or the first while none is; the focus that Tab gives an option selects it, as the system's
 // radio buttons do.
-bool FormWindow::tabStop(Control* c) {
+bool TopWindow::tabStop(Control* c) {
     if (!CanFocus(c)) return false;
     auto* option = dynamic_cast<OptionWidget*>(c->widget());
     if (!option) return true;
@@ -330,7 +328,7 @@ bool FormWindow::tabStop(Control* c) {
     return entry == c;
 }
 
-void FormWindow::cycleFocus(bool backward) {
+void TopWindow::cycleFocus(bool backward) {
     if (tabOrder.empty()) return;
     const std::size_t n = tabOrder.size();
     std::size_t start = backward ? 0 : n - 1;  // no focus yet: begin at the first
@@ -350,7 +348,7 @@ void FormWindow::cycleFocus(bool backward) {
     }
 }
 
-Control* FormWindow::firstFocusable() {
+Control* TopWindow::firstFocusable() {
     for (Control* c : tabOrder)
         if (CanFocus(c)) return c;
     return nullptr;

@@ -122,17 +122,17 @@ class ButtonWidget : public Fl_Button, public Control {
     int handle(int event) override;
 };
 
-// A top-level window: its surface is filled with its colour, then `paint` draws on it, then
-// the controls stand in front. Tab and Shift+Tab follow the tab indexes, not the z-order.
-class FormWindow : public Fl_Double_Window {
+// A form's top-level window: its surface is filled with its colour, then `paint` draws on it
+// (the only place a form draws), then the controls stand in front. Tab and Shift+Tab follow
+// the tab indexes, not the z-order.
+class TopWindow : public Fl_Double_Window {
   public:
-    FormWindow(int w, int h, const char* title);
+    TopWindow(int w, int h, const char* title);
     Fl_Color surface = 0;
     int clientTop = 0;  // the menu bar's height
     std::function<void()> paint;
     std::function<void()> closeRequest;
     std::vector<Control*> tabOrder;  // sorted by tab index
-    bool painting = false;
 
     void draw() override;
     int handle(int event) override;

@@ -177,4 +177,14 @@ void MarkAsDialog(Fl_Window* window) {
                     PropModeReplace, reinterpret_cast<unsigned char*>(&dialog), 1);
 }
 
+FrameExtents ExpectedFrame::get() {
+    const unsigned long manager = WindowManagerRunning();
+    if (!manager) return FrameExtents{};  // nothing is put around a window
+    if (manager != askedManager_) {
+        askedManager_ = manager;
+        if (auto asked = AskFrameExtents(0.25)) frame_ = asked;
+    }
+    return frame_.value_or(FrameExtents{});
+}
+
 }  // namespace host::fltk

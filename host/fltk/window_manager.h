@@ -41,6 +41,21 @@ void MoveClient(Fl_Window* window, int x, int y);
 // nothing when no window manager runs or it does not answer within `timeoutSeconds`.
 std::optional<FrameExtents> AskFrameExtents(double timeoutSeconds);
 
+// The frame the window manager is expected to put around the next window: what it answered
+// when asked, or the frame last seen around one of the program's windows.
+class ExpectedFrame {
+  public:
+    // Nothing while no window manager runs. Asked again of every window manager that starts,
+    // since the last one's frame says nothing of the next one's; asked once per manager, since
+    // one that does not answer will not later.
+    FrameExtents get();
+    void seen(const FrameExtents& frame) { frame_ = frame; }
+
+  private:
+    std::optional<FrameExtents> frame_;
+    unsigned long askedManager_ = 0;  // the window manager last asked
+};
+
 // Fixed size, no minimise or maximise; a close box only where `closeBox` holds. Must follow
 // every show and resize, since the toolkit rewrites these hints at both.
 void ApplyWindowFunctions(Fl_Window* window, bool closeBox);

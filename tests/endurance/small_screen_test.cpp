@@ -7,16 +7,19 @@
 
 #include <string>
 
-#include "host/fltk/fltk_host.h"
+#include "host/fltk/host.h"
 #include "support/scripted_random.h"
+#include "tests/fltk/driver.h"
+#include "tests/fltk/native.h"
 #include "ui/control_window.h"
 #include "ui/crash_dialog.h"
 #include "ui/program.h"
-#include "x11_driver.h"
 
 namespace {
 
 using fltk_testing::Driver;
+using fltk_testing::NativeControl;
+using fltk_testing::NativeWindow;
 using fltk_testing::ReadBox;
 using fltk_testing::RunWithDriver;
 using testing_support::ValueFor;
@@ -42,7 +45,7 @@ TEST(SmallScreen, WindowsOpenCentredPastTheEdgesAndTheRunGoesOn) {
             d.ui([&] { Fl::screen_xywh(sx, sy, sw, sh, 0); });
             ASSERT_EQ(sw, 320);
             ASSERT_EQ(sh, 240);
-            Fl_Window* window = d.ui([&] { return host.nativeWindow(control); });
+            Fl_Window* window = d.ui([&] { return NativeWindow(host, control); });
             ASSERT_TRUE(d.waitFor([&] { return window->shown(); }));
             d.pause(0.3);
             const auto g = d.geometry(window);
@@ -55,13 +58,13 @@ TEST(SmallScreen, WindowsOpenCentredPastTheEdgesAndTheRunGoesOn) {
             // where no pointer reaches, so it is pressed as a key press on it would. The clicks
             // arrive through the server: Go waits until both have been taken.
             for (const char* name : {"optSMALL", "optSEC1"}) {
-                d.clickWidget(d.ui([&] { return host.nativeControl(control, name); }));
+                d.clickWidget(d.ui([&] { return NativeControl(host, control, name); }));
                 ASSERT_TRUE(d.waitFor([&] { return host.isSelected(control, name); })) << name;
             }
             const auto go =
-                d.screenRect(d.ui([&] { return host.nativeControl(control, "cmdGO"); }));
+                d.screenRect(d.ui([&] { return NativeControl(host, control, "cmdGO"); }));
             EXPECT_GT(go.y, sh) << "the button was expected off the screen";
-            d.ui([&] { host.nativeControl(control, "cmdGO")->do_callback(); });
+            d.ui([&] { NativeControl(host, control, "cmdGO")->do_callback(); });
             ASSERT_TRUE(d.waitFor([&] { return !host.isVisible(control); }));
 
             ASSERT_TRUE(d.waitFor([&] { return !d.windowsTitled("Fatal Error").empty(); }, 4));
@@ -76,21 +79,21 @@ TEST(SmallScreen, WindowsOpenCentredPastTheEdgesAndTheRunGoesOn) {
 
             // The next tick runs inside the open follow-up and brings up the crash dialog over
             // it; the dialog takes its clicks while the box waits beneath it.
-            Fl_Window* dialog = d.ui([&] { return host.nativeWindow(crash); });
+            Fl_Window* dialog = d.ui([&] { return NativeWindow(host, crash); });
             ASSERT_TRUE(d.waitFor([&] { return host.isVisible(crash); }, 4));
             d.pause(0.3);
             const auto collapsed = d.geometry(dialog);
             EXPECT_LT(collapsed.x, 0) << "the dialog is wider than the screen";
             EXPECT_NEAR(collapsed.x, (sw - collapsed.w) / 2.0, 1.0);
             EXPECT_NEAR(collapsed.y, (sh - collapsed.h) / 2.0, 1.0);
-            d.clickWidget(d.ui([&] { return host.nativeControl(crash, "cmdDETAILS"); }));
-            ASSERT_TRUE(
-                d.waitFor([&] { return host.nativeControl(crash, "lblDETAILS")->visible() != 0; }));
+            d.clickWidget(d.ui([&] { return NativeControl(host, crash, "cmdDETAILS"); }));
+            ASSERT_TRUE(d.waitFor(
+                [&] { return NativeControl(host, crash, "lblDETAILS")->visible() != 0; }));
             d.pause(0.2);
             const auto expanded = d.geometry(dialog);
             EXPECT_GT(expanded.y + expanded.h, sh) << "the expanded dialog reaches past the bottom";
             EXPECT_EQ(expanded.y, collapsed.y);
-            d.clickWidget(d.ui([&] { return host.nativeControl(crash, "cmdCLOSE"); }));
+            d.clickWidget(d.ui([&] { return NativeControl(host, crash, "cmdCLOSE"); }));
             ASSERT_TRUE(d.waitFor([&] { return !host.isVisible(crash); }));
             d.pause(0.2);
             d.clickWidget(followUp.buttonWidgets.at(0));

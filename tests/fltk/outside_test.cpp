@@ -12,16 +12,20 @@
 #include <vector>
 
 #include "core/error_tick.h"
-#include "host/fltk/fltk_host.h"
+#include "host/fltk/host.h"
+#include "host/fltk/window_manager.h"
 #include "support/scripted_random.h"
+#include "tests/fltk/driver.h"
+#include "tests/fltk/native.h"
 #include "ui/control_window.h"
 #include "ui/crash_dialog.h"
 #include "ui/program.h"
-#include "x11_driver.h"
 
 namespace {
 
 using fltk_testing::Driver;
+using fltk_testing::NativeControl;
+using fltk_testing::NativeWindow;
 using fltk_testing::ReadBox;
 using fltk_testing::RunWithDriver;
 
@@ -42,7 +46,7 @@ struct Session {
     }
     host::WindowId control() { return program.frmWUGGLE().window(); }
     host::WindowId crash() { return program.frmBADERROR().window(); }
-    Fl_Window* native(host::WindowId w) { return host.nativeWindow(w); }
+    Fl_Window* native(host::WindowId w) { return NativeWindow(host, w); }
     void matchingTick(int pick) { testing_support::QueueTick(random, 5, pick, 1, 1, 10); }
 
     // Small range, a quarter second, Go. A window manager may still be placing the window
@@ -53,12 +57,12 @@ struct Session {
         for (const char* option : {"optSMALL", "optSEC1"}) {
             bool chosen = false;
             for (int attempt = 0; attempt < 5 && !chosen; ++attempt) {
-                d.clickWidget(d.ui([&] { return host.nativeControl(control(), option); }));
+                d.clickWidget(d.ui([&] { return NativeControl(host, control(), option); }));
                 chosen = d.waitFor([&] { return host.isSelected(control(), option); }, 1.0);
             }
             ASSERT_TRUE(chosen) << option;
         }
-        d.clickWidget(d.ui([&] { return host.nativeControl(control(), "cmdGO"); }));
+        d.clickWidget(d.ui([&] { return NativeControl(host, control(), "cmdGO"); }));
         ASSERT_TRUE(d.waitFor([&] { return !host.isVisible(control()); }));
     }
 };
@@ -141,7 +145,7 @@ TEST(FromOutside, ADestroyedCrashDialogCountsAsClosedAndComesBackAtTheNextCrash)
         ASSERT_NO_FATAL_FAILURE(s.startRun(d));
         ASSERT_TRUE(d.waitFor([&] { return s.host.isVisible(s.crash()); }));
         d.pause(0.2);
-        d.clickWidget(d.ui([&] { return s.host.nativeControl(s.crash(), "cmdDETAILS"); }));
+        d.clickWidget(d.ui([&] { return NativeControl(s.host, s.crash(), "cmdDETAILS"); }));
         d.pause(0.2);
         const int reseeds = d.ui([&] { return s.random.reseeds; });
         d.destroyWindow(s.native(s.crash()));
@@ -151,14 +155,14 @@ TEST(FromOutside, ADestroyedCrashDialogCountsAsClosedAndComesBackAtTheNextCrash)
         d.ui([&] {
             EXPECT_FALSE(s.native(s.crash())->shown());
             EXPECT_DOUBLE_EQ(s.host.height(s.crash()), s.program.frmBADERROR().CollapsedHeight());
-            EXPECT_TRUE(s.host.nativeControl(s.crash(), "cmdDETAILS")->active());
+            EXPECT_TRUE(NativeControl(s.host, s.crash(), "cmdDETAILS")->active());
         });
 
         // The next crash shows it again, centred, and its buttons work.
         d.ui([&] { s.matchingTick(51); });
         ASSERT_TRUE(d.waitFor([&] { return d.viewable(s.native(s.crash())); }));
         d.pause(0.2);
-        d.clickWidget(d.ui([&] { return s.host.nativeControl(s.crash(), "cmdCLOSE"); }));
+        d.clickWidget(d.ui([&] { return NativeControl(s.host, s.crash(), "cmdCLOSE"); }));
         ASSERT_TRUE(d.waitFor([&] { return !s.host.isVisible(s.crash()); }));
     });
 }
@@ -170,7 +174,7 @@ TEST(FromOutside, ADestroyedControlWindowComesBackWhereItWasAndStillWorks) {
         Fl_Window* window = s.native(s.control());
         ASSERT_TRUE(d.waitFor([&] { return d.viewable(window); }));
         d.pause(0.2);
-        d.clickWidget(d.ui([&] { return s.host.nativeControl(s.control(), "optSMALL"); }));
+        d.clickWidget(d.ui([&] { return NativeControl(s.host, s.control(), "optSMALL"); }));
         const auto before = d.geometry(window);
         d.destroyWindow(window);
         ASSERT_TRUE(d.waitFor([&] { return d.viewable(window); }));
@@ -183,7 +187,7 @@ TEST(FromOutside, ADestroyedControlWindowComesBackWhereItWasAndStillWorks) {
         EXPECT_TRUE(d.ui([&] { return s.host.isSelected(s.control(), "optSMALL"); }))
             << "the choice made before is kept";
         for (const char* name : {"optSEC1", "cmdGO"})
-            d.clickWidget(d.ui([&] { return s.host.nativeControl(s.control(), name); }));
+            d.clickWidget(d.ui([&] { return NativeControl(s.host, s.control(), name); }));
         ASSERT_TRUE(d.waitFor([&] { return !s.host.isVisible(s.control()); }));
     });
 }
@@ -225,7 +229,7 @@ TEST(FromOutside, WhateverLiesAboveTheBoxesAndTheCrashDialogAllStayAnswerable) {
         Fl_Window* newest = boxes.back();
 
         // The dialog on top takes its clicks, the boxes open beneath it.
-        d.clickWidget(d.ui([&] { return s.host.nativeControl(s.crash(), "cmdDETAILS"); }));
+        d.clickWidget(d.ui([&] { return NativeControl(s.host, s.crash(), "cmdDETAILS"); }));
         ASSERT_TRUE(d.waitFor([&] {
             return s.host.height(s.crash()) == s.program.frmBADERROR().ExpandedHeight();
         })) << "Details did not answer over the open boxes";
@@ -233,7 +237,7 @@ TEST(FromOutside, WhateverLiesAboveTheBoxesAndTheCrashDialogAllStayAnswerable) {
 
         // Another client raises the newest box over Close; a click on what shows of the
         // dialog brings it forward again and Close answers.
-        Fl_Widget* close = d.ui([&] { return s.host.nativeControl(s.crash(), "cmdCLOSE"); });
+        Fl_Widget* close = d.ui([&] { return NativeControl(s.host, s.crash(), "cmdCLOSE"); });
         d.raiseWindow(newest);
         d.pause(0.2);
         ASSERT_TRUE(Overlap(d.screenRect(close), d.geometry(newest)))
@@ -285,7 +289,7 @@ void HiddenWindowsComeBack(bool iconify) {
         ASSERT_TRUE(d.waitFor([&] { return !d.viewable(dialog); }, 1.0)) << "it never went";
         ASSERT_TRUE(d.waitFor([&] { return d.viewable(dialog); }, 5.0)) << "it stayed away";
         d.pause(0.3);
-        d.clickWidget(d.ui([&] { return s.host.nativeControl(s.crash(), "cmdCLOSE"); }));
+        d.clickWidget(d.ui([&] { return NativeControl(s.host, s.crash(), "cmdCLOSE"); }));
         ASSERT_TRUE(d.waitFor([&] { return !s.host.isVisible(s.crash()); }));
 
         ASSERT_TRUE(d.waitFor([&] { return !Shown(d, "Fatal Error").empty(); }));

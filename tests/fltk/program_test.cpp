@@ -14,17 +14,21 @@
 #include <vector>
 
 #include "core/details_report.h"
-#include "host/fltk/fltk_host.h"
+#include "host/fltk/host.h"
 #include "support/scripted_random.h"
+#include "tests/fltk/driver.h"
+#include "tests/fltk/native.h"
 #include "ui/about_window.h"
 #include "ui/control_window.h"
 #include "ui/crash_dialog.h"
 #include "ui/layouts.h"
-#include "x11_driver.h"
 
 namespace {
 
 using fltk_testing::Driver;
+using fltk_testing::HostScale;
+using fltk_testing::NativeControl;
+using fltk_testing::NativeWindow;
 using fltk_testing::ReadBox;
 using fltk_testing::RunWithDriver;
 using host::Colour;
@@ -41,8 +45,8 @@ struct ProgramSession {
     ProgramSession() { program.Start(); }
     host::WindowId control() { return program.frmWUGGLE().window(); }
     host::WindowId crash() { return program.frmBADERROR().window(); }
-    Fl_Widget* widget(host::WindowId w, const char* name) { return host.nativeControl(w, name); }
-    int px(double twips) const { return host.scale().px(twips); }
+    Fl_Widget* widget(host::WindowId w, const char* name) { return NativeControl(host, w, name); }
+    int px(double twips) const { return HostScale(host).px(twips); }
 };
 
 // One tick's ten draws: the catalogue's six, the program, the pick and two equal numbers.
@@ -53,11 +57,11 @@ void PushMatchingTick(testing_support::ScriptedRandom& r, int program, int pick,
 TEST(FltkProgram, ControlWindowMapsCentredAtItsSizeOverItsTiles) {
     ProgramSession s;
     RunWithDriver([&](Driver& d) {
-        Fl_Window* window = d.ui([&] { return s.host.nativeWindow(s.control()); });
+        Fl_Window* window = d.ui([&] { return NativeWindow(s.host, s.control()); });
         ASSERT_TRUE(d.waitFor([&] { return window->shown(); }));
         d.pause(0.3);
         const auto g = d.geometry(window);
-        const int menu = d.ui([&] { return s.host.nativeWindow(s.control())->clientTop; });
+        const int menu = d.ui([&] { return NativeWindow(s.host, s.control())->clientTop; });
         int sx, sy, sw, sh;
         d.ui([&] { Fl::screen_xywh(sx, sy, sw, sh, 0); });
         EXPECT_EQ(g.w, s.px(6690));
@@ -73,7 +77,7 @@ TEST(FltkProgram, ControlWindowMapsCentredAtItsSizeOverItsTiles) {
         for (const host::ControlSpec& c : ui::ControlWindowLayout().controls)
             if (c.container.empty() && c.kind != host::ControlKind::Timer)
                 covered.push_back({c.left, c.top, c.left + c.width, c.top + c.height});
-        const double f = s.host.scale().pictureFactor();
+        const double f = HostScale(s.host).pictureFactor();
         const struct {
             int x, y;
             Colour colour;
@@ -127,7 +131,7 @@ TEST(FltkProgram, ControlWindowMapsCentredAtItsSizeOverItsTiles) {
 TEST(FltkProgram, GoWithNothingChosenAsksForAValueAndChangesNothing) {
     ProgramSession s;
     RunWithDriver([&](Driver& d) {
-        ASSERT_TRUE(d.waitFor([&] { return s.host.nativeWindow(s.control())->shown(); }));
+        ASSERT_TRUE(d.waitFor([&] { return NativeWindow(s.host, s.control())->shown(); }));
         d.pause(0.2);
         d.clickWidget(d.ui([&] { return s.widget(s.control(), "cmdGO"); }));
         ASSERT_TRUE(d.waitFor([&] { return !d.windowsTitled("No Value!").empty(); }));
@@ -154,7 +158,7 @@ TEST(FltkProgram, AForcedRunShowsItsBoxThenTheCrashDialogThatExpandsAndCloses) {
     // After that every draw is 0: the details report, then ticks that match on row 1.
     RunWithDriver(
         [&](Driver& d) {
-            ASSERT_TRUE(d.waitFor([&] { return s.host.nativeWindow(s.control())->shown(); }));
+            ASSERT_TRUE(d.waitFor([&] { return NativeWindow(s.host, s.control())->shown(); }));
             d.pause(0.2);
             for (const char* name : {"optSMALL", "optSEC3", "cmdGO"})
                 d.clickWidget(d.ui([&] { return s.widget(s.control(), name); }));
@@ -167,7 +171,7 @@ TEST(FltkProgram, AForcedRunShowsItsBoxThenTheCrashDialogThatExpandsAndCloses) {
             EXPECT_EQ(t.buttons, std::vector<std::string>{"OK"});
             d.clickWidget(t.buttonWidgets.at(0));
 
-            Fl_Window* dialog = d.ui([&] { return s.host.nativeWindow(s.crash()); });
+            Fl_Window* dialog = d.ui([&] { return NativeWindow(s.host, s.crash()); });
             ASSERT_TRUE(d.waitFor([&] { return s.host.isVisible(s.crash()); }));
             d.pause(0.2);
             const auto collapsed = d.geometry(dialog);
@@ -239,7 +243,7 @@ TEST(FltkProgram, TextIsUnsmoothedAndTabFollowsTheTabIndexes) {
     ProgramSession s;
     PushMatchingTick(s.random, 5, 55, 10);  // the crash dialog at the first tick
     RunWithDriver([&](Driver& d) {
-        Fl_Window* window = d.ui([&] { return s.host.nativeWindow(s.control()); });
+        Fl_Window* window = d.ui([&] { return NativeWindow(s.host, s.control()); });
         ASSERT_TRUE(d.waitFor([&] { return window->shown(); }));
         d.pause(0.3);
 
@@ -292,7 +296,7 @@ TEST(FltkProgram, TextIsUnsmoothedAndTabFollowsTheTabIndexes) {
 
         // Tab selected one option of each group, so Go starts the run.
         d.clickWidget(d.ui([&] { return s.widget(s.control(), "cmdGO"); }));
-        Fl_Window* dialog = d.ui([&] { return s.host.nativeWindow(s.crash()); });
+        Fl_Window* dialog = d.ui([&] { return NativeWindow(s.host, s.crash()); });
         ASSERT_TRUE(d.waitFor([&] { return s.host.isVisible(s.crash()); }));
         d.pause(0.2);
         const auto c = d.geometry(dialog);

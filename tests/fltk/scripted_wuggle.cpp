@@ -12,8 +12,9 @@
 #include <cstring>
 #include <vector>
 
-#include "host/fltk/fltk_host.h"
+#include "host/fltk/host.h"
 #include "support/scripted_random.h"
+#include "tests/fltk/native.h"
 #include "ui/control_window.h"
 #include "ui/program.h"
 
@@ -69,8 +70,8 @@ int main(int argc, char** argv) {
         // As the clicks would: both options chosen, then "Go for it!".
         const host::WindowId control = program.frmWUGGLE().window();
         for (const char* option : {"optSMALL", "optSEC1"})
-            static_cast<Fl_Button*>(host.nativeControl(control, option))->setonly();
-        host.nativeControl(control, "cmdGO")->do_callback();
+            static_cast<Fl_Button*>(fltk_testing::NativeControl(host, control, option))->setonly();
+        fltk_testing::NativeControl(host, control, "cmdGO")->do_callback();
     }
     return host.run();
 }

@@ -4,7 +4,7 @@
 #include <random>
 #include <string>
 
-#include "host/fltk/png_writer.h"
+#include "host/fltk/icon_tool/png_writer.h"
 #include "tests/icons/decode_png.h"
 #include "ui/program_icon.h"
 

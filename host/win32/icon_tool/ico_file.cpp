@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "host/fltk/png_writer.h"
+#include "host/fltk/icon_tool/png_writer.h"
 
 namespace icon_tool {
 namespace {

@@ -1,4 +1,4 @@
-#include "x11_driver.h"
+#include "tests/fltk/driver.h"
 
 #include <FL/x.H>
 #include <X11/Xutil.h>

@@ -1,4 +1,4 @@
-#include "host/fltk/units.h"
+#include "host/fltk/dpi.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,8 +5,8 @@
 
 #include <cstdio>
 
-#include "host/fltk/fltk_host.h"
-#include "x11_driver.h"
+#include "host/fltk/host.h"
+#include "tests/fltk/driver.h"
 
 int main(int argc, char** argv) {
     fltk_testing::PrepareThreads();

@@ -1,4 +1,4 @@
-#include "host/fltk/png_writer.h"
+#include "host/fltk/icon_tool/png_writer.h"
 
 #include <zlib.h>
 

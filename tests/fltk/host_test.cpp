@@ -1,24 +1,34 @@
 // The backend on its own, with forms made for the test: geometry through the display's
 // density, the surface and its pictures, timers, keys and focus, and the message boxes.
 
+#include "host/fltk/host.h"
+
+#include <FL/Fl.H>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
+#include <vector>
 
-#include "host/fltk/fltk_host.h"
 #include "host/fltk/widgets.h"
 #include "session.h"
 #include "support/scripted_random.h"
+#include "tests/fltk/driver.h"
+#include "tests/fltk/native.h"
 #include "ui/layout_rows.h"
-#include "x11_driver.h"
 
 namespace {
 
 using fltk_testing::Driver;
+using fltk_testing::HostScale;
 using fltk_testing::Later;
+using fltk_testing::NativeControl;
+using fltk_testing::NativeWindow;
 using fltk_testing::ReadBox;
 using fltk_testing::RecordingEvents;
 using fltk_testing::RunWithDriver;
@@ -79,10 +89,10 @@ struct Session {
     RecordingEvents events;
     host::FormSpec design = TestForm();
     host::WindowId id = host.createWindow(design, events);
-    const host::fltk::Scale& scale = host.scale();
+    const host::fltk::Scale& scale = HostScale(host);
     int px(double twips) const { return scale.px(twips); }
-    Fl_Widget* control(const char* name) { return host.nativeControl(id, name); }
-    int menuHeight() { return host.nativeWindow(id)->clientTop; }
+    Fl_Widget* control(const char* name) { return NativeControl(host, id, name); }
+    int menuHeight() { return NativeWindow(host, id)->clientTop; }
 };
 
 TEST(FltkBackend, GeometryFollowsTheDisplayDensityAndOuterEdges) {
@@ -91,9 +101,9 @@ TEST(FltkBackend, GeometryFollowsTheDisplayDensityAndOuterEdges) {
     s.host.setTop(s.id, 750);
     s.host.show(s.id);
     RunWithDriver([&](Driver& d) {
-        ASSERT_TRUE(d.waitFor([&] { return s.host.nativeWindow(s.id)->shown(); }));
+        ASSERT_TRUE(d.waitFor([&] { return NativeWindow(s.host, s.id)->shown(); }));
         d.pause(0.2);
-        const auto g = d.geometry(s.host.nativeWindow(s.id));
+        const auto g = d.geometry(NativeWindow(s.host, s.id));
         const int menu = d.ui([&] { return s.menuHeight(); });
         // No window manager: the outer edges are the client's.
         EXPECT_EQ(g.x, s.px(1500));
@@ -121,9 +131,9 @@ TEST(FltkBackend, GeometryFollowsTheDisplayDensityAndOuterEdges) {
 
         // The outer height is what is set; the width stays.
         d.ui([&] { s.host.setHeight(s.id, 1500); });
-        ASSERT_TRUE(d.waitFor([&] { return s.host.nativeWindow(s.id)->h() == s.px(1500); }));
+        ASSERT_TRUE(d.waitFor([&] { return NativeWindow(s.host, s.id)->h() == s.px(1500); }));
         d.pause(0.2);
-        const auto shorter = d.geometry(s.host.nativeWindow(s.id));
+        const auto shorter = d.geometry(NativeWindow(s.host, s.id));
         EXPECT_EQ(shorter.h, s.px(1500));
         EXPECT_EQ(shorter.w, s.px(4500));
         d.ui([&] { EXPECT_DOUBLE_EQ(s.host.height(s.id), s.scale.twips(s.px(1500))); });
@@ -144,7 +154,7 @@ TEST(FltkBackend, PaintsTheSurfaceUnderTheControlsAndPicturesAtNaturalSize) {
     RunWithDriver([&](Driver& d) {
         ASSERT_TRUE(d.waitFor([&] { return s.events.paints > 0; }));
         d.pause(0.3);
-        const auto g = d.geometry(s.host.nativeWindow(s.id));
+        const auto g = d.geometry(NativeWindow(s.host, s.id));
         const int top = g.y + d.ui([&] { return s.menuHeight(); });
         const double f = s.scale.pictureFactor();
         auto at = [&](int tileX, int tileY, int px, int py) {
@@ -198,7 +208,7 @@ TEST(FltkBackend, OpaquePicturesDrawnManyTimesKeepTheirPlacesAndOrder) {
     RunWithDriver([&](Driver& d) {
         ASSERT_TRUE(d.waitFor([&] { return s.events.paints > 0; }));
         d.pause(0.3);
-        const auto g = d.geometry(s.host.nativeWindow(s.id));
+        const auto g = d.geometry(NativeWindow(s.host, s.id));
         const int top = g.y + d.ui([&] { return s.menuHeight(); });
         const double f = s.scale.pictureFactor();
         auto at = [&](int x, int y, int px, int py) {
@@ -266,9 +276,9 @@ TEST(FltkBackend, KeysFocusAndOptionGroupsFollowTheLayout) {
     Session s;
     s.host.show(s.id);
     RunWithDriver([&](Driver& d) {
-        ASSERT_TRUE(d.waitFor([&] { return s.host.nativeWindow(s.id)->shown(); }));
+        ASSERT_TRUE(d.waitFor([&] { return NativeWindow(s.host, s.id)->shown(); }));
         d.pause(0.2);
-        const auto g = d.geometry(s.host.nativeWindow(s.id));
+        const auto g = d.geometry(NativeWindow(s.host, s.id));
         d.moveTo(g.x + g.w / 2, g.y + g.h - 2);  // keys go to the window under the pointer
         auto focused = [&] {
             return d.ui([&] {
@@ -314,7 +324,7 @@ TEST(FltkBackend, KeysFocusAndOptionGroupsFollowTheLayout) {
         d.ui([&] { EXPECT_TRUE(s.host.isSelected(s.id, "optC")); });
 
         // A close request reaches the events and closes nothing by itself.
-        d.requestClose(d.ui([&] { return static_cast<Fl_Window*>(s.host.nativeWindow(s.id)); }));
+        d.requestClose(d.ui([&] { return static_cast<Fl_Window*>(NativeWindow(s.host, s.id)); }));
         ASSERT_TRUE(d.waitFor([&] { return s.events.closeRequests == 1; }));
         d.ui([&] { EXPECT_TRUE(s.host.isVisible(s.id)); });
     });
@@ -403,24 +413,25 @@ TEST(FltkBackend, ABoxHoldsTheWindowsOnScreenWhenItOpensAndNoneShownAfter) {
     s.host.show(s.id);
     int answer = 0;
     RunWithDriver([&](Driver& d) {
-        ASSERT_TRUE(d.waitFor([&] { return s.host.nativeWindow(s.id)->shown(); }));
+        ASSERT_TRUE(d.waitFor([&] { return NativeWindow(s.host, s.id)->shown(); }));
         Later([&] {
             answer =
                 core::Code(s.host.messageBox("Hold on.", core::BoxStyle::ExclamationOk, "Holding"));
         });
         ASSERT_TRUE(d.waitFor([&] { return !d.windowsTitled("Holding").empty(); }));
         Fl_Window* box = d.windowsTitled("Holding").front();
-        Fl_Window* held = d.ui([&] { return static_cast<Fl_Window*>(s.host.nativeWindow(s.id)); });
+        Fl_Window* held = d.ui([&] { return static_cast<Fl_Window*>(NativeWindow(s.host, s.id)); });
         d.ui([&] {
             s.host.setLeft(later, 0);
             s.host.setTop(later, 0);
             s.host.show(later);
         });
-        Fl_Window* free = d.ui([&] { return static_cast<Fl_Window*>(s.host.nativeWindow(later)); });
+        Fl_Window* free =
+            d.ui([&] { return static_cast<Fl_Window*>(NativeWindow(s.host, later)); });
         ASSERT_TRUE(d.waitFor([&] { return free->shown(); }));
         d.pause(0.2);
 
-        d.clickWidget(d.ui([&] { return s.host.nativeControl(later, "cmdA"); }));
+        d.clickWidget(d.ui([&] { return NativeControl(s.host, later, "cmdA"); }));
         ASSERT_TRUE(d.waitFor([&] { return laterEvents.clicks.size() == 1; }));
         d.requestClose(free);
         ASSERT_TRUE(d.waitFor([&] { return laterEvents.closeRequests == 1; }));
@@ -453,6 +464,63 @@ TEST(FltkBackend, WindowsDirectoryAnswersAsTheSystemCallDoes) {
     std::memset(small, 'x', sizeof small);
     EXPECT_EQ(s.host.windowsDirectory(small, sizeof small), 11u) << "the size it needs";
     EXPECT_EQ(small[0], 'x') << "a buffer too small is left alone";
+}
+
+struct UnknownNameCase {
+    const char* line;  // what stderr holds, and nothing else
+    std::function<void(Session&)> call;
+};
+
+// A form whose row `row` is placed in `container`.
+host::FormSpec InContainer(const char* row, const char* container) {
+    host::FormSpec f = TestForm();
+    for (host::ControlSpec& c : f.controls)
+        if (c.name == row) c.container = container;
+    return f;
+}
+
+// A name the program does not have is a fault of the program: the process ends at once with
+// one line naming it, from a direct call as from a handler inside a timer's callback, and from
+// a layout whose control names a container that is not there or is no container.
+TEST(FltkBackendDeathTest, AnUnknownNameEndsTheProgramWithOneLine) {
+    // Each case runs in a fresh process of this program with a display of its own, not in a
+    // copy of this one, which shares its connection to the server with the parent.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::vector<UnknownNameCase> cases = {
+        {R"(wuggle: no control "lblNONE" in window "frmTEST")",
+         [](Session& s) { s.host.setControlCaption(s.id, "lblNONE", "x"); }},
+        {R"(wuggle: no timer "Timer2" in window "frmTEST")",
+         [](Session& s) { s.host.setTimerInterval(s.id, "Timer2", 10); }},
+        {R"(wuggle: no timer "lblTEXT" in window "frmTEST")",
+         [](Session& s) { s.host.setTimerEnabled(s.id, "lblTEXT", false); }},
+        {R"(wuggle: no control "optNONE" in window "frmTEST")",
+         [](Session& s) { s.host.isSelected(s.id, "optNONE"); }},
+        {R"(wuggle: no window with id "7")", [](Session& s) { s.host.show(7); }},
+        {R"(wuggle: no control "cmdNONE" in window "frmTEST")",
+         [](Session& s) {
+             s.events.tick = [&](const std::string&) { s.host.setEnabled(s.id, "cmdNONE", false); };
+             s.host.show(s.id);
+             s.host.setTimerInterval(s.id, "tmrTEST", 10);
+             Fl::add_timeout(5.0, [](void*) {
+                 std::fprintf(stderr, "the tick never came\n");
+                 std::_Exit(0);
+             });
+             s.host.run();
+         }},
+        {R"(wuggle: no container "fraNONE" in window "frmTEST")",
+         [](Session& s) { s.host.createWindow(InContainer("optA", "fraNONE"), s.events); }},
+        {R"(wuggle: no container "lblTEXT" in window "frmTEST")",
+         [](Session& s) { s.host.createWindow(InContainer("optA", "lblTEXT"), s.events); }},
+    };
+    for (const UnknownNameCase& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_DEATH(
+            {
+                Session s;
+                c.call(s);
+            },
+            std::string("^") + c.line + "\n$");
+    }
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <exception>
 #include <fstream>
 
-#include "host/fltk/png_writer.h"
+#include "host/fltk/icon_tool/png_writer.h"
 #include "ui/program_icon.h"
 
 int main(int argc, char** argv) {

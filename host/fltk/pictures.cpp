@@ -1,4 +1,4 @@
-#include "host/fltk/picture_images.h"
+#include "host/fltk/pictures.h"
 
 #include <FL/fl_draw.H>
 #include <FL/x.H>

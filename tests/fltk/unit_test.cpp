@@ -1,7 +1,5 @@
 // The backend's arithmetic and tables, without a display.
 
-#include "host/fltk/units.h"
-
 #include <FL/Fl_PNG_Image.H>
 #include <gtest/gtest.h>
 
@@ -10,17 +8,18 @@
 #include <string>
 
 #include "host/fltk/display.h"
+#include "host/fltk/dpi.h"
 #include "host/fltk/fonts.h"
+#include "host/fltk/icon_tool/png_writer.h"
 #include "host/fltk/message_box.h"
-#include "host/fltk/picture_images.h"
-#include "host/fltk/png_writer.h"
+#include "host/fltk/pictures.h"
 #include "host/fltk/text.h"
 
 namespace {
 
 using host::fltk::Scale;
 
-TEST(FltkUnits, TwipsPixelsAndPointsAtEveryDensity) {
+TEST(FltkDpi, TwipsPixelsAndPointsAtEveryDensity) {
     struct Case {
         double dpi;
         int twips, px;

@@ -1,0 +1,129 @@
+#pragma once
+
+// One form as a native top-level window with its controls. It realises whatever FormSpec it
+// is given, holds the window to the outer edges the program asks for while window managers
+// come and go, and turns the toolkit's callbacks into the form's events.
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/fltk/dpi.h"
+#include "host/fltk/fonts.h"
+#include "host/fltk/pictures.h"
+#include "host/fltk/tiled_draws.h"
+#include "host/fltk/widgets.h"
+#include "host/fltk/window_manager.h"
+#include "host/host.h"
+
+namespace host::fltk {
+
+// What every form of one host shares: the display's scale, the faces, the native pictures,
+// the tiled draws of a paint and the frame a window manager is expected to add.
+struct Shared {
+    explicit Shared(double dpi) : scale(dpi), images(scale.pictureFactor()) {}
+    Scale scale;
+    FontTable fonts;
+    PictureImages images;
+    TiledDraws tiles;
+    ExpectedFrame frame;
+};
+
+class FormWindow {
+  public:
+    // Makes the window with every control, hidden. `events` and `shared` outlive the form.
+    FormWindow(const FormSpec& design, WindowEvents& events, Shared& shared);
+    FormWindow(const FormWindow&) = delete;
+    FormWindow& operator=(const FormWindow&) = delete;
+    ~FormWindow();
+
+    const std::string& name() const { return design_.name; }
+    TopWindow* native() const { return native_.get(); }
+    // A control of the layout; an unknown name ends the program (UnknownName).
+    Control& control(const std::string& name) const;
+
+    void show();
+    void hide();
+    bool isVisible() const;
+    void setCaption(const std::string& caption);
+    // The outer edges and size in twips, the window manager's frame included.
+    void setLeft(double twips);
+    void setTop(double twips);
+    void setHeight(double twips);
+    double left();
+    double top();
+    double width();
+    double height();
+
+    void setControlCaption(const std::string& control, const std::string& caption);
+    void setEnabled(const std::string& control, bool enabled);
+    void setControlVisible(const std::string& control, bool visible);
+    void setFocus(const std::string& control);
+    bool isSelected(const std::string& optionButton) const;
+    double controlWidth(const std::string& control) const;
+    double controlHeight(const std::string& control) const;
+    void setTimerInterval(const std::string& timer, int milliseconds);
+    void setTimerEnabled(const std::string& timer, bool enabled);
+
+    // The window manager put another frame around the shown window (a start, a restart or a
+    // change of theme).
+    void frameChanged();
+
+  private:
+    class PaintCanvas;
+    struct Timer {
+        FormWindow* form = nullptr;
+        std::string name;
+        int interval = 0;
+        bool enabled = true;  // a new timer is enabled, with nothing to deliver yet
+    };
+    struct MenuItem {
+        FormWindow* form = nullptr;
+        std::string name;
+        std::string label;
+    };
+    // Where a container's children are placed from, in the window's pixels.
+    struct Origin {
+        Fl_Group* group;
+        int x, y;
+    };
+    using Origins = std::map<std::string, Origin>;
+
+    void makeWindow(int menuHeight);
+    void makeMenu(int menuHeight);
+    std::vector<Control*> makeControls(Origins& origins);
+    Control* makeControl(const ControlSpec& c, const Origin& origin, Origins& origins);
+    Look lookOf(const ControlSpec& c) const;
+    void makeTabOrder(std::vector<Control*> made);
+
+    // Only inside a paint, through the canvas handed to the paint handler.
+    void drawPicture(const Picture& picture, double x, double y);
+    FrameExtents frameOf();
+    void settleSoon();
+    static void settlePosition(void* data);
+    void openFaces();
+    void takeFirstFocus();
+    void watch();
+    Timer& timer(const std::string& name);
+    static void arm(Timer& t);
+    static void onTimer(void* data);
+
+    FormSpec design_;
+    WindowEvents& events_;
+    Shared& shared_;
+    std::unique_ptr<TopWindow> native_;
+    std::map<std::string, Control*> controls_;
+    std::map<std::string, std::unique_ptr<Timer>> timers_;
+    std::vector<std::unique_ptr<MenuItem>> menu_;
+    std::string pendingFocus_;
+    // The outer edges asked for, in pixels, and the frame they were worked out with; held to
+    // for a moment after the window maps or its frame changes.
+    std::optional<int> wantLeft_, wantTop_;
+    FrameExtents placedWith_;
+    std::optional<FrameExtents> lastSeen_;  // the frame last read around this window
+    int settleTries_ = 0;
+};
+
+}  // namespace host::fltk

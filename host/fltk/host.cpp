@@ -1,0 +1,167 @@
+#include "host/fltk/host.h"
+
+#include <FL/Fl.H>
+#include <FL/x.H>
+#include <X11/Xlib.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "host/fltk/display.h"
+#include "host/fltk/form_window.h"
+#include "host/fltk/message_box.h"
+
+namespace host::fltk {
+
+FltkHost::FltkHost(core::RandomSource& random)
+    : random_(random), shared_(std::make_unique<Shared>(DisplayDpi())) {
+    Fl::background(192, 192, 192);
+    Fl::foreground(0, 0, 0);
+    Fl::visible_focus(1);
+    Fl::add_system_handler(onSystemEvent, this);
+}
+
+FltkHost::~FltkHost() {
+    Fl::remove_system_handler(onSystemEvent);
+}
+
+int FltkHost::run() {
+    for (;;) Fl::wait(1e20);
+}
+
+FormWindow& FltkHost::form(WindowId w) const {
+    if (w < 1 || static_cast<std::size_t>(w) > forms_.size())
+        UnknownName("window with id", std::to_string(w), "");
+    return *forms_[static_cast<std::size_t>(w) - 1];
+}
+
+// A window manager announces the frame it put around a window as a property of the window.
+int FltkHost::onSystemEvent(void* event, void* data) {
+    const XEvent& e = *static_cast<const XEvent*>(event);
+    if (e.type != PropertyNotify || !IsFrameExtentsAtom(e.xproperty.atom)) return 0;
+    auto* self = static_cast<FltkHost*>(data);
+    for (auto& f : self->forms_) {
+        TopWindow* native = f->native();
+        if (native->shown() && fl_xid(native) == e.xproperty.window) f->frameChanged();
+    }
+    return 0;  // the toolkit may want it too
+}
+
+core::BoxAnswer FltkHost::messageBox(const std::string& text, core::BoxStyle style,
+                                     const std::string& title) {
+    BoxContext box{shared_->scale, shared_->fonts, shared_->images, shared_->frame.get()};
+    return RunMessageBox(text, style, title, box);
+}
+
+unsigned FltkHost::windowsDirectory(char* buffer, unsigned size) {
+    // As the system call: the length without the NUL when it fits, else the size it needs.
+    static const char kDir[] = "C:\\WINDOWS";
+    const unsigned length = sizeof kDir - 1;
+    if (!buffer || size <= length) return length + 1;
+    std::memcpy(buffer, kDir, sizeof kDir);
+    return length;
+}
+
+double FltkHost::screenWidth() {
+    return shared_->scale.twips(ProgramScreen().w);
+}
+
+double FltkHost::screenHeight() {
+    return shared_->scale.twips(ProgramScreen().h);
+}
+
+WindowId FltkHost::createWindow(const FormSpec& design, WindowEvents& events) {
+    shared_->frame.get();  // asked of the window manager before the first window is placed
+    forms_.push_back(std::make_unique<FormWindow>(design, events, *shared_));
+    return static_cast<WindowId>(forms_.size());
+}
+
+void FltkHost::show(WindowId w) {
+    form(w).show();
+}
+
+void FltkHost::hide(WindowId w) {
+    form(w).hide();
+}
+
+bool FltkHost::isVisible(WindowId w) {
+    return form(w).isVisible();
+}
+
+void FltkHost::setCaption(WindowId w, const std::string& caption) {
+    form(w).setCaption(caption);
+}
+
+void FltkHost::setLeft(WindowId w, double twips) {
+    form(w).setLeft(twips);
+}
+
+void FltkHost::setTop(WindowId w, double twips) {
+    form(w).setTop(twips);
+}
+
+void FltkHost::setHeight(WindowId w, double twips) {
+    form(w).setHeight(twips);
+}
+
+double FltkHost::left(WindowId w) {
+    return form(w).left();
+}
+
+double FltkHost::top(WindowId w) {
+    return form(w).top();
+}
+
+double FltkHost::width(WindowId w) {
+    return form(w).width();
+}
+
+double FltkHost::height(WindowId w) {
+    return form(w).height();
+}
+
+void FltkHost::setControlCaption(WindowId w, const std::string& control,
+                                 const std::string& caption) {
+    form(w).setControlCaption(control, caption);
+}
+
+void FltkHost::setEnabled(WindowId w, const std::string& control, bool enabled) {
+    form(w).setEnabled(control, enabled);
+}
+
+void FltkHost::setControlVisible(WindowId w, const std::string& control, bool visible) {
+    form(w).setControlVisible(control, visible);
+}
+
+void FltkHost::setFocus(WindowId w, const std::string& control) {
+    form(w).setFocus(control);
+}
+
+bool FltkHost::isSelected(WindowId w, const std::string& optionButton) {
+    return form(w).isSelected(optionButton);
+}
+
+double FltkHost::controlWidth(WindowId w, const std::string& control) {
+    return form(w).controlWidth(control);
+}
+
+double FltkHost::controlHeight(WindowId w, const std::string& control) {
+    return form(w).controlHeight(control);
+}
+
+void FltkHost::setTimerInterval(WindowId w, const std::string& timer, int milliseconds) {
+    form(w).setTimerInterval(timer, milliseconds);
+}
+
+void FltkHost::setTimerEnabled(WindowId w, const std::string& timer, bool enabled) {
+    form(w).setTimerEnabled(timer, enabled);
+}
+
+void FltkHost::end() {
+    // At once, from however many message boxes deep: no handler runs after this.
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+}  // namespace host::fltk

@@ -1,0 +1,20 @@
+#include "tests/fltk/native.h"
+
+#include "host/fltk/form_window.h"
+
+namespace fltk_testing {
+
+host::fltk::TopWindow* NativeWindow(const host::fltk::FltkHost& host, host::WindowId w) {
+    return host.form(w).native();
+}
+
+Fl_Widget* NativeControl(const host::fltk::FltkHost& host, host::WindowId w,
+                         const std::string& control) {
+    return host.form(w).control(control).widget();
+}
+
+const host::fltk::Scale& HostScale(const host::fltk::FltkHost& host) {
+    return host.shared().scale;
+}
+
+}  // namespace fltk_testing
