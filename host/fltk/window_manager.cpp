@@ -7,6 +7,9 @@
 #include <X11/Xutil.h>
 
 #include <chrono>
+#include <vector>
+
+#include "host/fltk/x_properties.h"
 
 namespace host::fltk {
 
@@ -21,26 +24,11 @@ constexpr long kDecorBorder = 1L << 1;
 constexpr long kDecorTitle = 1L << 3;
 constexpr long kDecorMenu = 1L << 4;
 
-Atom AtomOf(const char* name) {
-    return XInternAtom(fl_display, name, False);
-}
-
 std::optional<FrameExtents> ReadExtents(::Window xid) {
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    const int status =
-        XGetWindowProperty(fl_display, xid, AtomOf("_NET_FRAME_EXTENTS"), 0, 4, False, XA_CARDINAL,
-                           &type, &format, &count, &after, &data);
-    std::optional<FrameExtents> result;
-    if (status == Success && type == XA_CARDINAL && format == 32 && count == 4 && data) {
-        const long* v = reinterpret_cast<const long*>(data);
-        result = FrameExtents{static_cast<int>(v[0]), static_cast<int>(v[1]),
-                              static_cast<int>(v[2]), static_cast<int>(v[3])};
-    }
-    if (data) XFree(data);
-    return result;
+    const std::vector<long> v = ReadProperty32(xid, "_NET_FRAME_EXTENTS", XA_CARDINAL, 4);
+    if (v.size() != 4) return std::nullopt;
+    return FrameExtents{static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]),
+                        static_cast<int>(v[3])};
 }
 
 }  // namespace
@@ -51,17 +39,8 @@ namespace {
 // gone leaves the root's property naming a window that no longer exists; the error that
 // reading it raises is caught here and means none runs.
 ::Window CheckWindowOf(::Window w) {
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    const int status = XGetWindowProperty(fl_display, w, AtomOf("_NET_SUPPORTING_WM_CHECK"), 0, 1,
-                                          False, XA_WINDOW, &type, &format, &count, &after, &data);
-    ::Window found = 0;
-    if (status == Success && type == XA_WINDOW && format == 32 && count == 1 && data)
-        found = static_cast<::Window>(*reinterpret_cast<const unsigned long*>(data));
-    if (data) XFree(data);
-    return found;
+    const std::vector<long> v = ReadProperty32(w, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, 1);
+    return v.size() == 1 ? static_cast<::Window>(static_cast<unsigned long>(v[0])) : 0;
 }
 
 bool trapped = false;

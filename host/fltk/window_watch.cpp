@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "host/fltk/display.h"
+#include "host/fltk/x_properties.h"
 
 namespace host::fltk {
 
@@ -37,10 +38,6 @@ constexpr double kSettle = 0.15;
 // Restoring is tried again while the window stays hidden, a few times per disturbance.
 constexpr int kRestoreRounds = 20;
 
-Atom AtomOf(const char* name) {
-    return XInternAtom(fl_display, name, False);
-}
-
 Watch* Find(::Window xid) {
     for (auto& w : watches)
         if (w->xid == xid) return w.get();
@@ -48,36 +45,16 @@ Watch* Find(::Window xid) {
 }
 
 long WmState(::Window xid) {
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
     const Atom wmState = AtomOf("WM_STATE");
-    long state = -1;
-    if (XGetWindowProperty(fl_display, xid, wmState, 0, 2, False, wmState, &type, &format, &count,
-                           &after, &data) == Success &&
-        type == wmState && format == 32 && count >= 1 && data)
-        state = reinterpret_cast<const long*>(data)[0];
-    if (data) XFree(data);
-    return state;
+    const std::vector<long> v = ReadProperty32(xid, "WM_STATE", wmState, 2);
+    return v.empty() ? -1 : v[0];
 }
 
 bool MarkedHidden(::Window xid) {
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    bool hidden = false;
-    if (XGetWindowProperty(fl_display, xid, AtomOf("_NET_WM_STATE"), 0, 32, False, XA_ATOM, &type,
-                           &format, &count, &after, &data) == Success &&
-        type == XA_ATOM && format == 32 && data) {
-        const Atom hiddenState = AtomOf("_NET_WM_STATE_HIDDEN");
-        const long* states = reinterpret_cast<const long*>(data);
-        for (unsigned long i = 0; i < count; ++i)
-            hidden = hidden || static_cast<Atom>(states[i]) == hiddenState;
-    }
-    if (data) XFree(data);
-    return hidden;
+    const Atom hidden = AtomOf("_NET_WM_STATE_HIDDEN");
+    const std::vector<long> states = ReadProperty32(xid, "_NET_WM_STATE", XA_ATOM, 32);
+    return std::any_of(states.begin(), states.end(),
+                       [&](long s) { return static_cast<Atom>(s) == hidden; });
 }
 
 // Unmapped, unviewable (its frame taken down) or iconic, by whatever name the manager uses.
