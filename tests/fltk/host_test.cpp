@@ -93,7 +93,25 @@ struct Session {
     int px(double twips) const { return scale.px(twips); }
     Fl_Widget* control(const char* name) { return NativeControl(host, id, name); }
     int menuHeight() { return NativeWindow(host, id)->clientTop; }
+    void showAtOrigin() {
+        host.setLeft(id, 0);
+        host.setTop(id, 0);
+        host.show(id);
+    }
 };
+
+// Once the window has painted and held still: the screen's colour under pixel (px, py) of a
+// picture drawn with its corner at (x, y) twips of the client area.
+std::function<host::Colour(int, int, int, int)> PictureReader(Session& s, Driver& d) {
+    d.pause(0.3);
+    const auto g = d.geometry(NativeWindow(s.host, s.id));
+    const int top = g.y + d.ui([&] { return s.menuHeight(); });
+    const double f = s.scale.pictureFactor();
+    return [&s, &d, g, top, f](int x, int y, int px, int py) {
+        return d.pixel(g.x + s.px(x) + static_cast<int>(px * f),
+                       top + s.px(y) + static_cast<int>(py * f));
+    };
+}
 
 TEST(FltkBackend, GeometryFollowsTheDisplayDensityAndOuterEdges) {
     Session s;
@@ -148,18 +166,13 @@ TEST(FltkBackend, PaintsTheSurfaceUnderTheControlsAndPicturesAtNaturalSize) {
             for (double y = 0; y <= s.host.height(s.id); y += 240)
                 canvas.drawPicture(Marked(), x, y);
     };
-    s.host.setLeft(s.id, 0);
-    s.host.setTop(s.id, 0);
-    s.host.show(s.id);
+    s.showAtOrigin();
     RunWithDriver([&](Driver& d) {
         ASSERT_TRUE(d.waitFor([&] { return s.events.paints > 0; }));
-        d.pause(0.3);
-        const auto g = d.geometry(NativeWindow(s.host, s.id));
-        const int top = g.y + d.ui([&] { return s.menuHeight(); });
+        const auto picture = PictureReader(s, d);
         const double f = s.scale.pictureFactor();
         auto at = [&](int tileX, int tileY, int px, int py) {
-            return d.pixel(g.x + s.px(tileX * 240) + static_cast<int>(px * f),
-                           top + s.px(tileY * 240) + static_cast<int>(py * f));
+            return picture(tileX * 240, tileY * 240, px, py);
         };
         // Tile (0, 11) lies below every control: the picture itself, with the form's colour
         // showing through its transparent column.
@@ -202,19 +215,10 @@ TEST(FltkBackend, OpaquePicturesDrawnManyTimesKeepTheirPlacesAndOrder) {
         canvas.drawPicture(blue, 2760, 870);
         canvas.drawPicture(blue, 2760, 1110);
     };
-    s.host.setLeft(s.id, 0);
-    s.host.setTop(s.id, 0);
-    s.host.show(s.id);
+    s.showAtOrigin();
     RunWithDriver([&](Driver& d) {
         ASSERT_TRUE(d.waitFor([&] { return s.events.paints > 0; }));
-        d.pause(0.3);
-        const auto g = d.geometry(NativeWindow(s.host, s.id));
-        const int top = g.y + d.ui([&] { return s.menuHeight(); });
-        const double f = s.scale.pictureFactor();
-        auto at = [&](int x, int y, int px, int py) {
-            return d.pixel(g.x + s.px(x) + static_cast<int>(px * f),
-                           top + s.px(y) + static_cast<int>(py * f));
-        };
+        const auto at = PictureReader(s, d);
         EXPECT_EQ(at(3350, 10, 3, 2), kRed);
         EXPECT_EQ(at(3350, 10, 8, 8), kBlue);
         EXPECT_EQ(at(3350, 250, 3, 2), kRed);

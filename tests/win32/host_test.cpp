@@ -190,6 +190,17 @@ struct UnknownNameCase {
     std::function<void(host::win32::Win32Host&, host::WindowId)> call;
 };
 
+// Makes a window whose first control lies in `container`.
+std::function<void(host::win32::Win32Host&, host::WindowId)> WithContainer(const char* container) {
+    return [container](host::win32::Win32Host& h, host::WindowId) {
+        CountingEvents events;
+        host::FormSpec design = DialogWithLabel();
+        design.name = "frmLOST";
+        design.controls[0].container = container;
+        h.createWindow(design, events);
+    };
+}
+
 // A name the program does not have is a fault of the program: the process ends at once with
 // one line naming it, from a direct call as from a handler inside the window procedure, and
 // from a layout whose control names a container that is not there or is no container.
@@ -214,22 +225,8 @@ TEST(Win32HostDeathTest, AnUnknownNameEndsTheProgramWithOneLine) {
              h.setTimerInterval(events.window, "Timer1", 10);
              PumpFor(2000);
          }},
-        {R"(wuggle: no container "fraNONE" in window "frmLOST")",
-         [](Host& h, host::WindowId) {
-             CountingEvents events;
-             host::FormSpec design = DialogWithLabel();
-             design.name = "frmLOST";
-             design.controls[0].container = "fraNONE";
-             h.createWindow(design, events);
-         }},
-        {R"(wuggle: no container "lblNOTE" in window "frmLOST")",
-         [](Host& h, host::WindowId) {
-             CountingEvents events;
-             host::FormSpec design = DialogWithLabel();
-             design.name = "frmLOST";
-             design.controls[0].container = "lblNOTE";
-             h.createWindow(design, events);
-         }},
+        {R"(wuggle: no container "fraNONE" in window "frmLOST")", WithContainer("fraNONE")},
+        {R"(wuggle: no container "lblNOTE" in window "frmLOST")", WithContainer("lblNOTE")},
     };
     for (const UnknownNameCase& c : cases) {
         SCOPED_TRACE(c.line);
