@@ -110,6 +110,21 @@ void AskAtomsTogether(Display* display) {
     XInternAtoms(display, const_cast<char**>(kNames), kCount, False, atoms);
 }
 
+void Unreported(const char*, ...) {}
+
+// The program takes no typed text, yet the toolkit opens an input method as the display
+// opens: the built-in one reads the locale's whole compose table, another is a server to talk
+// to, and either may be opened again whenever a foreign window goes away. An input method of
+// a name that nothing offers is no input method at all; keys still arrive as keys. The
+// toolkit's warning that it found none is expected and left unsaid.
+void OpenWithoutInputMethod(Display* display) {
+    XSetLocaleModifiers("@im=wuggle-takes-no-text");
+    void (*warning)(const char*, ...) = Fl::warning;
+    Fl::warning = Unreported;
+    fl_open_display(display);
+    Fl::warning = warning;
+}
+
 const char* ServerResources(Display* display) {
     const char* s = XResourceManagerString(display);
     return s ? s : "";
@@ -143,7 +158,7 @@ std::optional<std::string> OpenDisplay() {
     // settings, the desktop's, and never ~/.Xdefaults, $XENVIRONMENT or ~/.Xdefaults-<host>.
     XrmSetDatabase(display, DatabaseOf(ServerResources(display)));
     AskAtomsTogether(display);
-    fl_open_display(display);
+    OpenWithoutInputMethod(display);
     return std::nullopt;
 }
 

@@ -26,18 +26,6 @@ std::string ResolveFamily(const std::string& face,
     return candidates.back();
 }
 
-bool FamilyInstalled(const std::string& family) {
-    FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, static_cast<char*>(nullptr));
-    FcFontSet* set = FcFontList(nullptr, pattern, objects);
-    const bool found = set && set->nfont > 0;
-    if (set) FcFontSetDestroy(set);
-    FcObjectSetDestroy(objects);
-    FcPatternDestroy(pattern);
-    return found;
-}
-
 namespace {
 
 // The toolkit's font table is the process's and keeps pointers to the names it is given, so
@@ -54,10 +42,30 @@ Fl_Font ToolkitFont(const std::string& name) {
     return index;
 }
 
+// fontconfig's own first reading also parses every template it ships beside the files in
+// use, a third of the work, only to describe them to configuration tools. Read here is what
+// that reading puts into effect: the configuration file with all it includes, and the fonts
+// of its directories. Should any of it fail, fontconfig's own reading takes over, with its
+// fallbacks.
+void ReadConfiguration() {
+    FcConfig* config = FcConfigCreate();
+    if (!config) return;
+    bool read = FcConfigParseAndLoad(config, nullptr, FcTrue);
+    if (read) {
+        // Without a cache directory fontconfig adds its default ones, and says so.
+        FcStrList* caches = FcConfigGetCacheDirs(config);
+        read = caches && FcStrListNext(caches);
+        if (caches) FcStrListDone(caches);
+    }
+    if (read && FcConfigBuildFonts(config)) FcConfigSetCurrent(config);  // holds it
+    FcConfigDestroy(config);
+}
+
 // Text on the forms is drawn as screens of their time drew it: without antialiasing, every
 // pixel on or off, so that a dot never blurs into the letter beside it. The toolkit asks
 // fontconfig for every face it opens, so one rule in the process's configuration covers them.
-void DrawWithoutAntialiasing() {
+// Every use of fontconfig here comes after this, and the toolkit's only through the faces.
+void Configure() {
     static const bool done = [] {
         static const char rule[] =
             "<?xml version=\"1.0\"?><!DOCTYPE fontconfig SYSTEM \"fonts.dtd\"><fontconfig>"
@@ -65,6 +73,7 @@ void DrawWithoutAntialiasing() {
             "<bool>false</bool></edit></match>"
             "<match target=\"font\"><edit name=\"antialias\" mode=\"assign\">"
             "<bool>false</bool></edit></match></fontconfig>";
+        ReadConfiguration();
         return FcConfigParseAndLoadFromMemory(FcConfigGetCurrent(),
                                               reinterpret_cast<const FcChar8*>(rule), FcFalse);
     }();
@@ -73,8 +82,21 @@ void DrawWithoutAntialiasing() {
 
 }  // namespace
 
+bool FamilyInstalled(const std::string& family) {
+    Configure();
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, static_cast<char*>(nullptr));
+    FcFontSet* set = FcFontList(nullptr, pattern, objects);
+    const bool found = set && set->nfont > 0;
+    if (set) FcFontSetDestroy(set);
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
+    return found;
+}
+
 Fl_Font FontTable::font(const host::Font& f) {
-    DrawWithoutAntialiasing();
+    Configure();
     const bool bold = f.weight >= 600;
     const auto key = std::make_pair(f.face, bold);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;

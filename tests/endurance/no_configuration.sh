@@ -3,7 +3,9 @@
 # ~/.Xdefaults and ~/.Xdefaults-<host> set Xft.dpi, and with $XENVIRONMENT naming a third
 # file that sets it, the shipped program opens none of those files and its control window
 # has the size it has without them; a density the desktop sets on the server (Xft.dpi in
-# RESOURCE_MANAGER) is still followed. Prints every file the program opens up to its
+# RESOURCE_MANAGER) is still followed. The program takes no typed text, so it reads no
+# compose table, the user's ~/.XCompose included; and of fontconfig's files it parses those
+# in use, not the unused templates beside them. Prints every file the program opens up to its
 # control window.
 # Usage: no_configuration.sh WUGGLE WUGGLE_USER
 set -uo pipefail
@@ -18,6 +20,7 @@ exec "$here/../fltk/with_xvfb.sh" -- bash -c '
     echo "Xft.dpi: 192" >"$home/.Xdefaults"
     echo "Xft.dpi: 144" >"$home/.Xdefaults-$(hostname)"
     echo "Xft.dpi: 48" >"$work/environment"
+    echo "<Multi_key> <a> <a> : \"x\"" >"$home/.XCompose"
 
     size() {  # TRACE [VAR=VALUE...]: the control window'"'"'s "w h", the program traced
         local trace=$1 app g
@@ -36,6 +39,14 @@ exec "$here/../fltk/with_xvfb.sh" -- bash -c '
     [ "$given" = "$bare" ] || fail "the user'"'"'s files changed the window from $bare to $given"
     opened=$(grep -E "\.Xdefaults|$work/environment" "$work/given.trace")
     [ -z "$opened" ] || fail "opened the user'"'"'s settings: $(head -n 3 <<<"$opened")"
+    opens() {  # TRACE: the files opened
+        grep -E "open(at2?)?\(.*\) = [0-9]+$" "$1" | sed -E "s/^[^\"]*\"([^\"]+)\".*/\1/"
+    }
+    composed=$(opens "$work/given.trace" | grep -E "/Compose$|/compose\.dir$|\.XCompose$")
+    [ -z "$composed" ] || fail "read a compose table with no text to type: $(head -n 3 <<<"$composed")"
+    in_use=$(for f in /etc/fonts/conf.d/*.conf; do readlink -f "$f"; done)
+    templates=$(opens "$work/given.trace" | grep "/conf\.avail/" | grep -vxF "$in_use")
+    [ -z "$templates" ] || fail "parsed unused font templates: $(head -n 3 <<<"$templates")"
 
     echo "Xft.dpi: 144" | xrdb -nocpp -merge
     dense=$(size "$work/dense.trace" HOME="$home") || fail "at Xft.dpi 144, no control window"

@@ -1,6 +1,7 @@
 // The backend's arithmetic and tables, without a display.
 
 #include <FL/Fl_PNG_Image.H>
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -167,6 +168,47 @@ TEST(FltkFonts, TheFaceWhereInstalledElseItsStandIn) {
             c.face, [&](const std::string& family) { return c.installed.count(family) > 0; });
         EXPECT_EQ(chosen, c.chosen) << c.face;
     }
+}
+
+// The program reads fontconfig's configuration itself. Whatever it is asked for, it picks what
+// fontconfig's own reading picks and draws it the same way, except without antialiasing.
+TEST(FltkFonts, TheConfigurationReadIsFontconfigsOwnWithoutAntialiasing) {
+    host::fltk::FamilyInstalled("Nimbus Sans");  // the program's reading, once per process
+    FcConfig* program = FcConfigGetCurrent();
+    FcConfig* own = FcInitLoadConfigAndFonts();
+    ASSERT_NE(own, nullptr);
+    ASSERT_NE(own, program);
+    auto chosen = [](FcConfig* config, const char* asked, const char* format) {
+        FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(asked));
+        FcConfigSubstitute(config, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult result;
+        FcPattern* match = FcFontMatch(config, pattern, &result);
+        std::string out = "no match";
+        if (match) {
+            FcChar8* text = FcPatternFormat(match, reinterpret_cast<const FcChar8*>(format));
+            out = text ? reinterpret_cast<const char*>(text) : "";
+            FcStrFree(text);
+            FcPatternDestroy(match);
+        }
+        FcPatternDestroy(pattern);
+        return out;
+    };
+    const char* drawing =
+        "%{file} %{index} %{pixelsize} %{hinting} %{hintstyle} %{autohint} %{embeddedbitmap} "
+        "%{rgba} %{lcdfilter}";
+    for (const char* asked :
+         {"Comic Sans MS:bold:pixelsize=21", "Comic Neue:pixelsize=16",
+          "MS Sans Serif:pixelsize=11", "Nimbus Sans:pixelsize=11", "Courier New:pixelsize=13",
+          "Arial:bold:pixelsize=12", "DejaVu Sans:pixelsize=8", "sans-serif:pixelsize=16",
+          "monospace", "serif:italic"}) {
+        SCOPED_TRACE(asked);
+        const std::string theirs = chosen(own, asked, drawing);
+        EXPECT_NE(theirs, "no match");
+        EXPECT_EQ(chosen(program, asked, drawing), theirs);
+        EXPECT_EQ(chosen(program, asked, "%{antialias}"), "False");
+    }
+    FcConfigDestroy(own);
 }
 
 }  // namespace
