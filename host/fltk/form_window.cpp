@@ -338,6 +338,13 @@ void FormWindow::show() {
     XFlush(fl_display);
     openFaces();
     takeFirstFocus();
+    // Painted now rather than at the loop's next turn: the program goes on to build its
+    // hidden windows before it returns to the loop, and the server draws this one meanwhile.
+    // Where a window manager maps the window later, this paint is lost and the exposure
+    // paints it again.
+    native->redraw();
+    native->flush();
+    native->clear_damage();
     lastSeen_.reset();  // a window mapped anew may get another frame
     if (WindowManagerRunning() && (wantLeft_ || wantTop_)) settleSoon();
     watch();

@@ -113,8 +113,12 @@ bool Driver::viewable(Fl_Window* window) {
 }
 
 host::Colour Driver::pixel(int x, int y) {
-    XImage* image =
-        XGetImage(display_, DefaultRootWindow(display_), x, y, 1, 1, AllPlanes, ZPixmap);
+    return ScreenPixel(display_, x, y);
+}
+
+host::Colour ScreenPixel(_XDisplay* display, int x, int y) {
+    // A reply, so it comes after everything sent before it on the same connection.
+    XImage* image = XGetImage(display, DefaultRootWindow(display), x, y, 1, 1, AllPlanes, ZPixmap);
     if (!image) return {};
     const unsigned long p = XGetPixel(image, 0, 0);
     XDestroyImage(image);

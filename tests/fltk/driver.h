@@ -23,6 +23,9 @@ struct Rect {
     int x = 0, y = 0, w = 0, h = 0;
 };
 
+// The screen's colour at (x, y) once the server has done every request sent on `display`.
+host::Colour ScreenPixel(_XDisplay* display, int x, int y);
+
 class Driver {
   public:
     Driver();

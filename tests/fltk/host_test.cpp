@@ -167,10 +167,16 @@ TEST(FltkBackend, PaintsTheSurfaceUnderTheControlsAndPicturesAtNaturalSize) {
                 canvas.drawPicture(Marked(), x, y);
     };
     s.showAtOrigin();
+    // Painted as it is shown, before the toolkit's loop has turned once: with no window
+    // manager to map it later, its pixels are on the screen as soon as show returns.
+    EXPECT_EQ(s.events.paints, 1);
+    const double f = s.scale.pictureFactor();
+    EXPECT_EQ(fltk_testing::ScreenPixel(fltk_testing::ToolkitDisplay(), static_cast<int>(3 * f),
+                                        s.menuHeight() + s.px(11 * 240) + static_cast<int>(2 * f)),
+              kRed);
     RunWithDriver([&](Driver& d) {
         ASSERT_TRUE(d.waitFor([&] { return s.events.paints > 0; }));
         const auto picture = PictureReader(s, d);
-        const double f = s.scale.pictureFactor();
         auto at = [&](int tileX, int tileY, int px, int py) {
             return picture(tileX * 240, tileY * 240, px, py);
         };

@@ -1,5 +1,7 @@
 #include "tests/fltk/native.h"
 
+#include <FL/x.H>
+
 #include "host/fltk/form_window.h"
 
 namespace fltk_testing {
@@ -15,6 +17,10 @@ Fl_Widget* NativeControl(const host::fltk::FltkHost& host, host::WindowId w,
 
 const host::fltk::Scale& HostScale(const host::fltk::FltkHost& host) {
     return host.shared().scale;
+}
+
+_XDisplay* ToolkitDisplay() {
+    return fl_display;
 }
 
 }  // namespace fltk_testing

@@ -12,6 +12,8 @@
 #include "host/fltk/host.h"
 #include "host/fltk/widgets.h"
 
+struct _XDisplay;  // Xlib's Display, kept out of this header with its macros
+
 namespace fltk_testing {
 
 // An id or name the host does not know ends the program, as it does in the host.
@@ -19,5 +21,7 @@ host::fltk::TopWindow* NativeWindow(const host::fltk::FltkHost& host, host::Wind
 Fl_Widget* NativeControl(const host::fltk::FltkHost& host, host::WindowId w,
                          const std::string& control);
 const host::fltk::Scale& HostScale(const host::fltk::FltkHost& host);
+// The toolkit's own connection: what is read through it comes after all the toolkit sent.
+_XDisplay* ToolkitDisplay();
 
 }  // namespace fltk_testing
