@@ -16,6 +16,7 @@
 #undef None
 #endif
 #include "host/fltk/host.h"
+#include "host/fltk/turn_memo.h"
 
 namespace host::fltk {
 
@@ -130,6 +131,34 @@ const char* ServerResources(Display* display) {
     return s ? s : "";
 }
 
+ScreenArea AskProgramScreen() {
+    Display* d = fl_display;
+    ScreenArea area{0, 0, DisplayWidth(d, fl_screen), DisplayHeight(d, fl_screen)};
+    ::Window root = 0;
+    int x = 0, y = 0;
+    unsigned w = 0, h = 0, border = 0, depth = 0;
+    // The root window, not the library's record of the screen, which a size change leaves
+    // behind.
+    if (XGetGeometry(d, RootWindow(d, fl_screen), &root, &x, &y, &w, &h, &border, &depth))
+        area = ScreenArea{0, 0, static_cast<int>(w), static_cast<int>(h)};
+    // Heads split only a display of one screen; a second screen is a screen of its own.
+    if (ScreenCount(d) == 1 && XineramaIsActive(d)) {
+        int count = 0;
+        if (XineramaScreenInfo* heads = XineramaQueryScreens(d, &count)) {
+            if (count > 0) {
+                const int left = std::max(area.x, static_cast<int>(heads[0].x_org));
+                const int top = std::max(area.y, static_cast<int>(heads[0].y_org));
+                const int right = std::min(area.x + area.w, heads[0].x_org + heads[0].width);
+                const int bottom = std::min(area.y + area.h, heads[0].y_org + heads[0].height);
+                if (right > left && bottom > top)
+                    area = ScreenArea{left, top, right - left, bottom - top};
+            }
+            XFree(heads);
+        }
+    }
+    return area;
+}
+
 }  // namespace
 
 std::optional<std::string> ResourceIn(const std::string& resources, const char* program,
@@ -178,32 +207,9 @@ int ProtocolErrorsSeen() {
 }
 
 ScreenArea ProgramScreen() {
-    Display* d = fl_display;
-    if (!d) return ScreenArea{0, 0, 1024, 768};
-    ScreenArea area{0, 0, DisplayWidth(d, fl_screen), DisplayHeight(d, fl_screen)};
-    ::Window root = 0;
-    int x = 0, y = 0;
-    unsigned w = 0, h = 0, border = 0, depth = 0;
-    // The root window, not the library's record of the screen, which a size change leaves
-    // behind.
-    if (XGetGeometry(d, RootWindow(d, fl_screen), &root, &x, &y, &w, &h, &border, &depth))
-        area = ScreenArea{0, 0, static_cast<int>(w), static_cast<int>(h)};
-    // Heads split only a display of one screen; a second screen is a screen of its own.
-    if (ScreenCount(d) == 1 && XineramaIsActive(d)) {
-        int count = 0;
-        if (XineramaScreenInfo* heads = XineramaQueryScreens(d, &count)) {
-            if (count > 0) {
-                const int left = std::max(area.x, static_cast<int>(heads[0].x_org));
-                const int top = std::max(area.y, static_cast<int>(heads[0].y_org));
-                const int right = std::min(area.x + area.w, heads[0].x_org + heads[0].width);
-                const int bottom = std::min(area.y + area.h, heads[0].y_org + heads[0].height);
-                if (right > left && bottom > top)
-                    area = ScreenArea{left, top, right - left, bottom - top};
-            }
-            XFree(heads);
-        }
-    }
-    return area;
+    if (!fl_display) return ScreenArea{0, 0, 1024, 768};
+    static TurnMemo<ScreenArea> answer;
+    return answer.get(AskProgramScreen);
 }
 
 bool WhollyOutside(const ScreenArea& area, int x, int y, int w, int h) {

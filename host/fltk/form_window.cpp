@@ -13,6 +13,7 @@
 #include "host/fltk/classic_look.h"
 #include "host/fltk/display.h"
 #include "host/fltk/text.h"
+#include "host/fltk/turn_memo.h"
 #include "host/fltk/window_watch.h"
 
 namespace host::fltk {
@@ -393,6 +394,7 @@ void FormWindow::settleSoon() {
 }
 
 void FormWindow::settlePosition(void* data) {
+    NextTurn();
     FormWindow& f = *static_cast<FormWindow*>(data);
     TopWindow* native = f.native_.get();
     if (!native->shown()) return;
@@ -535,6 +537,7 @@ void FormWindow::arm(Timer& t) {
 }
 
 void FormWindow::onTimer(void* data) {
+    NextTurn();
     Timer& t = *static_cast<Timer*>(data);
     // Re-armed before the handler runs: a box the handler opens keeps the ticks coming, and
     // a handler that stops the timer removes this very timeout again.

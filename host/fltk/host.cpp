@@ -11,6 +11,7 @@
 #include "host/fltk/display.h"
 #include "host/fltk/form_window.h"
 #include "host/fltk/message_box.h"
+#include "host/fltk/turn_memo.h"
 
 namespace host::fltk {
 
@@ -36,8 +37,10 @@ FormWindow& FltkHost::form(WindowId w) const {
     return *forms_[static_cast<std::size_t>(w) - 1];
 }
 
-// A window manager announces the frame it put around a window as a property of the window.
+// Every event begins a new turn. A window manager announces the frame it put around a window
+// as a property of the window.
 int FltkHost::onSystemEvent(void* event, void* data) {
+    NextTurn();
     const XEvent& e = *static_cast<const XEvent*>(event);
     if (e.type != PropertyNotify || !IsFrameExtentsAtom(e.xproperty.atom)) return 0;
     auto* self = static_cast<FltkHost*>(data);

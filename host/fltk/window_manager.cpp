@@ -9,6 +9,7 @@
 #include <chrono>
 #include <vector>
 
+#include "host/fltk/turn_memo.h"
 #include "host/fltk/x_properties.h"
 
 namespace host::fltk {
@@ -49,9 +50,7 @@ int TrapError(::Display*, XErrorEvent*) {
     return 0;
 }
 
-}  // namespace
-
-unsigned long WindowManagerRunning() {
+unsigned long AskWhichManagerRuns() {
     if (!fl_display) return 0;
     const ::Window check = CheckWindowOf(RootWindow(fl_display, fl_screen));
     if (!check) return 0;
@@ -62,6 +61,14 @@ unsigned long WindowManagerRunning() {
     XSync(fl_display, False);
     XSetErrorHandler(previous);
     return !trapped && self == check ? check : 0;
+}
+
+}  // namespace
+
+unsigned long WindowManagerRunning() {
+    if (!fl_display) return 0;
+    static TurnMemo<unsigned long> answer;
+    return answer.get(AskWhichManagerRuns);
 }
 
 bool IsFrameExtentsAtom(unsigned long atom) {

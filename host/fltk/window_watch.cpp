@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "host/fltk/display.h"
+#include "host/fltk/turn_memo.h"
 #include "host/fltk/x_properties.h"
 
 namespace host::fltk {
@@ -97,6 +98,7 @@ void Restack() {
 }
 
 void CheckWindows(void*) {
+    NextTurn();
     checkQueued = false;
     bool anyHidden = false;
     for (auto& w : watches) {
@@ -125,6 +127,7 @@ void QueueCheck() {
 }
 
 void CheckScreen(void*) {
+    NextTurn();
     screenCheckQueued = false;
     std::vector<std::function<void()>> calls;
     for (auto& w : watches)
@@ -145,6 +148,7 @@ void Destroyed(Watch* w) {
 }
 
 int OnEvent(void* event, void*) {
+    NextTurn();
     const XEvent& e = *static_cast<const XEvent*>(event);
     switch (e.type) {
         case DestroyNotify:
