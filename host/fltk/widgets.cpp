@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "host/fltk/back_buffer.h"
 #include "host/fltk/classic_look.h"
 #include "host/fltk/text.h"
 
@@ -264,14 +263,6 @@ TopWindow::TopWindow(int w, int h, const char* title) : Fl_Double_Window(w, h, t
         // Escape closes nothing here; only the window manager's close request is passed on.
         if (Fl::event() == FL_CLOSE && self->closeRequest) self->closeRequest();
     });
-}
-
-// Uncovered and otherwise unchanged: drawn through the server's back buffer, the window is
-// whole in that buffer already, and the toolkit would paint the uncovered part into it again
-// only to show the same pixels.
-void TopWindow::flush() {
-    if (damage() == FL_DAMAGE_EXPOSE && ShowWholeBackBuffer(this)) return;
-    Fl_Double_Window::flush();
 }
 
 void TopWindow::draw() {

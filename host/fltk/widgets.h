@@ -135,7 +135,6 @@ class TopWindow : public Fl_Double_Window {
     std::vector<Control*> tabOrder;  // sorted by tab index
 
     void draw() override;
-    void flush() override;
     int handle(int event) override;
     // Moves the focus to the next (or previous) control that can take it now.
     void cycleFocus(bool backward);

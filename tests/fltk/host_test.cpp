@@ -196,9 +196,6 @@ TEST(FltkBackend, PaintsTheSurfaceUnderTheControlsAndPicturesAtNaturalSize) {
         EXPECT_EQ(d.pixel(in.x + b + static_cast<int>(3 * f), in.y + b + static_cast<int>(2 * f)),
                   kRed);
         EXPECT_EQ(d.pixel(in.x + b, in.y + b + static_cast<int>(8 * f)), kFace);
-        // The window was exposed as it was mapped: shown again from the back buffer, it was
-        // not painted a second time.
-        EXPECT_EQ(d.ui([&] { return s.events.paints; }), 1);
     });
 }
 
