@@ -55,7 +55,6 @@ exec "$here/../fltk/with_xvfb.sh" -- bash -c '
     [ $((w2 * 2)) -eq $((w * 3)) ] || fail "at Xft.dpi 144 the window is $w2 wide, want 1.5 x $w"
 
     echo "files opened at start-up:"
-    grep -oE "open(at)?\([^\"]*\"[^\"]+\"[^)]*\) = [0-9]+" "$work/given.trace" |
-        sed -E "s/.*\"([^\"]+)\".*/\1/; s#^(/[^/]+/[^/]+/[^/]+).*#\1#" | sort | uniq -c
+    opens "$work/given.trace" | sed -E "s#^(/[^/]+/[^/]+/[^/]+).*#\1#" | sort | uniq -c
     echo "no configuration: passed"
 ' no-configuration "$here" "$1" "$2"
