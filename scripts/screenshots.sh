@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Makes the README's screenshots from the real program: the control window, a fake message
-# box and the expanded crash dialog, under a private Xvfb with IceWM's classic theme.
+# box and the expanded crash dialog, under a private Xvfb with IceWM's classic theme. The
+# program is the Linux one with a scripted random stream (tests/fltk/screenshot_wuggle.cpp):
+# a run's first tick always brings up the same box and the 22nd the crash dialog.
 # Usage: scripts/screenshots.sh [output folder, default docs]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -9,8 +11,8 @@ source "$root/scripts/lib/titles.sh"
 if [ "${1:-}" != "--inside" ]; then
     out=$(mkdir -p "${1:-$root/docs}" && cd "${1:-$root/docs}" && pwd)
     "$root/scripts/install-deps.sh" build test run screenshots
-    cmake --preset default -S "$root" >/dev/null
-    cmake --build "$root/build/default" --target wuggle -j "$(nproc)"
+    (cd "$root" && source scripts/lib/preset.sh && configure_preset default)
+    cmake --build "$root/build/default" --target screenshot_wuggle
     exec "$root/tests/fltk/with_xvfb.sh" --dpi 96 --screen 800x600 -- "$0" --inside "$out"
 fi
 out=$2
@@ -31,7 +33,7 @@ ICEWM_PRIVCFG="$work/icewm" icewm >/dev/null 2>&1 &
 pids+=($!)
 sleep 1.5
 
-"$root/build/default/host/fltk/wuggle" &
+"$root/build/default/tests/fltk/screenshot_wuggle" &
 pids+=($!)
 
 window() {  # the id of the newest window whose title matches, waiting up to 20 s
@@ -92,20 +94,25 @@ at 111 $((menu + 361))  # Go for it!
 box=$(window "^$tick_box_title\$")
 shot "$box" "$out/message-box.png"
 
-# Answer every box until the crash dialog (the one titled with a program name) shows.
+# Answer every box until the crash dialog (the one titled with a program name) shows. Ticks
+# go on while a box is open, so the dialog may come up above one: it is looked for first.
 titles="^($(IFS="|"; echo "${box_titles[*]}"))\$"
 dialog=""
 for _ in $(seq 1 600); do
+    boxes=()
     for id in $(xdotool search --onlyvisible --class wuggle 2>/dev/null); do
         name=$(xdotool getwindowname "$id" 2>/dev/null) || continue  # answered meanwhile
         if [[ "$name" =~ $titles ]]; then
-            centre "$id"
-            xdotool key --window "$id" Return 2>/dev/null || xdotool key Return
+            boxes+=("$id")
         elif [ -n "$name" ] && [ "$id" != "$control" ]; then
             dialog=$id
         fi
     done
     [ -n "$dialog" ] && break
+    for id in "${boxes[@]}"; do
+        centre "$id"
+        xdotool key --window "$id" Return 2>/dev/null || xdotool key Return
+    done
     sleep 0.2
 done
 [ -n "$dialog" ] || { echo "the crash dialog never showed" >&2; exit 1; }
