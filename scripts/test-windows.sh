@@ -2,8 +2,8 @@
 # Cross-builds the 64-bit and the 32-bit Windows programs and their tests, holds each
 # wuggle.exe's import table to its list, and runs both suites under Wine, each in a Wine prefix
 # of its own build tree and on a display of its own, side by side (the 32-bit one through
-# Wine's 32-bit loader, as a 32-bit program runs on 64-bit Windows). Exits non-zero on any
-# failure.
+# Wine's 32-bit loader, as a 32-bit program runs on 64-bit Windows); then starts each shipped
+# wuggle.exe itself (scripts/windows/check-starts.sh). Exits non-zero on any failure.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -25,6 +25,7 @@ suite() {  # PRESET: the suite under Wine, in a subshell whose exit stops its di
         start_display
         prepare_prefix
         timeout 900 ctest --preset "$1"
+        scripts/windows/check-starts.sh "build/$1"
     )
 }
 pids=()
