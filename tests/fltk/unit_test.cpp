@@ -150,6 +150,31 @@ TEST(FltkMessageBox, StylesChooseIconButtonsAnswersAndWhetherTheBoxCloses) {
     EXPECT_EQ(keys, (std::set<char>{'a', 'r', 'i'}));
 }
 
+// Lines break at spaces as the toolkit breaks them: as many words as fit, the space at a break
+// dropped, a word wider than the whole width alone on its line, given breaks kept.
+TEST(FltkFonts, LinesBreakAtSpacesWithinTheWidth) {
+    const struct {
+        const char* text;
+        int width;
+        const char* lines;
+    } cases[] = {
+        {"one two three", 7, "one two\nthree"},
+        {"one two three", 13, "one two three"},
+        {"one two three", 6, "one\ntwo\nthree"},
+        {"unbreakable word", 4, "unbreakable\nword"},
+        {"a\n\nb c", 2, "a\n\nb\nc"},
+        {"two  spaces", 11, "two  spaces"},  // kept within a line
+        {"ends\n", 9, "ends\n"},
+        {"", 5, ""},
+    };
+    for (const auto& c : cases) {
+        const std::string lines = host::fltk::BreakLines(
+            c.text, c.width, [](const std::string& s) { return static_cast<int>(s.size()); });
+        EXPECT_EQ(lines, c.lines) << c.text << " in " << c.width;
+    }
+    EXPECT_EQ(host::fltk::VisibleText("&Close && &"), "Close & &");
+}
+
 TEST(FltkFonts, TheFaceWhereInstalledElseItsStandIn) {
     struct Case {
         const char* face;
