@@ -74,7 +74,11 @@ void Configure() {
             "<match target=\"pattern\"><edit name=\"antialias\" mode=\"assign\">"
             "<bool>false</bool></edit></match>"
             "<match target=\"font\"><edit name=\"antialias\" mode=\"assign\">"
-            "<bool>false</bool></edit></match></fontconfig>";
+            "<bool>false</bool></edit></match>"
+            "<match target=\"font\"><test name=\"fonthashint\"><bool>false</bool></test>"
+            "<edit name=\"autohint\" mode=\"assign\"><bool>true</bool></edit>"
+            "<edit name=\"hintstyle\" mode=\"assign\"><const>hintfull</const></edit>"
+            "</match></fontconfig>";
         ReadConfiguration();
         return FcConfigParseAndLoadFromMemory(FcConfigGetCurrent(),
                                               reinterpret_cast<const FcChar8*>(rule), FcFalse);
@@ -221,8 +225,17 @@ FittedText FontTable::fit(const host::Font& f, const Scale& scale, int width,
     };
     const Scale design(96);
     fl_font(fitted.font, size(f, design));
-    fitted.lines =
-        BreakLines(text, static_cast<int>(std::lround(width * 96.0 / scale.dpi())), widthOf);
+    const int designWidth = static_cast<int>(std::lround(width * 96.0 / scale.dpi()));
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find('\n', start);
+        const std::string line = text.substr(start, end == std::string::npos ? end : end - start);
+        fitted.lines += widthOf(line) <= designWidth * kMostOverrun
+                            ? line
+                            : BreakLines(line, designWidth, widthOf);
+        if (end == std::string::npos) break;
+        fitted.lines += '\n';
+        start = end + 1;
+    }
     auto widest = [&](Fl_Font face) {
         fl_font(face, fitted.size);
         int most = 0;

@@ -38,6 +38,11 @@ struct FittedText {
     bool wraps = false;    // not measured: the toolkit wraps the lines itself
 };
 
+// The stand-in faces run wider than the faces the forms were designed with, by up to about an
+// eighth: a line that overruns its label at 96 DPI by no more than that was meant to fit it,
+// and is narrowed rather than broken.
+constexpr double kMostOverrun = 1.125;
+
 // Breaks each line of `text` ("\n" ends a line) at spaces so that no line is wider than
 // `width`, as `measure` gives widths; a word wider than the whole width stays on a line of its
 // own. Spaces at a break are dropped, as the toolkit drops them.
@@ -57,9 +62,9 @@ class FontTable {
     // measures, so it needs the display.
     int size(const host::Font& f, const Scale& scale);
     // `text` in a label `width` pixels wide: its lines break where they break at 96 DPI, where
-    // the forms were laid out, so that every density shows the same lines; a line that does not
-    // fit at this density even so is drawn in the face narrowed just enough. Measures, so it
-    // needs the display.
+    // the forms were laid out, so that every density shows the same lines (a line that overruns
+    // by no more than kMostOverrun stays whole); a line that does not fit even so is drawn in
+    // the face narrowed just enough. Measures, so it needs the display.
     FittedText fit(const host::Font& f, const Scale& scale, int width, const std::string& text,
                    bool accessKey = false);
     // The face narrowed to `thousandths` of its width.

@@ -56,6 +56,10 @@ int BorderLines(host::Border border) {
     return 0;
 }
 
+int TextPadding(const Look& l) {
+    return l.border == host::Border::None ? 0 : 2 * l.bevel;
+}
+
 LabelWidget::LabelWidget(int x, int y, int w, int h, std::string name, Look look)
     : Fl_Widget(x, y, w, h),
       Control(std::move(name), host::ControlKind::Label, -1, std::move(look)) {
@@ -68,7 +72,7 @@ void LabelWidget::draw() {
     fl_rectf(x(), y(), w(), h());
     DrawBorder(l, x(), y(), w(), h());
     const int b = BorderLines(l.border) * l.bevel;
-    const int pad = l.border == host::Border::None ? 0 : l.bevel;
+    const int pad = TextPadding(l);
     fl_push_clip(x() + b, y() + b, w() - 2 * b, h() - 2 * b);
     const int width = w() - 2 * (b + pad);
     const FittedText text = l.fit(width, DisplayText(l.caption));

@@ -70,6 +70,9 @@ class Control {
 
 // The width of a border kind, in bevel lines.
 int BorderLines(host::Border border);
+// The room a label leaves between its border and its text, on each side: two pixels at 96 DPI,
+// as a boxed text had, so that a letter with no side bearing does not touch the line.
+int TextPadding(const Look& l);
 
 class LabelWidget : public Fl_Widget, public Control {
   public:

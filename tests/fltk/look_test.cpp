@@ -60,8 +60,9 @@ struct Expected {
     int textLeft = 0, textWidth = 0;  // of the text area, from the left of the inner area
 };
 
-// The lines of `text` at 96 DPI in the control's face at 96 DPI's size: words go on a line
-// while the line stays within the text area's width at 96 DPI, as the toolkit wraps them.
+// The lines of `text` at 96 DPI in the control's face at 96 DPI's size: a line that overruns
+// the text area by no more than a stand-in face may stays whole; a longer one wraps as the
+// toolkit wraps it, words going on a line while it stays within the width.
 std::vector<std::string> LinesAt96(const host::fltk::Control& c, int width,
                                    const std::string& text) {
     const host::fltk::Look& l = c.look();
@@ -70,6 +71,11 @@ std::vector<std::string> LinesAt96(const host::fltk::Control& c, int width,
     const int designWidth = static_cast<int>(std::lround(width * 96.0 / l.scale->dpi()));
     std::vector<std::string> out;
     for (const std::string& line : Split(text)) {
+        if (fl_width(line.c_str()) <= designWidth * host::fltk::kMostOverrun) {
+            out.push_back(line);
+            continue;
+        }
+        const std::size_t before = out.size();
         std::string current;
         bool any = false;
         std::size_t from = 0;
@@ -89,6 +95,10 @@ std::vector<std::string> LinesAt96(const host::fltk::Control& c, int width,
             from = space + 1;
         }
         out.push_back(current);
+        // The toolkit's own wrapping at 96 DPI makes as many lines of it.
+        int w = designWidth, h = 0;
+        fl_measure(line.c_str(), w, h, 0);
+        EXPECT_EQ(h / fl_height(), static_cast<int>(out.size() - before)) << line;
     }
     return out;
 }
@@ -139,7 +149,7 @@ void ExpectLinesShown(Driver& d, Fl_Widget* widget, const Shown& what, Colour in
     d.ui([&] {
         const host::fltk::Look& l = control->look();
         border = host::fltk::BorderLines(l.border) * l.bevel;
-        const int pad = l.border == host::Border::None ? 0 : l.bevel;
+        const int pad = host::fltk::TextPadding(l);
         text = host::fltk::DisplayText(l.caption);
         if (control->kind() == host::ControlKind::OptionButton) {
             e.textLeft = 16 * l.bevel;
@@ -150,11 +160,6 @@ void ExpectLinesShown(Driver& d, Fl_Widget* widget, const Shown& what, Colour in
             e.textWidth = widget->w() - 2 * (border + pad);
         }
         e.lines = LinesAt96(*control, e.textWidth, text);
-        // The toolkit's own wrapping at 96 DPI makes as many lines.
-        int w = static_cast<int>(std::lround(e.textWidth * 96.0 / l.scale->dpi())), h = 0;
-        fl_measure(text.c_str(), w, h, 0);
-        const bool endsEmpty = !text.empty() && text.back() == '\n';  // not a line of its own
-        EXPECT_EQ(h / fl_height(), static_cast<int>(e.lines.size()) - (endsEmpty ? 1 : 0));
         const host::fltk::FittedText fitted = l.fit(e.textWidth, text);
         e.font = fitted.font;
         e.size = fitted.size;
@@ -198,7 +203,7 @@ void ExpectLinesShown(Driver& d, Fl_Widget* widget, const Shown& what, Colour in
         // and stays inside the text area.
         EXPECT_GE(right - left + 1, width - e.size / 2) << "drawn whole";
         EXPECT_LE(right - left + 1, width + 1);
-        EXPECT_GE(left, e.textLeft - 1);
+        EXPECT_GE(left, e.textLeft - 1) << "clear of the border";
         EXPECT_LE(right, e.textLeft + e.textWidth);
         if (what.align == host::Align::Center) {
             EXPECT_NEAR((left + right) / 2.0, e.textLeft + e.textWidth / 2.0, e.size / 2.0 + 1)

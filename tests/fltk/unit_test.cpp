@@ -198,7 +198,8 @@ TEST(FltkFonts, TheFaceWhereInstalledElseItsStandIn) {
 }
 
 // The program reads fontconfig's configuration itself. Whatever it is asked for, it picks what
-// fontconfig's own reading picks and draws it the same way, except without antialiasing.
+// fontconfig's own reading picks and draws it the same way, except without antialiasing and,
+// for a face with no hints, hinted in full.
 TEST(FltkFonts, TheConfigurationReadIsFontconfigsOwnWithoutAntialiasing) {
     host::fltk::FamilyInstalled("Nimbus Sans");  // the program's reading, once per process
     FcConfig* program = FcConfigGetCurrent();
@@ -222,8 +223,7 @@ TEST(FltkFonts, TheConfigurationReadIsFontconfigsOwnWithoutAntialiasing) {
         return out;
     };
     const char* drawing =
-        "%{file} %{index} %{pixelsize} %{hinting} %{hintstyle} %{autohint} %{embeddedbitmap} "
-        "%{rgba} %{lcdfilter}";
+        "%{file} %{index} %{pixelsize} %{hinting} %{embeddedbitmap} %{rgba} %{lcdfilter}";
     for (const char* asked :
          {"Comic Sans MS:bold:pixelsize=21", "Comic Neue:pixelsize=16",
           "MS Sans Serif:pixelsize=11", "Nimbus Sans:pixelsize=11", "Courier New:pixelsize=13",
@@ -234,6 +234,11 @@ TEST(FltkFonts, TheConfigurationReadIsFontconfigsOwnWithoutAntialiasing) {
         EXPECT_NE(theirs, "no match");
         EXPECT_EQ(chosen(program, asked, drawing), theirs);
         EXPECT_EQ(chosen(program, asked, "%{antialias}"), "False");
+        // A face with no hints of its own is hinted in full by the auto-hinter: with every
+        // pixel on or off, light hinting leaves its letters unevenly spaced.
+        const std::string hinting = chosen(own, asked, "%{hintstyle} %{autohint}");
+        EXPECT_EQ(chosen(program, asked, "%{hintstyle} %{autohint}"),
+                  chosen(own, asked, "%{fonthashint}") == "False" ? "3 True" : hinting);
     }
     FcConfigDestroy(own);
 }
