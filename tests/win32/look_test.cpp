@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <uxtheme.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -160,6 +161,27 @@ int TextWidth(HWND label, const std::string& line) {
     return size.cx;
 }
 
+// The sizes a raster face holds at the screen's density, each a cell height and an em.
+std::set<std::pair<int, int>> RasterCells(const wchar_t* face) {
+    std::set<std::pair<int, int>> cells;
+    LOGFONTW query{};
+    query.lfCharSet = DEFAULT_CHARSET;
+    wcsncpy(query.lfFaceName, face, LF_FACESIZE - 1);
+    HDC screen = GetDC(nullptr);
+    EnumFontFamiliesExW(
+        screen, &query,
+        [](const LOGFONTW*, const TEXTMETRICW* m, DWORD type, LPARAM out) -> int {
+            if (type & RASTER_FONTTYPE)
+                reinterpret_cast<std::set<std::pair<int, int>>*>(out)->insert(
+                    {static_cast<int>(m->tmHeight),
+                     static_cast<int>(m->tmHeight - m->tmInternalLeading)});
+            return 1;
+        },
+        reinterpret_cast<LPARAM>(&cells), 0);
+    ReleaseDC(nullptr, screen);
+    return cells;
+}
+
 class LookOnWin32 : public ProgramOnWin32 {
   protected:
     void repaint(const char* name) const {
@@ -300,7 +322,14 @@ TEST_F(LookOnWin32, CrashDialogShowsItsFiveLinesAndTheWholeReportUnwrapped) {
     if (host::win32::InstalledFace("MS Sans Serif") == L"MS Sans Serif") {
         EXPECT_EQ(face, L"MS Sans Serif");
     }
-    EXPECT_EQ(font.lfHeight, -std::lround(8 * dpi() / 72.0)) << "8 points";
+    // 8 points: 11 pixels at 96 DPI, and in proportion at every other density.
+    EXPECT_EQ(font.lfHeight, -std::lround(8 * 96 / 72.0) * static_cast<LONG>(dpi()) / 96);
+    const int em = -font.lfHeight;
+    const auto held = RasterCells(L"MS Sans Serif");
+    if (std::none_of(held.begin(), held.end(), [&](auto c) { return c.second == em; })) {
+        // Not held at this em: drawn in a scalable face, never the raster one stretched.
+        EXPECT_NE(face, L"MS Sans Serif");
+    }
 
     // Four lines of ink: the third line is empty, so the fourth starts two lines down.
     repaint("frmBADERROR");
@@ -314,6 +343,25 @@ TEST_F(LookOnWin32, CrashDialogShowsItsFiveLinesAndTheWholeReportUnwrapped) {
     click("frmBADERROR", "cmdDETAILS");
     repaint("frmBADERROR");
     HWND details = control("frmBADERROR", "lblDETAILS");
+    // Where the system has the raster Courier with a cell of the report's em, the report is
+    // drawn in it.
+    const int reportEm =
+        static_cast<int>(std::lround(9.75 * 96 / 72.0)) * static_cast<int>(dpi()) / 96;
+    const auto courier = RasterCells(L"Courier");
+    if (std::any_of(courier.begin(), courier.end(), [&](auto c) { return c.first == reportEm; })) {
+        HDC dc = GetDC(details);
+        HGDIOBJ old =
+            SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(details, WM_GETFONT, 0, 0)));
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc, &metrics);
+        wchar_t drawn[LF_FACESIZE] = {};
+        GetTextFaceW(dc, LF_FACESIZE, drawn);
+        SelectObject(dc, old);
+        ReleaseDC(details, dc);
+        EXPECT_EQ(std::wstring(drawn), L"Courier");
+        EXPECT_EQ(metrics.tmHeight, reportEm);
+        EXPECT_FALSE(metrics.tmPitchAndFamily & (TMPF_VECTOR | TMPF_TRUETYPE)) << "the raster one";
+    }
     const std::vector<std::string> report = Lines(win32_testing::WindowText(details));
     ASSERT_EQ(report.size(), 10u);
     const Shot shot = Capture(details);
@@ -346,7 +394,7 @@ TEST(Win32Fonts, CrashDialogTextsFitTheirLabelsAtEveryDensity) {
     const std::string report = core::BuildDetailsReport(longest, highest);
 
     HDC screen = GetDC(nullptr);
-    for (UINT dpi : {96u, 120u, 144u, 192u}) {
+    for (UINT dpi : {96u, 120u, 144u, 168u, 192u}) {
         SCOPED_TRACE("dpi " + std::to_string(dpi));
         host::win32::FontSet fonts;
         const int width = TwipsToPixels(5625, dpi) - 2, height = TwipsToPixels(1995, dpi) - 2;
