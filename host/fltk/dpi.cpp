@@ -16,9 +16,12 @@ double Scale::twips(int pixels) const {
 }
 
 int Scale::fontPx(double points) const {
-    // Rounded down: the stand-in faces run wider than the originals, and a text designed to
-    // fit its label must still fit. Sizes that come out whole (12 pt at 96 DPI) are exact.
-    return std::max(1, static_cast<int>(std::floor(points * dpi_ / 72.0 + 1e-6)));
+    // Rounded down at 96 DPI: the stand-in faces run wider than the originals, and a text
+    // designed to fit its label must still fit. Rounding afresh at each density would not
+    // keep that: 8 pt is 10 px (0.94 of its 10.67) at 96 DPI but 21 px (0.98) at 192, and a
+    // line that just fits at 96 DPI would wrap at 192.
+    const double at96 = std::floor(points * 96.0 / 72.0 + 1e-6);
+    return std::max(1, static_cast<int>(std::floor(at96 * dpi_ / 96.0 + 1e-6)));
 }
 
 int Scale::metric(int pixelsAt96) const {

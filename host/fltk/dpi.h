@@ -14,7 +14,9 @@ class Scale {
     int px(double twips) const;
     // Whole pixels back in twips: 15 per pixel at 96 DPI.
     double twips(int pixels) const;
-    // A font size in points as a pixel height, rounded down.
+    // A font size in points as a pixel height: the whole pixels it takes at 96 DPI (rounded
+    // down), in proportion to this density, so that every text keeps its width to its
+    // window's. Rounded down where the proportion is not whole.
     int fontPx(double points) const;
     // A length designed in pixels at 96 DPI (a bevel, a margin) on this display; at least 1.
     int metric(int pixelsAt96) const;

@@ -16,8 +16,9 @@ namespace host::fltk {
 
 namespace {
 
-Fl_Align TextAlign(host::Align align) {
-    Fl_Align a = FL_ALIGN_TOP | FL_ALIGN_INSIDE | FL_ALIGN_WRAP;
+// A text that is not fitted (there is no font table) is wrapped by the toolkit.
+Fl_Align TextAlign(host::Align align, bool wrap) {
+    Fl_Align a = FL_ALIGN_TOP | FL_ALIGN_INSIDE | (wrap ? FL_ALIGN_WRAP : 0);
     if (align == host::Align::Left) a |= FL_ALIGN_LEFT;
     return a;
 }
@@ -55,6 +56,10 @@ int BorderLines(host::Border border) {
     return 0;
 }
 
+int TextPadding(const Look& l) {
+    return l.border == host::Border::None ? 0 : 2 * l.bevel;
+}
+
 LabelWidget::LabelWidget(int x, int y, int w, int h, std::string name, Look look)
     : Fl_Widget(x, y, w, h),
       Control(std::move(name), host::ControlKind::Label, -1, std::move(look)) {
@@ -67,10 +72,13 @@ void LabelWidget::draw() {
     fl_rectf(x(), y(), w(), h());
     DrawBorder(l, x(), y(), w(), h());
     const int b = BorderLines(l.border) * l.bevel;
-    const int pad = l.border == host::Border::None ? 0 : l.bevel;
+    const int pad = TextPadding(l);
     fl_push_clip(x() + b, y() + b, w() - 2 * b, h() - 2 * b);
-    look::DrawText(DisplayText(l.caption), x() + b + pad, y() + b, w() - 2 * (b + pad), h() - 2 * b,
-                   TextAlign(l.align), l.font(), l.size(), l.fore, l.accessKey, active_r());
+    const int width = w() - 2 * (b + pad);
+    const FittedText text = l.fit(width, DisplayText(l.caption));
+    look::DrawText(text.lines, x() + b + pad, y() + b, width, h() - 2 * b,
+                   TextAlign(l.align, text.wraps), text.font, text.size, l.fore, l.accessKey,
+                   active_r());
     fl_pop_clip();
 }
 
@@ -184,12 +192,14 @@ void OptionWidget::draw() {
     const int d = 12 * l.bevel;
     look::OptionCircle(x(), y() + (h() - d) / 2, d, value() != 0, active_r());
     const int tx = x() + d + 4 * l.bevel;
-    const std::string text = DisplayText(l.caption);
+    const FittedText fitted = l.fit(x() + w() - tx, DisplayText(l.caption));
+    const std::string& text = fitted.lines;
+    const Fl_Font font = fitted.font;
     fl_push_clip(x(), y(), w(), h());
-    look::DrawText(text, tx, y(), x() + w() - tx, h(), FL_ALIGN_LEFT | FL_ALIGN_INSIDE, l.font(),
-                   l.size(), l.fore, l.accessKey, active_r());
+    look::DrawText(text, tx, y(), x() + w() - tx, h(), FL_ALIGN_LEFT | FL_ALIGN_INSIDE, font,
+                   fitted.size, l.fore, l.accessKey, active_r());
     if (Fl::focus() == this) {
-        fl_font(l.font(), l.size());
+        fl_font(font, fitted.size);
         int tw = 0, th = 0;
         fl_measure(text.c_str(), tw, th, 0);
         tw = std::min(tw, x() + w() - tx);

@@ -39,6 +39,12 @@ struct Look {
     int bevel = 1;  // pixels per bevel line
     Fl_Font font() const { return fonts ? fonts->font(face) : FL_HELVETICA; }
     int size() const { return fonts && scale ? fonts->size(face, *scale) : fontSize; }
+    // `text` as it shows in `width` pixels: broken and fitted where there is a font table, else
+    // as it is, for the toolkit to wrap.
+    FittedText fit(int width, const std::string& text) const {
+        if (fonts && scale) return fonts->fit(face, *scale, width, text, accessKey);
+        return FittedText{text, font(), size(), 1000, true};
+    }
 };
 
 // Every control widget carries its layout name and look.
@@ -64,6 +70,9 @@ class Control {
 
 // The width of a border kind, in bevel lines.
 int BorderLines(host::Border border);
+// The room a label leaves between its border and its text, on each side: two pixels at 96 DPI,
+// as a boxed text had, so that a letter with no side bearing does not touch the line.
+int TextPadding(const Look& l);
 
 class LabelWidget : public Fl_Widget, public Control {
   public:

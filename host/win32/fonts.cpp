@@ -3,25 +3,37 @@
 #include <algorithm>
 #include <cmath>
 #include <cwchar>
+#include <vector>
 
 #include "host/win32/text.h"
 
 namespace host::win32 {
 namespace {
 
+struct Cell {
+    LONG height, leading;
+};
+
 struct Found {
     bool any = false;
     bool scalable = false;
+    std::vector<Cell> cells;  // of a raster face: the sizes it holds, at the screen's density
 };
 
-int CALLBACK NoteFound(const LOGFONTW*, const TEXTMETRICW*, DWORD type, LPARAM found) {
+int CALLBACK NoteFound(const LOGFONTW*, const TEXTMETRICW* metrics, DWORD type, LPARAM found) {
     auto* f = reinterpret_cast<Found*>(found);
     f->any = true;
-    f->scalable = f->scalable || !(type & RASTER_FONTTYPE);
+    if (type & RASTER_FONTTYPE)
+        f->cells.push_back({metrics->tmHeight, metrics->tmInternalLeading});
+    else
+        f->scalable = true;
     return 1;
 }
 
-Found Lookup(const std::wstring& face) {
+// What the system has of a face; asked once a face, the answers last the process.
+const Found& Lookup(const std::wstring& face) {
+    static std::map<std::wstring, Found> known;
+    if (auto it = known.find(face); it != known.end()) return it->second;
     LOGFONTW query{};
     query.lfCharSet = DEFAULT_CHARSET;
     wcsncpy(query.lfFaceName, face.c_str(), LF_FACESIZE - 1);
@@ -29,7 +41,7 @@ Found Lookup(const std::wstring& face) {
     HDC screen = GetDC(nullptr);
     EnumFontFamiliesExW(screen, &query, NoteFound, reinterpret_cast<LPARAM>(&found), 0);
     ReleaseDC(nullptr, screen);
-    return found;
+    return known.emplace(face, found).first->second;
 }
 
 // Faces of the same look that other systems (Wine on Linux among them) tend to have. The
@@ -51,55 +63,79 @@ bool IsCourier(const std::string& face) {
     return face == "Courier";
 }
 
+Font Normalised(const Font& asked) {
+    Font font = asked;
+    if (font.face.empty()) font.face = kDialogFace;
+    if (font.points <= 0) font.points = kDialogPoints;
+    return font;
+}
+
+// Whether a face has `font` at `em` pixels as it is: scalable, or a raster font of that em (of
+// that cell, for a face that keeps its lines within the em).
+bool Holds(const Found& found, const Font& font, int em) {
+    if (found.scalable) return true;
+    for (const Cell& cell : found.cells)
+        if ((IsCourier(font.face) ? cell.height : cell.height - cell.leading) == em) return true;
+    return false;
+}
+
+std::wstring Choose(const Font& font, UINT dpi, bool scalableOnly) {
+    const int em = EmPixels(font.points, dpi);
+    const std::wstring face = Widen(font.face);
+    const Found& own = Lookup(face);
+    if (own.any && (scalableOnly ? own.scalable : Holds(own, font, em))) return face;
+    for (const wchar_t* const* alike = LookAlikes(face); *alike; ++alike)
+        if (Lookup(*alike).scalable) return *alike;
+    return face;
+}
+
 }  // namespace
 
 bool KeepsLinesWithinEm(const Font& font) {
     return IsCourier(font.face);
 }
 
-std::wstring InstalledFace(const std::string& face) {
-    static std::map<std::string, std::wstring> known;
-    auto found = known.find(face);
-    if (found != known.end()) return found->second;
-    std::wstring chosen = Widen(face);
-    const Found own = Lookup(chosen);
-    if (!own.any || (IsCourier(face) && !own.scalable)) {
-        for (const wchar_t* const* alike = LookAlikes(chosen); *alike; ++alike) {
-            if (Lookup(*alike).any) {
-                chosen = *alike;
-                break;
-            }
-        }
-    }
-    known.emplace(face, chosen);
-    return chosen;
+int EmPixels(double points, UINT dpi) {
+    const double at96 = std::floor(points * 96.0 / 72.0 + 0.5);
+    return std::max(1, static_cast<int>(std::floor(at96 * dpi / 96.0 + 1e-6)));
 }
 
-HFONT FontSet::make(const Font& asked, UINT dpi, int charWidth) {
-    Font font = asked;
-    if (font.face.empty()) font.face = kDialogFace;
-    if (font.points <= 0) font.points = kDialogPoints;
-    const auto key = std::make_tuple(font.face, font.points, font.weight, dpi, charWidth);
+std::wstring FaceAt(const Font& font, UINT dpi) {
+    return Choose(Normalised(font), dpi, false);
+}
+
+std::wstring InstalledFace(const std::string& face) {
+    const std::wstring own = Widen(face);
+    if (Lookup(own).any) return own;
+    for (const wchar_t* const* alike = LookAlikes(own); *alike; ++alike)
+        if (Lookup(*alike).any) return *alike;
+    return own;
+}
+
+HFONT FontSet::make(const Font& asked, UINT dpi, int charWidth, bool scalable) {
+    const Font font = Normalised(asked);
+    const auto key = std::make_tuple(font.face, font.points, font.weight, dpi, charWidth, scalable);
     auto found = fonts_.find(key);
     if (found != fonts_.end()) return found->second;
     LOGFONTW logfont{};
-    const std::wstring face = InstalledFace(font.face);
+    const std::wstring face = Choose(font, dpi, scalable);
     wcsncpy(logfont.lfFaceName, face.c_str(), LF_FACESIZE - 1);
     logfont.lfCharSet = ANSI_CHARSET;
     logfont.lfWeight = font.weight;
     logfont.lfQuality = NONANTIALIASED_QUALITY;
     logfont.lfOutPrecision = OUT_DEFAULT_PRECIS;
     logfont.lfWidth = charWidth;
-    const double em = font.points * dpi / 72.0;
-    if (!KeepsLinesWithinEm(font)) {
-        logfont.lfHeight = -static_cast<LONG>(std::lround(em));  // negative: the em itself
+    const int em = EmPixels(font.points, dpi);
+    if (!KeepsLinesWithinEm(font) || !Lookup(face).scalable) {
+        // A raster Courier is chosen only with a cell of exactly the em: asked by its cell.
+        logfont.lfHeight = KeepsLinesWithinEm(font) ? em : -em;  // negative: the em itself
         HFONT made = CreateFontIndirectW(&logfont);
         fonts_.emplace(key, made);
         return made;
     }
     // The whole cell, leading included, may not pass the em, so that the lines add up to no
     // more than the label was made for; the face's own rounding decides, so it is measured.
-    const LONG most = static_cast<LONG>(std::floor(em));
+    const LONG most = em;
     HDC screen = GetDC(nullptr);
     HFONT made = nullptr;
     for (LONG cell = most; cell >= 1; --cell) {
@@ -123,30 +159,39 @@ HFONT FontSet::get(const Font& font, UINT dpi) {
 
 HFONT FontSet::fitted(const Font& font, UINT dpi, int width, const std::wstring& text) {
     HDC screen = GetDC(nullptr);
-    auto widest = [&](HFONT f) {
+    // The widest of the lines meant to fit; a paragraph that the label wraps is left out by what
+    // it measures in `plain`, the face as it is.
+    std::vector<bool> fitting;
+    auto widest = [&](HFONT f, bool sort) {
         HGDIOBJ old = SelectObject(screen, f);
         int most = 0;
-        for (std::size_t start = 0; start <= text.size();) {
+        std::size_t index = 0;
+        for (std::size_t start = 0; start <= text.size(); ++index) {
             std::size_t end = text.find(L'\r', start);
             if (end == std::wstring::npos) end = text.size();
             SIZE size{};
             GetTextExtentPoint32W(screen, text.c_str() + start, static_cast<int>(end - start),
                                   &size);
-            most = std::max<int>(most, size.cx);
+            if (sort) fitting.push_back(size.cx <= width * kMostOverrun);
+            if (index < fitting.size() && fitting[index]) most = std::max<int>(most, size.cx);
             start = end + (end + 1 < text.size() && text[end + 1] == L'\n' ? 2 : 1);
         }
         SelectObject(screen, old);
         return most;
     };
     HFONT chosen = get(font, dpi);
-    if (widest(chosen) > width) {
-        TEXTMETRICW metrics{};
-        HGDIOBJ old = SelectObject(screen, chosen);
-        GetTextMetricsW(screen, &metrics);
-        SelectObject(screen, old);
-        for (int w = metrics.tmAveCharWidth - 1; w >= 1; --w) {
-            chosen = make(font, dpi, w);
-            if (widest(chosen) <= width) break;
+    if (widest(chosen, true) > width) {
+        // A raster face cannot be narrowed: its scalable look-alike is.
+        chosen = make(font, dpi, 0, true);
+        if (widest(chosen, false) > width) {
+            TEXTMETRICW metrics{};
+            HGDIOBJ old = SelectObject(screen, chosen);
+            GetTextMetricsW(screen, &metrics);
+            SelectObject(screen, old);
+            for (int w = metrics.tmAveCharWidth - 1; w >= 1; --w) {
+                chosen = make(font, dpi, w, true);
+                if (widest(chosen, false) <= width) break;
+            }
         }
     }
     ReleaseDC(nullptr, screen);

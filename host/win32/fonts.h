@@ -15,10 +15,24 @@ namespace host::win32 {
 inline constexpr const char* kDialogFace = "MS Sans Serif";
 inline constexpr double kDialogPoints = 8.0;
 
+// The look-alikes run wider than the faces the forms were designed with, by up to about an
+// eighth: a line that overruns its label by no more than that was meant to fit it.
+inline constexpr double kMostOverrun = 1.125;
+
 // The face Windows will really use for `face`: the face itself where it is installed, else the
 // first installed look-alike, else the face as asked (Windows' own mapping then decides).
-// "Courier" always gets a scalable face: its raster font comes in a few sizes and one width.
 std::wstring InstalledFace(const std::string& face);
+
+// The em of a font in pixels: its whole pixels at 96 DPI (rounded, as Windows rounds them), in
+// proportion to `dpi` and rounded down there, so that a text keeps its width to its window's
+// at every density: 8 points are 11 pixels at 96 DPI and 22 at 192.
+int EmPixels(double points, UINT dpi);
+
+// The face a font is drawn in at `dpi`: the face itself where it is scalable, or a raster face
+// that holds a font of exactly that em (for a face that keeps its lines within its em: of that
+// cell); else the first installed scalable look-alike, which has the same metrics; else the face
+// as asked. A raster face is never stretched to a size it does not hold.
+std::wstring FaceAt(const Font& font, UINT dpi);
 
 // Fonts at one DPI, made on first use and deleted with the set. Every one is drawn without
 // antialiasing, as screens of the forms' time drew text.
@@ -30,14 +44,16 @@ class FontSet {
     ~FontSet() { clear(); }
 
     HFONT get(const Font& font, UINT dpi);
-    // `font` narrowed where needed so that every line of `text` (lines end with CR LF) fits
-    // `width` pixels, for a fixed-pitch text area whose lines must not wrap.
+    // `font` narrowed where needed so that every line of `text` (lines end with CR LF) that is
+    // meant to fit `width` pixels fits it: a line wider than kMostOverrun times the width is a
+    // paragraph that the label wraps. A raster face, which cannot be narrowed, gives way to its
+    // scalable look-alike.
     HFONT fitted(const Font& font, UINT dpi, int width, const std::wstring& text);
     void clear();
 
   private:
-    HFONT make(const Font& font, UINT dpi, int charWidth);
-    std::map<std::tuple<std::string, double, int, UINT, int>, HFONT> fonts_;
+    HFONT make(const Font& font, UINT dpi, int charWidth, bool scalable = false);
+    std::map<std::tuple<std::string, double, int, UINT, int, bool>, HFONT> fonts_;
 };
 
 // Whether a face keeps its lines within its em, as the raster Courier did: a label then holds

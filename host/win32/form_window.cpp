@@ -287,12 +287,10 @@ void FormWindow::layout() {
     InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
-// A label whose face keeps its lines within the em is a text area of fixed lines: its font is
-// narrowed until its longest line fits, so that no line wraps.
+// A label's lines that are meant to fit it must not wrap: its font is narrowed until they fit.
 HFONT FormWindow::controlFont(const Control& control) {
     const ControlSpec& design = control.design;
-    if (design.kind != ControlKind::Label || !KeepsLinesWithinEm(design.font))
-        return fonts_.get(design.font, dpi_);
+    if (design.kind != ControlKind::Label) return fonts_.get(design.font, dpi_);
     RECT client{};
     GetClientRect(control.hwnd, &client);
     return fonts_.fitted(design.font, dpi_, client.right, DisplayText(design.caption));

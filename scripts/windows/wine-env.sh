@@ -8,28 +8,38 @@ export WINEDLLOVERRIDES="mscoree,mshtml="  # no Mono or Gecko installer prompts
 source "$root/scripts/lib/xvfb.sh"
 
 # Starts a private Xvfb (on a display number that it picks itself, so that runs side by side
-# never collide) and stops it, and Wine's server, when the script exits.
+# never collide) of SCREEN (WxH, 1280x1024 unless given) and stops it, and Wine's server, when
+# the script exits.
 start_display() {
     xvfb_work=$(mktemp -d)
-    start_xvfb "$xvfb_work" 1280x1024 || { rm -rf "$xvfb_work"; return 1; }
+    start_xvfb "$xvfb_work" "${1:-1280x1024}" || { rm -rf "$xvfb_work"; return 1; }
     trap 'kill "$xvfb_pid" 2>/dev/null || true; wineserver -k 2>/dev/null || true
           rm -rf "$xvfb_work"' EXIT
 }
 
-# Creates the prefix once. Programs run in a virtual desktop of 1024 x 768 that Wine draws
-# itself, captions and frames included, so that window sizes and the screen are the same on
-# every machine and need no window manager.
+# prepare_prefix [DPI [bare]]: creates the prefix once. Programs run in a virtual desktop of
+# 1024 x 768 at 96 DPI (as many more pixels as the density is higher) that Wine draws itself,
+# captions and frames included, so that window sizes and the screen are the same on every
+# machine and need no window manager. "bare" leaves the prefix as Wine makes it, with no fonts
+# put into it, as a user's own prefix is.
 prepare_prefix() {
+    local dpi=${1:-96} bare=${2:-}
     if [ ! -f "$WINEPREFIX/.wuggle-ready" ]; then
         mkdir -p "$WINEPREFIX"
         wineboot -i >/dev/null 2>&1
         wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
-        wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f \
-            >/dev/null 2>&1
+        wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default \
+            /d "$((1024 * dpi / 96))x$((768 * dpi / 96))" /f >/dev/null 2>&1
+        if [ "$dpi" != 96 ]; then
+            wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
+                >/dev/null 2>&1
+            wine reg add 'HKCC\Software\Fonts' /v LogPixels /t REG_DWORD /d "$dpi" /f \
+                >/dev/null 2>&1
+        fi
         wineserver -w
         touch "$WINEPREFIX/.wuggle-ready"
     fi
-    install_wine_fonts
+    [ "$bare" = bare ] || install_wine_fonts
 }
 
 # Debian's Wine does not find the fonts of fonts-wine where that package puts them, and falls

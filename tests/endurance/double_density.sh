@@ -2,8 +2,9 @@
 # The shipped program at 96 and at 192 DPI: the control window, the about window and a
 # message box measure twice their 96 DPI pixel size at 192 DPI. The windows are laid out in
 # twips, so they double to the pixel, save one pixel of rounding in the menu bar's font; the
-# box is sized by its measured text, which a font at twice the size measures within 2 % of
-# twice as wide. (tests/fltk checks every control and the crash dialog against its twips at
+# box is sized by its measured text, which a font at twice the size measures within 8 % of
+# twice as wide: the dialog face is hinted to whole pixels, which widens its letters more at
+# 10 pixels than at 20. (tests/fltk checks every control and the crash dialog against its twips at
 # both densities; this checks the shipped program end to end.)
 # Usage: double_density.sh WUGGLE WUGGLE_USER
 set -uo pipefail
@@ -42,6 +43,6 @@ within "control window width" "$cw" "$cw2" 0
 within "control window height" "$ch" "$ch2" 1
 within "about window width" "$aw" "$aw2" 0
 within "about window height" "$ah" "$ah2" 1
-within "message box width" "$bw" "$bw2" $((bw / 25))
+within "message box width" "$bw" "$bw2" $((bw * 2 * 8 / 100))
 within "message box height" "$bh" "$bh2" $((bh / 25))
 echo "double density: passed"

@@ -33,7 +33,9 @@ TEST(FltkDpi, TwipsPixelsAndPointsAtEveryDensity) {
         {96, 7, 0, 9.75, 13},      // under half a pixel
         {96, 8, 1, 15.75, 21},     // over half
         {192, 6690, 892, 12, 32},  // twice the pixels
-        {120, 240, 20, 8.25, 13},
+        {192, 1860, 248, 8, 20},   // twice 96 DPI's 10 px, not 21.33 rounded down
+        {120, 240, 20, 8.25, 13},  // 11 px at 96 DPI: 13.75
+        {144, 240, 24, 8, 15},     {168, 240, 28, 9.75, 22},  // 13 px at 96 DPI: 22.75
         {95.9, 6690, 446, 12, 16},  // a 96 DPI screen measured in whole millimetres
         {0, 6690, 446, 12, 16},     // nonsense falls back to 96
         {-5, 6690, 446, 12, 16},
@@ -148,6 +150,31 @@ TEST(FltkMessageBox, StylesChooseIconButtonsAnswersAndWhetherTheBoxCloses) {
     EXPECT_EQ(keys, (std::set<char>{'a', 'r', 'i'}));
 }
 
+// Lines break at spaces as the toolkit breaks them: as many words as fit, the space at a break
+// dropped, a word wider than the whole width alone on its line, given breaks kept.
+TEST(FltkFonts, LinesBreakAtSpacesWithinTheWidth) {
+    const struct {
+        const char* text;
+        int width;
+        const char* lines;
+    } cases[] = {
+        {"one two three", 7, "one two\nthree"},
+        {"one two three", 13, "one two three"},
+        {"one two three", 6, "one\ntwo\nthree"},
+        {"unbreakable word", 4, "unbreakable\nword"},
+        {"a\n\nb c", 2, "a\n\nb\nc"},
+        {"two  spaces", 11, "two  spaces"},  // kept within a line
+        {"ends\n", 9, "ends\n"},
+        {"", 5, ""},
+    };
+    for (const auto& c : cases) {
+        const std::string lines = host::fltk::BreakLines(
+            c.text, c.width, [](const std::string& s) { return static_cast<int>(s.size()); });
+        EXPECT_EQ(lines, c.lines) << c.text << " in " << c.width;
+    }
+    EXPECT_EQ(host::fltk::VisibleText("&Close && &"), "Close & &");
+}
+
 TEST(FltkFonts, TheFaceWhereInstalledElseItsStandIn) {
     struct Case {
         const char* face;
@@ -171,7 +198,8 @@ TEST(FltkFonts, TheFaceWhereInstalledElseItsStandIn) {
 }
 
 // The program reads fontconfig's configuration itself. Whatever it is asked for, it picks what
-// fontconfig's own reading picks and draws it the same way, except without antialiasing.
+// fontconfig's own reading picks and draws it the same way, except without antialiasing and,
+// for a face with no hints, hinted in full.
 TEST(FltkFonts, TheConfigurationReadIsFontconfigsOwnWithoutAntialiasing) {
     host::fltk::FamilyInstalled("Nimbus Sans");  // the program's reading, once per process
     FcConfig* program = FcConfigGetCurrent();
@@ -195,8 +223,7 @@ TEST(FltkFonts, TheConfigurationReadIsFontconfigsOwnWithoutAntialiasing) {
         return out;
     };
     const char* drawing =
-        "%{file} %{index} %{pixelsize} %{hinting} %{hintstyle} %{autohint} %{embeddedbitmap} "
-        "%{rgba} %{lcdfilter}";
+        "%{file} %{index} %{pixelsize} %{hinting} %{embeddedbitmap} %{rgba} %{lcdfilter}";
     for (const char* asked :
          {"Comic Sans MS:bold:pixelsize=21", "Comic Neue:pixelsize=16",
           "MS Sans Serif:pixelsize=11", "Nimbus Sans:pixelsize=11", "Courier New:pixelsize=13",
@@ -207,6 +234,11 @@ TEST(FltkFonts, TheConfigurationReadIsFontconfigsOwnWithoutAntialiasing) {
         EXPECT_NE(theirs, "no match");
         EXPECT_EQ(chosen(program, asked, drawing), theirs);
         EXPECT_EQ(chosen(program, asked, "%{antialias}"), "False");
+        // A face with no hints of its own is hinted in full by the auto-hinter: with every
+        // pixel on or off, light hinting leaves its letters unevenly spaced.
+        const std::string hinting = chosen(own, asked, "%{hintstyle} %{autohint}");
+        EXPECT_EQ(chosen(program, asked, "%{hintstyle} %{autohint}"),
+                  chosen(own, asked, "%{fonthashint}") == "False" ? "3 True" : hinting);
     }
     FcConfigDestroy(own);
 }

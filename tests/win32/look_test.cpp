@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <uxtheme.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -16,6 +17,7 @@
 #include "core/details_report.h"
 #include "core/error_catalogue.h"
 #include "core/module1.h"
+#include "host/win32/dpi.h"
 #include "host/win32/fonts.h"
 #include "host/win32/text.h"
 #include "tests/win32/program_fixture.h"
@@ -160,6 +162,27 @@ int TextWidth(HWND label, const std::string& line) {
     return size.cx;
 }
 
+// The sizes a raster face holds at the screen's density, each a cell height and an em.
+std::set<std::pair<int, int>> RasterCells(const wchar_t* face) {
+    std::set<std::pair<int, int>> cells;
+    LOGFONTW query{};
+    query.lfCharSet = DEFAULT_CHARSET;
+    wcsncpy(query.lfFaceName, face, LF_FACESIZE - 1);
+    HDC screen = GetDC(nullptr);
+    EnumFontFamiliesExW(
+        screen, &query,
+        [](const LOGFONTW*, const TEXTMETRICW* m, DWORD type, LPARAM out) -> int {
+            if (type & RASTER_FONTTYPE)
+                reinterpret_cast<std::set<std::pair<int, int>>*>(out)->insert(
+                    {static_cast<int>(m->tmHeight),
+                     static_cast<int>(m->tmHeight - m->tmInternalLeading)});
+            return 1;
+        },
+        reinterpret_cast<LPARAM>(&cells), 0);
+    ReleaseDC(nullptr, screen);
+    return cells;
+}
+
 class LookOnWin32 : public ProgramOnWin32 {
   protected:
     void repaint(const char* name) const {
@@ -297,10 +320,14 @@ TEST_F(LookOnWin32, CrashDialogShowsItsFiveLinesAndTheWholeReportUnwrapped) {
     const std::set<std::wstring> dialogFaces = {L"MS Sans Serif", L"Microsoft Sans Serif", L"Arial",
                                                 L"Liberation Sans", L"Nimbus Sans"};
     EXPECT_TRUE(dialogFaces.count(face)) << host::win32::Narrow(face);
-    if (host::win32::InstalledFace("MS Sans Serif") == L"MS Sans Serif") {
-        EXPECT_EQ(face, L"MS Sans Serif");
-    }
-    EXPECT_EQ(font.lfHeight, -std::lround(8 * dpi() / 72.0)) << "8 points";
+    // 8 points: 11 pixels at 96 DPI, and in proportion at every other density.
+    EXPECT_EQ(font.lfHeight, -std::lround(8 * 96 / 72.0) * static_cast<LONG>(dpi()) / 96);
+    const int em = -font.lfHeight;
+    // The raster face where the system has it at this em, else a scalable one: never the
+    // raster one stretched or shrunk to another size.
+    const auto held = RasterCells(L"MS Sans Serif");
+    EXPECT_EQ(face == L"MS Sans Serif",
+              std::any_of(held.begin(), held.end(), [&](auto c) { return c.second == em; }));
 
     // Four lines of ink: the third line is empty, so the fourth starts two lines down.
     repaint("frmBADERROR");
@@ -314,6 +341,25 @@ TEST_F(LookOnWin32, CrashDialogShowsItsFiveLinesAndTheWholeReportUnwrapped) {
     click("frmBADERROR", "cmdDETAILS");
     repaint("frmBADERROR");
     HWND details = control("frmBADERROR", "lblDETAILS");
+    // Where the system has the raster Courier with a cell of the report's em, the report is
+    // drawn in it.
+    const int reportEm =
+        static_cast<int>(std::lround(9.75 * 96 / 72.0)) * static_cast<int>(dpi()) / 96;
+    const auto courier = RasterCells(L"Courier");
+    if (std::any_of(courier.begin(), courier.end(), [&](auto c) { return c.first == reportEm; })) {
+        HDC dc = GetDC(details);
+        HGDIOBJ old =
+            SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(details, WM_GETFONT, 0, 0)));
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc, &metrics);
+        wchar_t drawn[LF_FACESIZE] = {};
+        GetTextFaceW(dc, LF_FACESIZE, drawn);
+        SelectObject(dc, old);
+        ReleaseDC(details, dc);
+        EXPECT_EQ(std::wstring(drawn), L"Courier");
+        EXPECT_EQ(metrics.tmHeight, reportEm);
+        EXPECT_FALSE(metrics.tmPitchAndFamily & (TMPF_VECTOR | TMPF_TRUETYPE)) << "the raster one";
+    }
     const std::vector<std::string> report = Lines(win32_testing::WindowText(details));
     ASSERT_EQ(report.size(), 10u);
     const Shot shot = Capture(details);
@@ -333,6 +379,60 @@ TEST_F(LookOnWin32, CrashDialogShowsItsFiveLinesAndTheWholeReportUnwrapped) {
     }
 }
 
+// Every label of the control window, the about window and the crash dialog shows, read back
+// from the screen, as many lines as its text makes at 96 DPI in its own face there: a line of
+// the text is one line unless it is a paragraph that wraps, and then it wraps as at 96 DPI.
+TEST_F(LookOnWin32, EveryLabelShowsTheLinesItShowsAt96Dpi) {
+    expandCrashDialog();
+    click("frmBADERROR", "cmdDETAILS");
+    struct Shown {
+        const char* form;
+        const char* control;
+        host::Font font;
+        COLORREF ink;
+    };
+    const host::Font comic12{"Comic Sans MS", 12, 400};
+    const std::vector<Shown> labels = {
+        {"frmWUGGLE", "panTITLE", {"Comic Sans MS", 12, 700}, kBlack},
+        {"frmWUGGLE", "lblWARNING", {"Comic Sans MS", 14.25, 700}, kBlack},
+        {"frmABOUT", "panTITLE", comic12, RGB(255, 255, 0)},
+        {"frmABOUT", "panMESSAGE", comic12, RGB(255, 255, 0)},
+        {"frmBADERROR", "lblBADERROR", {}, kBlack},
+        {"frmBADERROR", "lblDETAILS", {"Courier", 9.75, 400}, kBlack},
+    };
+    host::win32::FontSet at96;
+    HDC screen = GetDC(nullptr);
+    for (const Shown& l : labels) {
+        SCOPED_TRACE(std::string(l.form) + "." + l.control);
+        HWND label = control(l.form, l.control);
+        ShowWindow(form(l.form), SW_SHOWNOACTIVATE);
+        repaint(l.form);
+        const Shot shot = Capture(label);
+        const int width96 = static_cast<int>(std::lround(shot.width * 96.0 / dpi()));
+        HGDIOBJ old = SelectObject(screen, at96.get(l.font, 96));
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(screen, &metrics);
+        int lines = 0;
+        for (const std::string& line : Lines(win32_testing::WindowText(label))) {
+            const std::wstring wide = host::win32::Widen(line.substr(0, line.find('\n')));
+            if (wide.find_first_not_of(L" \n") == std::wstring::npos) continue;
+            SIZE size{};
+            GetTextExtentPoint32W(screen, wide.c_str(), static_cast<int>(wide.size()), &size);
+            if (size.cx <= width96 * host::win32::kMostOverrun) {
+                ++lines;
+                continue;
+            }
+            RECT r{0, 0, width96, 0};
+            DrawTextW(screen, wide.c_str(), static_cast<int>(wide.size()), &r,
+                      DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+            lines += r.bottom / metrics.tmHeight;
+        }
+        SelectObject(screen, old);
+        EXPECT_EQ(InkRows(shot, l.ink).size(), static_cast<std::size_t>(lines));
+    }
+    ReleaseDC(nullptr, screen);
+}
+
 // At every density the fitted Courier keeps each report line within the label's width and the
 // ten lines within its height. (The dialog font is a raster font that the system picks for the
 // density it runs at, so only the screen at hand can show how it fits.)
@@ -346,7 +446,7 @@ TEST(Win32Fonts, CrashDialogTextsFitTheirLabelsAtEveryDensity) {
     const std::string report = core::BuildDetailsReport(longest, highest);
 
     HDC screen = GetDC(nullptr);
-    for (UINT dpi : {96u, 120u, 144u, 192u}) {
+    for (UINT dpi : {96u, 120u, 144u, 168u, 192u}) {
         SCOPED_TRACE("dpi " + std::to_string(dpi));
         host::win32::FontSet fonts;
         const int width = TwipsToPixels(5625, dpi) - 2, height = TwipsToPixels(1995, dpi) - 2;
@@ -363,6 +463,32 @@ TEST(Win32Fonts, CrashDialogTextsFitTheirLabelsAtEveryDensity) {
             EXPECT_LE(size.cx, width) << line;
         }
         SelectObject(screen, old);
+    }
+    ReleaseDC(nullptr, screen);
+}
+
+// The dialog face at the screen's density, regular and bold (the windows' own captions): its em
+// is 96 DPI's 11 pixels in proportion (1.5 times at 192 DPI where the raster face's largest
+// size is taken), whether the system has it as a raster font of that size
+// or not, and bold stays bold.
+TEST(Win32Fonts, TheDialogFaceKeepsItsProportionAndWeightAtTheScreensDensity) {
+    const UINT dpi = host::win32::SystemDpi();
+    SCOPED_TRACE("dpi " + std::to_string(dpi));
+    host::win32::FontSet fonts;
+    HDC screen = GetDC(nullptr);
+    for (LONG weight : {400L, 700L}) {
+        HGDIOBJ old = SelectObject(screen, fonts.get(host::Font{"", 0, weight}, dpi));
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(screen, &metrics);
+        wchar_t face[LF_FACESIZE] = {};
+        GetTextFaceW(screen, LF_FACESIZE, face);
+        SelectObject(screen, old);
+        SCOPED_TRACE(host::win32::Narrow(face));
+        // A scalable face's own rounding may give a pixel more; a raster one stretched from
+        // another size, or the next smaller raster size, is further off.
+        EXPECT_NEAR(metrics.tmHeight - metrics.tmInternalLeading, static_cast<LONG>(11 * dpi / 96),
+                    1);
+        EXPECT_GE(metrics.tmWeight, weight);
     }
     ReleaseDC(nullptr, screen);
 }

@@ -14,6 +14,7 @@
 
 #include "core/details_report.h"
 #include "host/win32/dpi.h"
+#include "host/win32/fonts.h"
 #include "host/win32/host.h"
 #include "tests/support/scripted_random.h"
 #include "tests/win32/driver.h"
@@ -310,7 +311,7 @@ TEST_F(ProgramOnWin32, CrashDialogCollapsedThenExpandedWithTheReport) {
     LOGFONTW font{};
     GetObjectW(reinterpret_cast<HFONT>(SendMessageW(details, WM_GETFONT, 0, 0)), sizeof font,
                &font);
-    EXPECT_EQ(font.lfHeight, std::floor(9.75 * dpi() / 72.0))
+    EXPECT_EQ(font.lfHeight, host::win32::EmPixels(9.75, dpi()))
         << "lines within the em of 9.75 points at this DPI";
     EXPECT_EQ(font.lfWeight, 400);
 

@@ -1,0 +1,256 @@
+// The texts of the three windows read back from the screen at the density the server runs at:
+// every label shows the lines it shows at 96 DPI, each whole on a row of its own, none cut
+// off, whatever faces the system has.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host/fltk/host.h"
+#include "host/fltk/text.h"
+#include "support/scripted_random.h"
+#include "tests/fltk/driver.h"
+#include "tests/fltk/native.h"
+#include "ui/about_window.h"
+#include "ui/control_window.h"
+#include "ui/crash_dialog.h"
+#include "ui/program.h"
+
+// After the host's headers; X11's None macro, which it brings, is taken away again.
+#include <FL/fl_draw.H>
+#ifdef None
+#undef None
+#endif
+
+namespace {
+
+using fltk_testing::Driver;
+using fltk_testing::NativeControl;
+using fltk_testing::NativeWindow;
+using fltk_testing::RunWithDriver;
+using host::Colour;
+
+struct ProgramSession {
+    testing_support::ScriptedRandom random;
+    host::fltk::FltkHost host{random};
+    ui::Program program{host};
+    ProgramSession() { program.Start(); }
+};
+
+std::vector<std::string> Split(const std::string& text) {
+    std::vector<std::string> lines;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end == std::string::npos ? end : end - start));
+        if (end == std::string::npos) return lines;
+        start = end + 1;
+    }
+}
+
+// What a control shows: its area inside the border, and what the test expects there.
+struct Expected {
+    std::vector<std::string> lines;  // as the label breaks them at 96 DPI
+    Fl_Font font = 0;                // as drawn here
+    int size = 0;
+    int pitch = 0;
+    int textLeft = 0, textWidth = 0;  // of the text area, from the left of the inner area
+};
+
+// The lines of `text` at 96 DPI in the control's face at 96 DPI's size: a line that overruns
+// the text area by no more than a stand-in face may stays whole; a longer one wraps as the
+// toolkit wraps it, words going on a line while it stays within the width.
+std::vector<std::string> LinesAt96(const host::fltk::Control& c, int width,
+                                   const std::string& text) {
+    const host::fltk::Look& l = c.look();
+    const host::fltk::Scale design(96);
+    fl_font(l.font(), l.fonts->size(l.face, design));
+    const int designWidth = static_cast<int>(std::lround(width * 96.0 / l.scale->dpi()));
+    std::vector<std::string> out;
+    for (const std::string& line : Split(text)) {
+        if (fl_width(line.c_str()) <= designWidth * host::fltk::kMostOverrun) {
+            out.push_back(line);
+            continue;
+        }
+        const std::size_t before = out.size();
+        std::string current;
+        bool any = false;
+        std::size_t from = 0;
+        for (;;) {
+            const std::size_t space = line.find(' ', from);
+            const std::string word =
+                line.substr(from, space == std::string::npos ? space : space - from);
+            const std::string longer = any ? current + " " + word : word;
+            if (any && !current.empty() && fl_width(longer.c_str()) > designWidth) {
+                out.push_back(current);
+                current = word;
+            } else {
+                current = longer;
+            }
+            any = true;
+            if (space == std::string::npos) break;
+            from = space + 1;
+        }
+        out.push_back(current);
+        // The toolkit's own wrapping at 96 DPI makes as many lines of it.
+        int w = designWidth, h = 0;
+        fl_measure(line.c_str(), w, h, 0);
+        EXPECT_EQ(h / fl_height(), static_cast<int>(out.size() - before)) << line;
+    }
+    return out;
+}
+
+// The bands of rows holding `ink` in an image `w` wide: each a first and a last row.
+std::vector<std::pair<int, int>> InkRows(const std::vector<Colour>& px, int w, Colour ink) {
+    std::vector<std::pair<int, int>> bands;
+    const int h = static_cast<int>(px.size()) / w;
+    for (int y = 0; y < h; ++y) {
+        bool any = false;
+        for (int x = 0; x < w && !any; ++x) any = px[static_cast<std::size_t>(y * w + x)] == ink;
+        if (!any) continue;
+        if (!bands.empty() && bands.back().second == y - 1)
+            bands.back().second = y;
+        else
+            bands.emplace_back(y, y);
+    }
+    return bands;
+}
+
+// The first and last column with ink within rows top..bottom; -1, -1 where there is none.
+std::pair<int, int> InkSpan(const std::vector<Colour>& px, int w, Colour ink, int top, int bottom) {
+    int left = -1, right = -1;
+    for (int y = top; y <= bottom; ++y)
+        for (int x = 0; x < w; ++x)
+            if (px[static_cast<std::size_t>(y * w + x)] == ink) {
+                if (left < 0 || x < left) left = x;
+                right = std::max(right, x);
+            }
+    return {left, right};
+}
+
+struct Shown {
+    const char* form;
+    const char* control;
+    host::Align align;
+};
+
+// Reads one control's lines back: as many bands of ink as non-empty lines, a pitch apart
+// (an empty line leaves a pitch free), each as wide as its line measures and inside the area.
+void ExpectLinesShown(Driver& d, Fl_Widget* widget, const Shown& what, Colour ink) {
+    SCOPED_TRACE(std::string(what.form) + "." + what.control);
+    auto* control = dynamic_cast<host::fltk::Control*>(widget);
+    ASSERT_NE(control, nullptr);
+    Expected e;
+    std::string text;
+    int border = 0;
+    d.ui([&] {
+        const host::fltk::Look& l = control->look();
+        border = host::fltk::BorderLines(l.border) * l.bevel;
+        const int pad = host::fltk::TextPadding(l);
+        text = host::fltk::DisplayText(l.caption);
+        if (control->kind() == host::ControlKind::OptionButton) {
+            e.textLeft = 16 * l.bevel;
+            e.textWidth = widget->w() - e.textLeft;
+            text = host::fltk::VisibleText(text);
+        } else {
+            e.textLeft = pad;
+            e.textWidth = widget->w() - 2 * (border + pad);
+        }
+        e.lines = LinesAt96(*control, e.textWidth, text);
+        const host::fltk::FittedText fitted = l.fit(e.textWidth, text);
+        e.font = fitted.font;
+        e.size = fitted.size;
+        fl_font(e.font, e.size);
+        e.pitch = fl_height();
+    });
+    fltk_testing::Rect r = d.screenRect(widget);
+    r = {r.x + border, r.y + border, r.w - 2 * border, r.h - 2 * border};
+    if (control->kind() == host::ControlKind::OptionButton) {  // the caption, not the circle
+        r.x += e.textLeft;
+        r.w -= e.textLeft;
+        e.textLeft = 0;
+    }
+    const std::vector<Colour> px = d.pixels(r);
+    const auto bands = InkRows(px, r.w, ink);
+
+    std::vector<std::size_t> shown;  // the indexes of the lines that leave ink
+    for (std::size_t i = 0; i < e.lines.size(); ++i)
+        if (e.lines[i].find_first_not_of(' ') != std::string::npos) shown.push_back(i);
+    std::string expected;
+    for (const std::string& line : e.lines) expected += "\n  " + line;
+    ASSERT_EQ(bands.size(), shown.size()) << "the lines:" << expected;
+    const bool oneLine = e.lines.size() == 1;
+    for (std::size_t b = 0; b < bands.size(); ++b) {
+        const std::string& line = e.lines[shown[b]];
+        SCOPED_TRACE(line);
+        if (!oneLine) {
+            // Each band starts within its line's row: where its ink starts depends on its
+            // letters, and a capital of a face held to its em may reach a little above.
+            const int row = static_cast<int>(shown[b]) * e.pitch;
+            EXPECT_GE(bands[b].first, row - e.pitch / 6);
+            EXPECT_LT(bands[b].first, row + e.pitch);
+        }
+        EXPECT_LT(bands[b].second, r.h - 1) << "cut off at the bottom";
+        const auto [left, right] = InkSpan(px, r.w, ink, bands[b].first, bands[b].second);
+        const int width = d.ui([&] {  // a leading space leaves no ink
+            fl_font(e.font, e.size);
+            return static_cast<int>(fl_width(line.c_str() + line.find_first_not_of(' ')));
+        });
+        // Whole: its ink spans as much as the line measures, less a letter's side bearings,
+        // and stays inside the text area.
+        EXPECT_GE(right - left + 1, width - e.size / 2) << "drawn whole";
+        EXPECT_LE(right - left + 1, width + 1);
+        EXPECT_GE(left, e.textLeft - 1) << "clear of the border";
+        EXPECT_LE(right, e.textLeft + e.textWidth);
+        if (what.align == host::Align::Center) {
+            EXPECT_NEAR((left + right) / 2.0, e.textLeft + e.textWidth / 2.0, e.size / 2.0 + 1)
+                << "centred";
+        }
+    }
+}
+
+TEST(FltkLook, EveryLabelShowsTheLinesItShowsAt96Dpi) {
+    ProgramSession s;
+    RunWithDriver([&](Driver& d) {
+        const host::WindowId control = s.program.frmWUGGLE().window();
+        ASSERT_TRUE(d.waitFor([&] { return NativeWindow(s.host, control)->shown(); }));
+        d.pause(0.3);
+        const Colour black{0, 0, 0}, yellow{255, 255, 0};
+        for (const Shown& c : {Shown{"frmWUGGLE", "panTITLE", host::Align::Center},
+                               Shown{"frmWUGGLE", "lblWARNING", host::Align::Center},
+                               Shown{"frmWUGGLE", "optSMALL", host::Align::Left},
+                               Shown{"frmWUGGLE", "optMEDIUM", host::Align::Left},
+                               Shown{"frmWUGGLE", "optLARGE", host::Align::Left},
+                               Shown{"frmWUGGLE", "optSEC1", host::Align::Left},
+                               Shown{"frmWUGGLE", "optSEC3", host::Align::Left}})
+            ExpectLinesShown(d, d.ui([&] { return NativeControl(s.host, control, c.control); }), c,
+                             black);
+
+        const host::WindowId about = s.program.frmABOUT().window();
+        d.ui([&] { s.host.show(about); });
+        ASSERT_TRUE(d.waitFor([&] { return s.host.isVisible(about); }));
+        d.pause(0.3);
+        for (const Shown& c : {Shown{"frmABOUT", "panTITLE", host::Align::Center},
+                               Shown{"frmABOUT", "panMESSAGE", host::Align::Center}})
+            ExpectLinesShown(d, d.ui([&] { return NativeControl(s.host, about, c.control); }), c,
+                             yellow);
+        d.ui([&] { s.host.hide(about); });
+
+        const host::WindowId crash = s.program.frmBADERROR().window();
+        d.ui([&] { s.host.show(crash); });
+        ASSERT_TRUE(d.waitFor([&] { return s.host.isVisible(crash); }));
+        d.clickWidget(d.ui([&] { return NativeControl(s.host, crash, "cmdDETAILS"); }));
+        ASSERT_TRUE(
+            d.waitFor([&] { return NativeControl(s.host, crash, "lblDETAILS")->visible(); }));
+        d.pause(0.3);
+        for (const Shown& c : {Shown{"frmBADERROR", "lblBADERROR", host::Align::Left},
+                               Shown{"frmBADERROR", "lblDETAILS", host::Align::Left}})
+            ExpectLinesShown(d, d.ui([&] { return NativeControl(s.host, crash, c.control); }), c,
+                             black);
+    });
+}
+
+}  // namespace
