@@ -162,6 +162,14 @@ int TextWidth(HWND label, const std::string& line) {
     return size.cx;
 }
 
+// Notes a raster size of the face being listed: a cell height and an em.
+int CALLBACK NoteRasterCell(const LOGFONTW*, const TEXTMETRICW* m, DWORD type, LPARAM out) {
+    if (type & RASTER_FONTTYPE)
+        reinterpret_cast<std::set<std::pair<int, int>>*>(out)->insert(
+            {static_cast<int>(m->tmHeight), static_cast<int>(m->tmHeight - m->tmInternalLeading)});
+    return 1;
+}
+
 // The sizes a raster face holds at the screen's density, each a cell height and an em.
 std::set<std::pair<int, int>> RasterCells(const wchar_t* face) {
     std::set<std::pair<int, int>> cells;
@@ -169,16 +177,7 @@ std::set<std::pair<int, int>> RasterCells(const wchar_t* face) {
     query.lfCharSet = DEFAULT_CHARSET;
     wcsncpy(query.lfFaceName, face, LF_FACESIZE - 1);
     HDC screen = GetDC(nullptr);
-    EnumFontFamiliesExW(
-        screen, &query,
-        [](const LOGFONTW*, const TEXTMETRICW* m, DWORD type, LPARAM out) -> int {
-            if (type & RASTER_FONTTYPE)
-                reinterpret_cast<std::set<std::pair<int, int>>*>(out)->insert(
-                    {static_cast<int>(m->tmHeight),
-                     static_cast<int>(m->tmHeight - m->tmInternalLeading)});
-            return 1;
-        },
-        reinterpret_cast<LPARAM>(&cells), 0);
+    EnumFontFamiliesExW(screen, &query, NoteRasterCell, reinterpret_cast<LPARAM>(&cells), 0);
     ReleaseDC(nullptr, screen);
     return cells;
 }
