@@ -92,7 +92,15 @@ struct Session {
     const host::fltk::Scale& scale = HostScale(host);
     int px(double twips) const { return scale.px(twips); }
     Fl_Widget* control(const char* name) { return NativeControl(host, id, name); }
+    // From the window's top edge to the client area: the caption bar, the border and any
+    // menu bar.
     int menuHeight() { return NativeWindow(host, id)->clientTop; }
+    int clientLeft() { return NativeWindow(host, id)->clientLeft(); }
+    int chromeWidth() { return NativeWindow(host, id)->chromeWidth(); }
+    int chromeBottom() {
+        auto* w = NativeWindow(host, id);
+        return w->chromeHeight() - w->clientTopEdge();
+    }
     void showAtOrigin() {
         host.setLeft(id, 0);
         host.setTop(id, 0);
@@ -106,9 +114,10 @@ std::function<host::Colour(int, int, int, int)> PictureReader(Session& s, Driver
     d.pause(0.3);
     const auto g = d.geometry(NativeWindow(s.host, s.id));
     const int top = g.y + d.ui([&] { return s.menuHeight(); });
+    const int left = g.x + d.ui([&] { return s.clientLeft(); });
     const double f = s.scale.pictureFactor();
-    return [&s, &d, g, top, f](int x, int y, int px, int py) {
-        return d.pixel(g.x + s.px(x) + static_cast<int>(px * f),
+    return [&s, &d, left, top, f](int x, int y, int px, int py) {
+        return d.pixel(left + s.px(x) + static_cast<int>(px * f),
                        top + s.px(y) + static_cast<int>(py * f));
     };
 }
@@ -123,14 +132,17 @@ TEST(FltkBackend, GeometryFollowsTheDisplayDensityAndOuterEdges) {
         d.pause(0.2);
         const auto g = d.geometry(NativeWindow(s.host, s.id));
         const int menu = d.ui([&] { return s.menuHeight(); });
-        // No window manager: the outer edges are the client's.
+        const int left = d.ui([&] { return s.clientLeft(); });
+        const int bottom = d.ui([&] { return s.chromeBottom(); });
+        const int chromeW = d.ui([&] { return s.chromeWidth(); });
+        // No window manager: the outer edges are the window's own frame, around the client.
         EXPECT_EQ(g.x, s.px(1500));
         EXPECT_EQ(g.y, s.px(750));
-        EXPECT_EQ(g.w, s.px(4500));
-        EXPECT_EQ(g.h, menu + s.px(3000));
+        EXPECT_EQ(g.w, chromeW + s.px(4500));
+        EXPECT_EQ(g.h, menu + s.px(3000) + bottom);
         d.ui([&] {
-            EXPECT_DOUBLE_EQ(s.host.width(s.id), 4500);
-            EXPECT_DOUBLE_EQ(s.host.height(s.id), s.scale.twips(menu + s.px(3000)));
+            EXPECT_DOUBLE_EQ(s.host.width(s.id), s.scale.twips(chromeW + s.px(4500)));
+            EXPECT_DOUBLE_EQ(s.host.height(s.id), s.scale.twips(menu + s.px(3000) + bottom));
             EXPECT_DOUBLE_EQ(s.host.left(s.id), 1500);
             EXPECT_DOUBLE_EQ(s.host.controlWidth(s.id, "lblTEXT"), 1500);
             EXPECT_DOUBLE_EQ(s.host.controlHeight(s.id, "lblTEXT"), 600);
@@ -140,10 +152,10 @@ TEST(FltkBackend, GeometryFollowsTheDisplayDensityAndOuterEdges) {
         // picture box's inside its sunken border.
         const int bevel = s.scale.metric(1);
         const auto opt = d.screenRect(d.ui([&] { return s.control("optA"); }));
-        EXPECT_EQ(opt.x, g.x + s.px(150) + s.px(120));
+        EXPECT_EQ(opt.x, g.x + left + s.px(150) + s.px(120));
         EXPECT_EQ(opt.y, g.y + menu + s.px(150) + s.px(300));
         const auto in = d.screenRect(d.ui([&] { return s.control("picIN"); }));
-        EXPECT_EQ(in.x, g.x + s.px(2700) + 2 * bevel);
+        EXPECT_EQ(in.x, g.x + left + s.px(2700) + 2 * bevel);
         EXPECT_EQ(in.y, g.y + menu + s.px(150) + 2 * bevel);
         EXPECT_EQ(in.w, s.px(450));
 
@@ -153,7 +165,7 @@ TEST(FltkBackend, GeometryFollowsTheDisplayDensityAndOuterEdges) {
         d.pause(0.2);
         const auto shorter = d.geometry(NativeWindow(s.host, s.id));
         EXPECT_EQ(shorter.h, s.px(1500));
-        EXPECT_EQ(shorter.w, s.px(4500));
+        EXPECT_EQ(shorter.w, chromeW + s.px(4500));
         d.ui([&] { EXPECT_DOUBLE_EQ(s.host.height(s.id), s.scale.twips(s.px(1500))); });
     });
 }
@@ -171,7 +183,8 @@ TEST(FltkBackend, PaintsTheSurfaceUnderTheControlsAndPicturesAtNaturalSize) {
     // manager to map it later, its pixels are on the screen as soon as show returns.
     EXPECT_EQ(s.events.paints, 1);
     const double f = s.scale.pictureFactor();
-    EXPECT_EQ(fltk_testing::ScreenPixel(fltk_testing::ToolkitDisplay(), static_cast<int>(3 * f),
+    EXPECT_EQ(fltk_testing::ScreenPixel(fltk_testing::ToolkitDisplay(),
+                                        s.clientLeft() + static_cast<int>(3 * f),
                                         s.menuHeight() + s.px(11 * 240) + static_cast<int>(2 * f)),
               kRed);
     RunWithDriver([&](Driver& d) {
