@@ -163,6 +163,9 @@ CaptionedWindow::CaptionedWindow(int clientW, int clientH, const Scale& scale, F
     chrome_ = LayOutChrome(scale_, spec_, 0);
     size(clientW + chromeWidth(), clientH + chromeHeight());
     chrome_ = LayOutChrome(scale_, spec_, w());
+    // The toolkit then asks for no decorations before it maps the window: a manager that
+    // reads the hint only as the window maps (Mutter) draws no frame either.
+    clear_border();
     ListenForFocus();
 }
 
