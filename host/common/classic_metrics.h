@@ -48,6 +48,12 @@ inline constexpr int kIconSize = 16;
 inline constexpr int kButtonWidth = 16;
 inline constexpr int kButtonHeight = 14;
 inline constexpr int kButtonInset = 2;
+// A length of the table on a display of `dpi`, rounded to nearest; at least 1.
+constexpr int Scaled(int pixelsAt96, int dpi) {
+    const int scaled = (pixelsAt96 * dpi + 48) / 96;
+    return scaled < 1 ? 1 : scaled;
+}
+
 // What a caption keeps free beyond its title and its buttons, so that a box can be made wide
 // enough for its title.
 inline constexpr int kTitleSlack = 8;

@@ -96,11 +96,17 @@ case_body() {  # NAME WM WHEN WORK PHASE
         [ "$wm" = none ] || [ -z "$e" ] && e="0 0 0 0"
         echo "$e"
     }
-    settled() {  # waits for the manager to frame the window, then for it to hold still
-        local last="" now
+    settled() {  # waits for the window to hold still
+        # The manager frames nothing, so there is no frame to wait for: only the place.
+        local last="" now still=0
         for _ in $(seq 1 60); do
             now="$(extents "$1") $(xwininfo -id "$1" 2>/dev/null | grep Absolute | tr '\n' ' ')"
-            [ "$now" = "$last" ] && { [ "$wm" = none ] || [ "$wm" = weston ] || [ "$(extents "$1")" != "0 0 0 0" ]; } && return 0
+            if [ "$now" = "$last" ]; then
+                still=$((still + 1))
+                [ $still -ge 2 ] && return 0
+            else
+                still=0
+            fi
             last=$now
             sleep 0.1
         done
@@ -157,7 +163,7 @@ case_body() {  # NAME WM WHEN WORK PHASE
         [ "$(tr -cd A-Za-z <<<"$seen")" = "$(tr -cd A-Za-z <<<"$2")" ] ||
             fail "the caption reads \"$seen\", want \"$2\""
     }
-    drags() {  # ID WHAT: a drag by the caption moves the window as far as the pointer
+    drags() {  # ID WHAT: a drag by the caption moves the window as far as the pointer, for good
         geometry "$1"
         local x0=$OX y0=$OY
         xdotool mousemove $((OX + 60)) $((OY + border + 9)) mousedown 1
@@ -168,10 +174,16 @@ case_body() {  # NAME WM WHEN WORK PHASE
         xdotool mouseup 1
         for _ in $(seq 1 20); do
             geometry "$1"
-            [ $((OX - x0)) -eq 80 ] && [ $((OY - y0)) -eq 50 ] && return 0
+            [ $((OX - x0)) -eq 80 ] && [ $((OY - y0)) -eq 50 ] && break
             sleep 0.1
         done
-        fail "$2: a drag of 80,50 by the caption moved it by $((OX - x0)),$((OY - y0))"
+        [ $((OX - x0)) -eq 80 ] && [ $((OY - y0)) -eq 50 ] ||
+            fail "$2: a drag of 80,50 by the caption moved it by $((OX - x0)),$((OY - y0))"
+        # Whatever place the program held the window to a moment ago gives way to the drag.
+        local x1=$OX y1=$OY
+        sleep 1.2
+        geometry "$1"
+        [ "$OX,$OY" = "$x1,$y1" ] || fail "$2: dragged to $x1,$y1, it went back to $OX,$OY"
     }
     shade_comes_back() {  # ID WHAT: a window that another program shades is unshaded again
         wmctrl -i -r "$1" -b add,shaded 2>/dev/null || fail "wmctrl could not shade $2"
@@ -272,6 +284,7 @@ case_body() {  # NAME WM WHEN WORK PHASE
     centred "$dialog" "crash dialog"
     unframed "$dialog" "crash dialog"
     caption_reads "$dialog" "$crash_title"
+    drags "$dialog" "crash dialog"  # within a second of its showing
     geometry "$dialog"
     [ "$HEIGHT" -eq $collapsed ] || fail "collapsed client $HEIGHT px high, want $collapsed"
     refuses_close "$dialog" "$crash_title"
@@ -279,7 +292,6 @@ case_body() {  # NAME WM WHEN WORK PHASE
     sleep 0.3
     geometry "$dialog"
     [ "$HEIGHT" -eq $expanded ] || fail "expanded client $HEIGHT px high, want $expanded"
-    drags "$dialog" "crash dialog"
     click "$dialog" 350 19  # Close
     gone "$crash_title" || fail "Close did not put the dialog away while the box was open"
     xdotool search --onlyvisible --name "^$tick_box_title\$" >/dev/null || fail "the box went with the dialog"
