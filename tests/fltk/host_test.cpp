@@ -6,6 +6,9 @@
 #include <FL/Fl.H>
 #include <gtest/gtest.h>
 
+// After the test framework: the toolkit's drawing header brings X11's None macro.
+#include <FL/fl_draw.H>
+
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -397,32 +400,155 @@ TEST(FltkBackend, MessageBoxesShowTheirTextAndAnswerWithTheButtonPressed) {
     }
 }
 
+// Every way of closing a box: its own close box, Alt+F4, a manager's close request, Escape.
+// An OK box answers OK to each; an Abort/Retry/Ignore box, its close box greyed, to none.
 TEST(FltkBackend, AnAbortRetryIgnoreBoxMustBeAnsweredWhileAnOkBoxMayBeClosed) {
     Session s;
-    for (int style : {18, 48}) {
-        SCOPED_TRACE("style " + std::to_string(style));
-        int answer = 0;
-        Later([&] {
-            answer = core::Code(
-                s.host.messageBox("Close me?", static_cast<core::BoxStyle>(style), "Closing"));
-        });
-        RunWithDriver([&](Driver& d) {
-            ASSERT_TRUE(d.waitFor([&] { return !d.windowsTitled("Closing").empty(); }));
-            Fl_Window* box = d.windowsTitled("Closing").front();
-            const auto g = d.geometry(box);
-            d.moveTo(g.x + 2, g.y + 2);
-            d.requestClose(box);
-            d.key("Escape");
-            if (style == 48) {
+    enum class Way { CloseBox, AltF4, Request, Escape };
+    for (int style : {18, 48})
+        for (Way way : {Way::CloseBox, Way::AltF4, Way::Request, Way::Escape}) {
+            SCOPED_TRACE("style " + std::to_string(style) + " way " +
+                         std::to_string(static_cast<int>(way)));
+            int answer = 0;
+            Later([&] {
+                answer = core::Code(
+                    s.host.messageBox("Close me?", static_cast<core::BoxStyle>(style), "Closing"));
+            });
+            RunWithDriver([&](Driver& d) {
+                ASSERT_TRUE(d.waitFor([&] { return !d.windowsTitled("Closing").empty(); }));
+                auto* box =
+                    dynamic_cast<host::fltk::CaptionedWindow*>(d.windowsTitled("Closing").front());
+                ASSERT_NE(box, nullptr);
+                d.pause(0.1);
+                const auto g = d.geometry(box);
+                const auto c = d.ui([&] { return box->chrome(); });
+                d.moveTo(g.x + g.w / 2, g.y + g.h - 2);
+                switch (way) {
+                    case Way::CloseBox:
+                        d.click(g.x + c.closeX + c.closeW / 2, g.y + c.closeY + c.closeH / 2);
+                        break;
+                    case Way::AltF4:
+                        d.key("F4", true);
+                        break;
+                    case Way::Request:
+                        d.requestClose(box);
+                        break;
+                    case Way::Escape:
+                        d.key("Escape");
+                        break;
+                }
+                if (style == 48) {
+                    ASSERT_TRUE(d.waitFor([&] { return answer != 0; }));
+                    EXPECT_EQ(answer, 1);
+                    return;
+                }
+                d.pause(0.3);
+                EXPECT_EQ(d.ui([&] { return answer; }), 0) << "closed without an answer";
+                d.key("i");  // its access key, without Alt, as in the system's boxes
                 ASSERT_TRUE(d.waitFor([&] { return answer != 0; }));
-                EXPECT_EQ(answer, 1);
-                return;
+                EXPECT_EQ(answer, 5);
+            });
+        }
+}
+
+// Whether a column of the caption bar holds any of the title's colour.
+bool TitleColumn(Driver& d, int x, int top, int height, Colour title) {
+    for (int y = top; y < top + height; ++y)
+        if (d.pixel(x, y) == title) return true;
+    return false;
+}
+
+// A short message under a long title: the box widens until the whole title shows beside its
+// close box, as the system's box does.
+TEST(FltkBackend, ABoxIsAsWideAsItsCaptionNeeds) {
+    Session s;
+    const std::string title = "No Time Lapse Selected!";
+    int answer = 0;
+    Later(
+        [&] { answer = core::Code(s.host.messageBox("?", core::BoxStyle::ExclamationOk, title)); });
+    RunWithDriver([&](Driver& d) {
+        ASSERT_TRUE(d.waitFor([&] { return !d.windowsTitled(title).empty(); }));
+        auto* box = dynamic_cast<host::fltk::CaptionedWindow*>(d.windowsTitled(title).front());
+        ASSERT_NE(box, nullptr);
+        d.pause(0.3);
+        const auto g = d.geometry(box);
+        const auto c = d.ui([&] { return box->chrome(); });
+        // The box has the focus, so its title is white; its letters span the width the face
+        // gives the whole title, and stop short of the close box.
+        int first = -1, last = -1;
+        for (int x = c.barX; x < c.closeX; ++x)
+            if (TitleColumn(d, g.x + x, g.y + c.barY, c.barH, Colour{255, 255, 255})) {
+                if (first < 0) first = x;
+                last = x;
             }
-            d.pause(0.4);
-            EXPECT_EQ(d.ui([&] { return answer; }), 0) << "closed without an answer";
-            d.key("i");  // its access key, without Alt, as in the system's boxes
-            ASSERT_TRUE(d.waitFor([&] { return answer != 0; }));
-            EXPECT_EQ(answer, 5);
+        ASSERT_GE(first, 0) << "no title on the bar";
+        const int whole = d.ui([&] {
+            host::fltk::FontTable fonts;  // resolves the bold dialog face as the box's did
+            fl_font(fonts.font(host::Font{"", 0, 700}),
+                    fonts.size(host::Font{"", 0, 700}, s.scale));
+            return static_cast<int>(fl_width(title.c_str()));
+        });
+        EXPECT_NEAR(last - first + 1, whole, 2 * s.scale.metric(1)) << "the title is cut";
+        EXPECT_LT(last, c.closeX);
+        d.key("Return");
+        ASSERT_TRUE(d.waitFor([&] { return answer != 0; }));
+    });
+}
+
+// The caption bar of a window with a control box: its icon, its title, its close box asking
+// to close; without one, a bare caption that closes nothing. Either moves the window when
+// dragged, and shows the active colours only while the window has the focus.
+TEST(FltkBackend, TheCaptionMovesClosesAndFollowsTheFocus) {
+    for (bool controlBox : {true, false}) {
+        SCOPED_TRACE(controlBox ? "control box" : "no control box");
+        testing_support::ScriptedRandom random;
+        host::fltk::FltkHost host{random};
+        RecordingEvents events, otherEvents;
+        host::FormSpec design = TestForm();
+        design.controlBox = controlBox;
+        const host::WindowId id = host.createWindow(design, events);
+        host::FormSpec otherDesign = TestForm();
+        otherDesign.name = "frmOTHER";
+        const host::WindowId other = host.createWindow(otherDesign, otherEvents);
+        host.setLeft(id, 0);
+        host.setTop(id, 0);
+        host.setLeft(other, 6000);
+        host.setTop(other, 0);
+        host.show(id);
+        RunWithDriver([&](Driver& d) {
+            auto* w = NativeWindow(host, id);
+            ASSERT_TRUE(d.waitFor([&] { return w->shown(); }));
+            const auto c = d.ui([&] { return w->chrome(); });
+            const Colour navy{0, 0, 128}, grey{128, 128, 128};
+            // Shown, it has the focus.
+            ASSERT_TRUE(d.waitFor([&] { return w->active(); }));
+            d.pause(0.2);
+            auto g = d.geometry(w);
+            EXPECT_EQ(d.pixel(g.x + c.barX, g.y + c.barY), navy);
+            EXPECT_EQ(d.pixel(g.x + c.barX + c.barW - 1, g.y + c.barY), (Colour{16, 132, 208}));
+
+            // The close box, where there is one, asks to close; the bare caption holds none.
+            d.click(g.x + c.closeX + c.closeW / 2, g.y + c.closeY + c.closeH / 2);
+            d.moveTo(g.x + g.w / 2, g.y + g.h - 2);
+            d.key("F4", true);
+            d.pause(0.3);
+            EXPECT_EQ(d.ui([&] { return events.closeRequests; }), controlBox ? 2 : 0);
+
+            // A drag by the caption, away from its buttons, moves the window as far.
+            const int grabX = g.x + c.barX + c.barW / 2, grabY = g.y + c.barY + c.barH / 2;
+            d.drag(grabX, grabY, grabX + 40, grabY + 30);
+            ASSERT_TRUE(d.waitFor([&] {
+                const auto now = d.geometry(w);
+                return now.x == g.x + 40 && now.y == g.y + 30;
+            })) << "dragged by 40,30";
+
+            // Another window takes the focus: the caption turns grey.
+            d.ui([&] { host.show(other); });
+            ASSERT_TRUE(d.waitFor([&] { return !w->active(); }));
+            d.pause(0.2);
+            g = d.geometry(w);
+            EXPECT_EQ(d.pixel(g.x + c.barX, g.y + c.barY), grey);
+            d.ui([&] { host.hide(other); });
         });
     }
 }
