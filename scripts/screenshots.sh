@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Makes the README's screenshots from the real program: the control window, a fake message
-# box and the expanded crash dialog, under a private Xvfb with IceWM's classic theme. The
-# program is the Linux one with a scripted random stream (tests/fltk/screenshot_wuggle.cpp):
-# a run's first tick always brings up the same box and the 22nd the crash dialog.
+# Makes the README's picture from the real program under Mutter, the desktop most people
+# have: the control window, a fake message box and the expanded crash dialog, each grabbed
+# with the frame it draws itself, side by side in one picture (docs/under-mutter.png), and each
+# on its own for the software centres' listing (control-window.png, message-box.png and
+# crash-dialog.png). The program is the Linux one with a scripted random stream
+# (tests/fltk/screenshot_wuggle.cpp): a run's first tick always brings up the same box and the
+# 22nd the crash dialog.
 # Usage: scripts/screenshots.sh [output folder, default docs]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -13,25 +16,24 @@ if [ "${1:-}" != "--inside" ]; then
     "$root/scripts/install-deps.sh" build test run screenshots
     (cd "$root" && source scripts/lib/preset.sh && configure_preset default)
     cmake --build "$root/build/default" --target screenshot_wuggle
-    exec "$root/tests/fltk/with_xvfb.sh" --dpi 96 --screen 800x600 -- "$0" --inside "$out"
+    exec "$root/tests/fltk/with_xvfb.sh" --dpi 96 --screen 1024x768 -- "$0" --inside "$out"
 fi
 out=$2
 work=$(mktemp -d)
 pids=()
 cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${pids[@]}"; do kill -- "$pid" 2>/dev/null || true; done
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-mkdir -p "$work/icewm"
-echo 'Theme="win95/default.theme"' >"$work/icewm/theme"
-# The manager's own caption font is larger than the classic 8-point bold one and cuts the
-# titles of small boxes; the theme sets none, so the preferences' one is used.
-printf 'ShowTaskBar=0\nTitleFontNameXft="Nimbus Sans:size=8:bold"\n' >"$work/icewm/preferences"
-ICEWM_PRIVCFG="$work/icewm" icewm >/dev/null 2>&1 &
-pids+=($!)
-sleep 1.5
+HOME=$work setsid dbus-run-session -- mutter --x11 --replace --sm-disable >/dev/null 2>&1 &
+pids+=(-$!)  # its own session: the manager and its bus end together
+for _ in $(seq 1 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.05
+done
+sleep 1
 
 "$root/build/default/tests/fltk/screenshot_wuggle" &
 pids+=($!)
@@ -45,14 +47,15 @@ window() {  # the id of the newest window whose title matches, waiting up to 20 
     echo "no window '$1' appeared" >&2
     return 1
 }
-# X Y WIDTH HEIGHT of a window's client area on the screen, as the server has it.
+# X Y WIDTH HEIGHT of a window's client area on the screen, inside the frame the program
+# draws itself: a border of 4 px and, above, a caption bar with the line below it, 23 px.
 geometry() {
     local info
     info=$(xwininfo -id "$1")
-    X=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
-    Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
-    WIDTH=$(sed -n 's/.*Width: *//p' <<<"$info")
-    HEIGHT=$(sed -n 's/.*Height: *//p' <<<"$info")
+    X=$(( $(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info") + 4 ))
+    Y=$(( $(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info") + 23 ))
+    WIDTH=$(( $(sed -n 's/.*Width: *//p' <<<"$info") - 8 ))
+    HEIGHT=$(( $(sed -n 's/.*Height: *//p' <<<"$info") - 27 ))
 }
 centre() {
     geometry "$1"
@@ -61,7 +64,7 @@ centre() {
 shot() {  # waits for the window to be painted: on a loaded machine a box maps before it draws
     sleep 0.5
     for _ in $(seq 1 20); do
-        import -window "$1" -frame "$2"
+        import -window "$1" "$2"
         [ "$(identify -format %k "$2")" -gt 2 ] && { echo "wrote $2"; return 0; }
         sleep 0.2
     done
@@ -119,3 +122,9 @@ done
 centre "$dialog"
 xdotool key alt+d
 shot "$dialog" "$out/crash-dialog.png"
+# On the desktop's grey, the control window at the left, the box above the dialog at the right.
+bg="#3d3846"
+convert -background "$bg" -bordercolor "$bg" \( "$out/control-window.png" -border 8 \) \
+    \( \( "$out/message-box.png" -border 8 \) \( "$out/crash-dialog.png" -border 8 \) \
+       -gravity center -append \) -gravity north +append -border 8 "$out/under-mutter.png"
+echo "wrote $out/under-mutter.png"

@@ -53,8 +53,13 @@ Fl_Window* HolderOf(const Fl_Window* window) {
 int Dispatch(int event, Fl_Window* window) {
     if (window && IsInput(event)) {
         if (Fl_Window* box = HolderOf(window)) {
-            // A click on a window the box holds brings the box forward, as the system does.
-            if (event == FL_PUSH && box->shown()) box->show();
+            // A click on a window the box holds brings the box forward, as the system does;
+            // with no window manager the box also takes back the focus the click gave away.
+            if (event == FL_PUSH && box->shown()) {
+                box->show();
+                if (!WindowManagerRunning())
+                    XSetInputFocus(fl_display, fl_xid(box), RevertToPointerRoot, CurrentTime);
+            }
             return 0;
         }
         // With no window manager nothing raises a window that is clicked; a box or dialog

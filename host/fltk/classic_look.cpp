@@ -3,25 +3,35 @@
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
 
+#include "host/common/classic_metrics.h"
+
 namespace host::fltk::look {
 
+namespace {
+
+Fl_Color Of(const classic::Rgb& c) {
+    return fl_rgb_color(c.r, c.g, c.b);
+}
+
+}  // namespace
+
 Fl_Color Face() {
-    return fl_rgb_color(192, 192, 192);
+    return Of(classic::kFace);
 }
 Fl_Color Highlight() {
-    return fl_rgb_color(255, 255, 255);
+    return Of(classic::kHighlight);
 }
 Fl_Color Light() {
-    return fl_rgb_color(223, 223, 223);
+    return Of(classic::kLight);
 }
 Fl_Color Shadow() {
-    return fl_rgb_color(128, 128, 128);
+    return Of(classic::kShadow);
 }
 Fl_Color DarkShadow() {
-    return fl_rgb_color(0, 0, 0);
+    return Of(classic::kDarkShadow);
 }
 Fl_Color Text() {
-    return fl_rgb_color(0, 0, 0);
+    return Of(classic::kText);
 }
 
 namespace {

@@ -115,7 +115,7 @@ FormWindow::FormWindow(const host::FormSpec& design, host::WindowEvents& events,
     makeWindow(menuHeight);
     if (!design_.menu.empty()) makeMenu(menuHeight);
     // Containers come before what they hold, whatever the order of the rows.
-    Origins origins{{"", Origin{native_.get(), 0, menuHeight}}};
+    Origins origins{{"", Origin{native_.get(), native_->clientLeft(), native_->clientTop}}};
     std::vector<Control*> made = makeControls(origins);
     StackInLayers(origins);
     makeTabOrder(std::move(made));
@@ -130,12 +130,18 @@ FormWindow::~FormWindow() {
 void FormWindow::makeWindow(int menuHeight) {
     const Scale& scale = shared_.scale;
     const int clientW = scale.px(design_.clientWidth), clientH = scale.px(design_.clientHeight);
-    native_ = std::make_unique<TopWindow>(clientW, menuHeight + clientH, nullptr);
+    // A window with a control box has the window menu behind its icon and a close box; the
+    // others have a bare caption.
+    ChromeSpec chrome;
+    if (design_.controlBox) chrome = ChromeSpec{true, CloseBox::Enabled};
+    native_ =
+        std::make_unique<TopWindow>(clientW, menuHeight + clientH, scale, shared_.fonts, chrome);
     TopWindow* native = native_.get();
     native->copy_label(design_.caption.c_str());
     native->xclass("wuggle");
     native->surface = ColourOf(design_.back, look::Face());
-    native->clientTop = menuHeight;
+    native->clientTop = native->clientTopEdge() + menuHeight;
+    native->userMoves = [this] { stopSettling(); };
     native->paint = [this] {
         // What the handler gathered goes out before the controls are drawn over it, even
         // when the handler throws.
@@ -153,12 +159,18 @@ void FormWindow::makeWindow(int menuHeight) {
             Fl_RGB_Image icon(px.bytes.data(), px.width, px.height, px.depth);
             native->icon(&icon);  // copied
         }
+        const int side = native->chrome().iconSize;
+        const ScaledPixels small =
+            ScalePicture(*design_.icon, static_cast<double>(side) / design_.icon->width);
+        if (!small.bytes.empty())
+            native->captionIcon(small.bytes.data(), small.width, small.height, small.depth);
     }
 }
 
 void FormWindow::makeMenu(int menuHeight) {
     const host::Font dialogFont{};
-    auto* bar = new MenuBar(0, 0, native_->w(), menuHeight, shared_.fonts);
+    auto* bar = new MenuBar(native_->clientLeft(), native_->clientTopEdge(),
+                            native_->w() - native_->chromeWidth(), menuHeight, shared_.fonts);
     bar->box(FL_FLAT_BOX);
     bar->color(look::Face());
     bar->textsize(shared_.fonts.size(dialogFont, shared_.scale));
@@ -393,11 +405,33 @@ void FormWindow::settleSoon() {
     Fl::add_timeout(0.02, settlePosition, this);
 }
 
+// The user moves the window: the place the program gave it yields at once.
+void FormWindow::stopSettling() {
+    Fl::remove_timeout(settlePosition, this);
+    wantLeft_.reset();
+    wantTop_.reset();
+}
+
+// A button held while the window is held to its place is a user moving it by way of the
+// window manager (a drag with a modifier, a frame of the manager's own).
+bool FormWindow::pointerHeld() const {
+    ::Window root = 0, child = 0;
+    int rx = 0, ry = 0, wx = 0, wy = 0;
+    unsigned int mask = 0;
+    if (!XQueryPointer(fl_display, fl_xid(native_.get()), &root, &child, &rx, &ry, &wx, &wy, &mask))
+        return false;
+    return (mask & (Button1Mask | Button2Mask | Button3Mask)) != 0;
+}
+
 void FormWindow::settlePosition(void* data) {
     NextTurn();
     FormWindow& f = *static_cast<FormWindow*>(data);
     TopWindow* native = f.native_.get();
     if (!native->shown()) return;
+    if (f.pointerHeld()) {
+        f.stopSettling();
+        return;
+    }
     // A window manager may change its mind about the frame while it decorates a new window,
     // or place it elsewhere while it starts up itself; for a second the outer edges asked
     // for win over both.
@@ -453,8 +487,9 @@ void FormWindow::setTop(double twips) {
 
 void FormWindow::setHeight(double twips) {
     const FrameExtents f = frameOf();
-    const int client = std::max(1, shared_.scale.px(twips) - f.top - f.bottom);
-    native_->size(native_->w(), client);
+    const int outer =
+        std::max(native_->chromeHeight() + 1, shared_.scale.px(twips) - f.top - f.bottom);
+    native_->size(native_->w(), outer);
     ApplyWindowFunctions(native_.get(), design_.controlBox);
 }
 
@@ -565,7 +600,8 @@ void FormWindow::setTimerEnabled(const std::string& name, bool enabled) {
 void FormWindow::drawPicture(const host::Picture& picture, double x, double y) {
     Fl_RGB_Image* image = shared_.images.image(picture);
     if (!image) return;
-    const int px = shared_.scale.px(x), py = native_->clientTop + shared_.scale.px(y);
+    const int px = native_->clientLeft() + shared_.scale.px(x);
+    const int py = native_->clientTop + shared_.scale.px(y);
     if (!fl_not_clipped(px, py, image->w(), image->h())) return;
     const unsigned long offscreen = shared_.images.offscreen(picture);
     if (offscreen && shared_.tiles.add(offscreen, image->w(), image->h(), px, py)) return;

@@ -102,6 +102,8 @@ class FormWindow {
     void drawPicture(const Picture& picture, double x, double y);
     FrameExtents frameOf();
     void settleSoon();
+    void stopSettling();
+    bool pointerHeld() const;
     static void settlePosition(void* data);
     void openFaces();
     void takeFirstFocus();

@@ -60,23 +60,28 @@ BoxKind BoxKindFor(core::BoxStyle style) {
 
 namespace {
 
-class BoxWindow : public Fl_Double_Window {
+// A box has a close box; it is greyed where the box has no answer for it.
+ChromeSpec BoxChrome(int closeAnswer) {
+    return ChromeSpec{false, closeAnswer != 0 ? CloseBox::Enabled : CloseBox::Disabled};
+}
+
+class BoxWindow : public CaptionedWindow {
   public:
-    BoxWindow(int w, int h, int closeAnswer) : Fl_Double_Window(w, h), closeAnswer_(closeAnswer) {
+    BoxWindow(int w, int h, BoxContext& box, int closeAnswer)
+        : CaptionedWindow(w, h, box.scale, box.fonts, BoxChrome(closeAnswer)),
+          closeAnswer_(closeAnswer) {
         end();
         resizable(nullptr);
-        callback([](Fl_Widget* w, void*) {
-            auto* self = static_cast<BoxWindow*>(w);
-            // A close box or Escape answers only a box that has an answer for it.
-            if (self->closeAnswer_ != 0) self->answer = self->closeAnswer_;
-        });
+        // A close box, Alt+F4, a manager's close or Escape answers only a box that has an
+        // answer for it.
+        closeRequest = [this] {
+            if (closeAnswer_ != 0) answer = closeAnswer_;
+        };
+        callback([](Fl_Widget* w, void*) { static_cast<BoxWindow*>(w)->closeRequest(); });
     }
-    void draw() override {
-        if (damage() & ~FL_DAMAGE_CHILD) {
-            fl_color(look::Face());
-            fl_rectf(0, 0, w(), h());
-        }
-        draw_children();
+    void drawSurface() override {
+        fl_color(look::Face());
+        fl_rectf(0, 0, w(), h());
     }
     ~BoxWindow() override { UnwatchWindow(this); }
     int answer = 0;
@@ -115,7 +120,7 @@ Look TextLook(const std::string& text, BoxContext& box) {
 }
 
 BoxLayout LayOut(const BoxKind& kind, const Fl_RGB_Image* icon, const Look& textLook,
-                 const Scale& s, int screenWidth) {
+                 const Scale& s, int screenWidth, int captionWidth) {
     BoxLayout l;
     l.margin = s.metric(11);
     l.gap = s.metric(12);
@@ -137,7 +142,8 @@ BoxLayout LayOut(const BoxKind& kind, const Fl_RGB_Image* icon, const Look& text
     l.buttonsW = n * l.buttonW + (n - 1) * l.buttonGap;
     l.textLeft = l.margin + (icon ? l.iconW + l.gap : 0);
     l.bandH = std::max(l.iconH, l.textH);
-    l.width = std::max(l.textLeft + l.textW + l.margin, l.buttonsW + 2 * l.margin);
+    // As wide as the text, the buttons and the caption's title need.
+    l.width = std::max({l.textLeft + l.textW + l.margin, l.buttonsW + 2 * l.margin, captionWidth});
     l.buttonTop = l.margin + l.bandH + l.gap;
     l.height = l.buttonTop + l.buttonH + l.margin;
     return l;
@@ -147,18 +153,20 @@ BoxLayout LayOut(const BoxKind& kind, const Fl_RGB_Image* icon, const Look& text
 // button, the one that has the focus and answers a close request.
 ButtonWidget* AddContents(BoxWindow& win, const BoxKind& kind, Fl_RGB_Image* icon,
                           const Look& textLook, const BoxLayout& l) {
+    const int ox = win.clientLeft(), oy = win.clientTopEdge();
     if (icon)
-        win.add(new ImageWidget(l.margin, l.margin + (l.bandH - l.iconH) / 2, l.iconW, l.iconH, "",
-                                icon));
-    win.add(new LabelWidget(l.textLeft, l.margin + (l.bandH - l.textH) / 2, l.textW, l.textH, "",
-                            textLook));
+        win.add(new ImageWidget(ox + l.margin, oy + l.margin + (l.bandH - l.iconH) / 2, l.iconW,
+                                l.iconH, "", icon));
+    win.add(new LabelWidget(ox + l.textLeft, oy + l.margin + (l.bandH - l.textH) / 2, l.textW,
+                            l.textH, "", textLook));
     ButtonWidget* first = nullptr;
-    int x = (l.width - l.buttonsW) / 2;
+    int x = ox + (l.width - l.buttonsW) / 2;
     for (const BoxButton& b : kind.buttons) {
         Look bl = textLook;
         bl.caption = b.caption;
         bl.accessKey = true;
-        auto* button = new ButtonWidget(x, l.buttonTop, l.buttonW, l.buttonH, b.caption, 0, bl);
+        auto* button =
+            new ButtonWidget(x, oy + l.buttonTop, l.buttonW, l.buttonH, b.caption, 0, bl);
         button->copy_label(b.caption);  // the toolkit finds the access key in the label
         button->callback(
             [](Fl_Widget* w, void* answer) {
@@ -181,15 +189,18 @@ core::BoxAnswer RunMessageBox(const std::string& text, core::BoxStyle style,
     Fl_RGB_Image* icon = kind.icon ? box.images.image(*kind.icon) : nullptr;
     const ScreenArea screen = ProgramScreen();
     const Look textLook = TextLook(text, box);
-    const BoxLayout l = LayOut(kind, icon, textLook, box.scale, screen.w);
+    const ChromeSpec chrome = BoxChrome(kind.closeAnswer);
+    const int captionW = CaptionWidthFor(title, box.scale, box.fonts, chrome) -
+                         2 * LayOutChrome(box.scale, chrome, 0).border;
+    const BoxLayout l = LayOut(kind, icon, textLook, box.scale, screen.w, captionW);
 
     Fl_Group::current(nullptr);
-    auto win = std::make_unique<BoxWindow>(l.width, l.height, kind.closeAnswer);
+    auto win = std::make_unique<BoxWindow>(l.width, l.height, box, kind.closeAnswer);
     win->copy_label(title.c_str());
     ButtonWidget* first = AddContents(*win, kind, icon, textLook, l);
 
-    const int outerW = l.width + box.frame.left + box.frame.right;
-    const int outerH = l.height + box.frame.top + box.frame.bottom;
+    const int outerW = win->w() + box.frame.left + box.frame.right;
+    const int outerH = win->h() + box.frame.top + box.frame.bottom;
     win->position(screen.x + (screen.w - outerW) / 2 + box.frame.left,
                   screen.y + (screen.h - outerH) / 2 + box.frame.top);
     win->show();

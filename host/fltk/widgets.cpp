@@ -265,7 +265,9 @@ bool CanFocus(Control* c) {
     return w->visible_r() && w->active_r();
 }
 
-TopWindow::TopWindow(int w, int h, const char* title) : Fl_Double_Window(w, h, title) {
+TopWindow::TopWindow(int clientW, int clientH, const Scale& scale, FontTable& fonts,
+                     ChromeSpec chrome)
+    : CaptionedWindow(clientW, clientH, scale, fonts, chrome) {
     end();
     resizable(nullptr);
     callback([](Fl_Widget* w, void*) {
@@ -275,17 +277,15 @@ TopWindow::TopWindow(int w, int h, const char* title) : Fl_Double_Window(w, h, t
     });
 }
 
-void TopWindow::draw() {
-    if (damage() & ~FL_DAMAGE_CHILD) {
-        fl_color(surface);
-        fl_rectf(0, 0, w(), h());
-        if (paint) {
-            fl_push_clip(0, clientTop, w(), h() - clientTop);
-            paint();
-            fl_pop_clip();
-        }
+void TopWindow::drawSurface() {
+    const int right = w() - clientLeft(), bottom = h() - (chromeHeight() - clientTopEdge());
+    fl_color(surface);
+    fl_rectf(clientLeft(), clientTopEdge(), right - clientLeft(), bottom - clientTopEdge());
+    if (paint) {
+        fl_push_clip(clientLeft(), clientTop, right - clientLeft(), bottom - clientTop);
+        paint();
+        fl_pop_clip();
     }
-    draw_children();
 }
 
 int TopWindow::handle(int event) {
@@ -318,7 +318,7 @@ int TopWindow::handle(int event) {
             return 1;
         }
     }
-    return Fl_Double_Window::handle(event);
+    return CaptionedWindow::handle(event);
 }
 
 // Tab enters a group of option buttons (those of one container) once: at the one selected,

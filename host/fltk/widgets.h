@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "host/fltk/caption.h"
 #include "host/fltk/fonts.h"
 #include "host/host.h"
 
@@ -131,19 +132,19 @@ class ButtonWidget : public Fl_Button, public Control {
     int handle(int event) override;
 };
 
-// A form's top-level window: its surface is filled with its colour, then `paint` draws on it
-// (the only place a form draws), then the controls stand in front. Tab and Shift+Tab follow
-// the tab indexes, not the z-order.
-class TopWindow : public Fl_Double_Window {
+// A form's top-level window in its own frame: its surface is filled with its colour, then
+// `paint` draws on it (the only place a form draws), then the controls stand in front. Tab and
+// Shift+Tab follow the tab indexes, not the z-order.
+class TopWindow : public CaptionedWindow {
   public:
-    TopWindow(int w, int h, const char* title);
+    // `clientH` takes the menu bar, if any, and the client area below it.
+    TopWindow(int clientW, int clientH, const Scale& scale, FontTable& fonts, ChromeSpec chrome);
     Fl_Color surface = 0;
-    int clientTop = 0;  // the menu bar's height
+    int clientTop = 0;  // from the window's top edge to the client area, below any menu bar
     std::function<void()> paint;
-    std::function<void()> closeRequest;
     std::vector<Control*> tabOrder;  // sorted by tab index
 
-    void draw() override;
+    void drawSurface() override;
     int handle(int event) override;
     // Moves the focus to the next (or previous) control that can take it now.
     void cycleFocus(bool backward);

@@ -21,9 +21,6 @@ constexpr long kHintsFunctions = 1L << 0;
 constexpr long kHintsDecorations = 1L << 1;
 constexpr long kFuncMove = 1L << 2;
 constexpr long kFuncClose = 1L << 5;
-constexpr long kDecorBorder = 1L << 1;
-constexpr long kDecorTitle = 1L << 3;
-constexpr long kDecorMenu = 1L << 4;
 
 std::optional<FrameExtents> ReadExtents(::Window xid) {
     const std::vector<long> v = ReadProperty32(xid, "_NET_FRAME_EXTENTS", XA_CARDINAL, 4);
@@ -94,14 +91,13 @@ std::optional<FrameExtents> AskFrameExtents(double timeoutSeconds) {
     attributes.event_mask = PropertyChangeMask;
     const ::Window probe = XCreateWindow(fl_display, root, 0, 0, 100, 100, 0, CopyFromParent,
                                          InputOutput, CopyFromParent, CWEventMask, &attributes);
-    // Asked for a window like ours: fixed size, so no resize borders, and a caption.
+    // Asked for a window like ours: fixed size, so no resize borders, and no decorations.
     XSizeHints* size = XAllocSizeHints();
     size->flags = PMinSize | PMaxSize;
     size->min_width = size->max_width = size->min_height = size->max_height = 100;
     XSetWMNormalHints(fl_display, probe, size);
     XFree(size);
-    long hints[5] = {kHintsFunctions | kHintsDecorations, kFuncMove | kFuncClose,
-                     kDecorBorder | kDecorTitle | kDecorMenu, 0, 0};
+    long hints[5] = {kHintsFunctions | kHintsDecorations, kFuncMove | kFuncClose, 0, 0, 0};
     const Atom motif = AtomOf("_MOTIF_WM_HINTS");
     XChangeProperty(fl_display, probe, motif, motif, 32, PropModeReplace,
                     reinterpret_cast<unsigned char*>(hints), 5);
@@ -149,8 +145,9 @@ void MoveClient(Fl_Window* window, int x, int y) {
 
 void ApplyWindowFunctions(Fl_Window* window, bool closeBox) {
     if (!window || !window->shown()) return;
+    // The window draws its own border and caption; a manager's would stand around them.
     long hints[5] = {kHintsFunctions | kHintsDecorations, kFuncMove | (closeBox ? kFuncClose : 0),
-                     kDecorBorder | kDecorTitle | (closeBox ? kDecorMenu : 0), 0, 0};
+                     0, 0, 0};
     const Atom motif = AtomOf("_MOTIF_WM_HINTS");
     XChangeProperty(fl_display, fl_xid(window), motif, motif, 32, PropModeReplace,
                     reinterpret_cast<unsigned char*>(hints), 5);
@@ -161,6 +158,44 @@ void MarkAsDialog(Fl_Window* window) {
     Atom dialog = AtomOf("_NET_WM_WINDOW_TYPE_DIALOG");
     XChangeProperty(fl_display, fl_xid(window), AtomOf("_NET_WM_WINDOW_TYPE"), XA_ATOM, 32,
                     PropModeReplace, reinterpret_cast<unsigned char*>(&dialog), 1);
+}
+
+bool ManagerSupports(const char* atom) {
+    const unsigned long manager = WindowManagerRunning();
+    if (!manager) return false;
+    // The list changes only with the manager.
+    static unsigned long readFor = 0;
+    static std::vector<long> supported;
+    if (readFor != manager) {
+        readFor = manager;
+        supported =
+            ReadProperty32(RootWindow(fl_display, fl_screen), "_NET_SUPPORTED", XA_ATOM, 4096);
+    }
+    const long wanted = static_cast<long>(AtomOf(atom));
+    for (long a : supported)
+        if (a == wanted) return true;
+    return false;
+}
+
+void AskManagerToMove(Fl_Window* window, int rootX, int rootY, bool keyboard) {
+    if (!window || !window->shown()) return;
+    constexpr long kMove = 8, kMoveKeyboard = 10;
+    // The press that started it holds the pointer for us until released; the manager needs
+    // it for itself.
+    XUngrabPointer(fl_display, CurrentTime);
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = fl_xid(window);
+    e.xclient.message_type = AtomOf("_NET_WM_MOVERESIZE");
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = rootX;
+    e.xclient.data.l[1] = rootY;
+    e.xclient.data.l[2] = keyboard ? kMoveKeyboard : kMove;
+    e.xclient.data.l[3] = keyboard ? 0 : 1;  // the button held
+    e.xclient.data.l[4] = 1;                 // asked by an ordinary program
+    XSendEvent(fl_display, RootWindow(fl_display, fl_screen), False,
+               SubstructureNotifyMask | SubstructureRedirectMask, &e);
+    XFlush(fl_display);
 }
 
 FrameExtents ExpectedFrame::get() {

@@ -56,9 +56,17 @@ class ExpectedFrame {
     unsigned long askedManager_ = 0;  // the window manager last asked
 };
 
-// Fixed size, no minimise or maximise; a close box only where `closeBox` holds. Must follow
-// every show and resize, since the toolkit rewrites these hints at both.
+// Fixed size, no minimise or maximise, closed only where `closeBox` holds; and nothing drawn
+// around it, as the window draws its own frame. Must follow every show and resize, since the
+// toolkit rewrites these hints at both.
 void ApplyWindowFunctions(Fl_Window* window, bool closeBox);
+
+// Whether the running window manager names `atom` among what it supports.
+bool ManagerSupports(const char* atom);
+
+// Hands the move of a window to the window manager, as if its own frame had been grabbed at
+// (rootX, rootY) with the first button, or from the keyboard.
+void AskManagerToMove(Fl_Window* window, int rootX, int rootY, bool keyboard);
 
 // Marks a window as a dialog, so a window manager keeps it above and out of task lists.
 void MarkAsDialog(Fl_Window* window);

@@ -51,19 +51,35 @@ long WmState(::Window xid) {
     return v.empty() ? -1 : v[0];
 }
 
-bool MarkedHidden(::Window xid) {
-    const Atom hidden = AtomOf("_NET_WM_STATE_HIDDEN");
+bool MarkedWith(::Window xid, const char* state) {
+    const Atom wanted = AtomOf(state);
     const std::vector<long> states = ReadProperty32(xid, "_NET_WM_STATE", XA_ATOM, 32);
     return std::any_of(states.begin(), states.end(),
-                       [&](long s) { return static_cast<Atom>(s) == hidden; });
+                       [&](long s) { return static_cast<Atom>(s) == wanted; });
 }
 
-// Unmapped, unviewable (its frame taken down) or iconic, by whatever name the manager uses.
+// Unmapped, unviewable (its frame taken down), iconic by whatever name the manager uses, or
+// rolled up to a caption that the window does not have.
 bool OutOfSight(::Window xid) {
     XWindowAttributes a{};
     if (!XGetWindowAttributes(fl_display, xid, &a)) return false;  // gone: destruction is seen
     constexpr long kIconicState = 3;
-    return a.map_state != IsViewable || WmState(xid) == kIconicState || MarkedHidden(xid);
+    return a.map_state != IsViewable || WmState(xid) == kIconicState ||
+           MarkedWith(xid, "_NET_WM_STATE_HIDDEN") || MarkedWith(xid, "_NET_WM_STATE_SHADED");
+}
+
+// Asks the manager to take a state off a window, as a pager would ask it.
+void ClearState(::Window xid, const char* state) {
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = xid;
+    e.xclient.message_type = AtomOf("_NET_WM_STATE");
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = 0;  // remove
+    e.xclient.data.l[1] = static_cast<long>(AtomOf(state));
+    e.xclient.data.l[3] = 2;
+    XSendEvent(fl_display, RootWindow(fl_display, fl_screen), False,
+               SubstructureNotifyMask | SubstructureRedirectMask, &e);
 }
 
 void BringBack(::Window xid) {
@@ -72,6 +88,7 @@ void BringBack(::Window xid) {
     // request, which is sent as a pager would send it.
     XMapRaised(fl_display, xid);
     if (WindowManagerRunning()) {
+        if (MarkedWith(xid, "_NET_WM_STATE_SHADED")) ClearState(xid, "_NET_WM_STATE_SHADED");
         XEvent e{};
         e.xclient.type = ClientMessage;
         e.xclient.window = xid;

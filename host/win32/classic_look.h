@@ -8,14 +8,20 @@
 
 #include <string>
 
+#include "host/common/classic_metrics.h"
+
 namespace host::win32::look {
 
-constexpr COLORREF kFace = RGB(192, 192, 192);
-constexpr COLORREF kHighlight = RGB(255, 255, 255);
-constexpr COLORREF kLight = RGB(223, 223, 223);
-constexpr COLORREF kShadow = RGB(128, 128, 128);
-constexpr COLORREF kDarkShadow = RGB(0, 0, 0);
-constexpr COLORREF kText = RGB(0, 0, 0);
+constexpr COLORREF Of(const classic::Rgb& c) {
+    return RGB(c.r, c.g, c.b);
+}
+
+constexpr COLORREF kFace = Of(classic::kFace);
+constexpr COLORREF kHighlight = Of(classic::kHighlight);
+constexpr COLORREF kLight = Of(classic::kLight);
+constexpr COLORREF kShadow = Of(classic::kShadow);
+constexpr COLORREF kDarkShadow = Of(classic::kDarkShadow);
+constexpr COLORREF kText = Of(classic::kText);
 constexpr COLORREF kWell = RGB(255, 255, 255);  // inside an option button's circle
 
 // A brush of the face colour that lives as long as the process.

@@ -777,10 +777,11 @@ void FormWindow::paintMenuBar() {
 }
 
 // What the caption bar and the frame take on each side, in pixels at the window's DPI: the
-// classic dialog frame of three pixels and a caption of eighteen.
+// classic frame and caption bar of the table every backend draws from.
 RECT FormWindow::captionChrome() const {
-    const int frame = MulDiv(3, static_cast<int>(dpi_), 96);
-    const int caption = MulDiv(18, static_cast<int>(dpi_), 96);
+    const int frame = classic::Scaled(classic::kBorder, static_cast<int>(dpi_));
+    const int caption = classic::Scaled(classic::kCaptionBar, static_cast<int>(dpi_)) +
+                        classic::Scaled(classic::kCaptionGap, static_cast<int>(dpi_));
     return RECT{frame, frame + caption, frame, frame};
 }
 
@@ -791,32 +792,30 @@ void FormWindow::paintCaption() {
     RECT r{};
     GetWindowRect(hwnd_, &r);
     OffsetRect(&r, -r.left, -r.top);
+    const int dpi = static_cast<int>(dpi_);
     const RECT chrome = captionChrome();
-    look::Raised(dc, &r, 1);
-    look::SingleLine(dc, &r, chrome.left - 2, look::kFace);
-    RECT bar{r.left, r.top, r.right, r.top + chrome.top - chrome.left - 1};
-    const COLORREF from = active_ ? RGB(0, 0, 128) : RGB(128, 128, 128);
-    const COLORREF to = active_ ? RGB(16, 132, 208) : RGB(192, 192, 192);
+    const int line = classic::Scaled(classic::kEdgeLine, dpi);
+    look::Raised(dc, &r, line);
+    look::SingleLine(dc, &r, chrome.left - 2 * line, look::kFace);
+    RECT bar{r.left, r.top, r.right, r.top + classic::Scaled(classic::kCaptionBar, dpi)};
+    const classic::CaptionColours& colours =
+        active_ ? classic::kActiveCaption : classic::kInactiveCaption;
     const int span = std::max<LONG>(1, bar.right - bar.left - 1);
     for (LONG x = bar.left; x < bar.right; ++x) {
-        const int i = static_cast<int>(x - bar.left);
-        auto mix = [&](int a, int b) { return a + (b - a) * i / span; };
-        const COLORREF c =
-            RGB(mix(GetRValue(from), GetRValue(to)), mix(GetGValue(from), GetGValue(to)),
-                mix(GetBValue(from), GetBValue(to)));
-        SetBkColor(dc, c);
+        SetBkColor(
+            dc, look::Of(classic::CaptionColourAt(colours, static_cast<int>(x - bar.left), span)));
         const RECT column{x, bar.top, x + 1, bar.bottom};
         ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &column, nullptr, 0, nullptr);
     }
-    const RECT below{bar.left, bar.bottom, bar.right, bar.bottom + 1};
+    const RECT below{bar.left, bar.bottom, bar.right, r.top + chrome.top - chrome.left};
     SetBkColor(dc, look::kFace);
     ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &below, nullptr, 0, nullptr);
     HGDIOBJ oldFont = SelectObject(dc, fonts_.get(Font{kDialogFace, kDialogPoints, 700}, dpi_));
     RECT text = bar;
-    text.left += MulDiv(2, static_cast<int>(dpi_), 96);
+    text.left += classic::Scaled(classic::kTitleIndent, dpi);
     const std::wstring caption = Widen(spec_.caption);
     look::Text(dc, caption, text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX,
-               active_ ? look::kHighlight : look::kFace, true);
+               look::Of(colours.text), true);
     SelectObject(dc, oldFont);
     ReleaseDC(hwnd_, dc);
 }

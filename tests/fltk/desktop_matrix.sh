@@ -6,6 +6,9 @@
 # the program ends cleanly when killed; with a scripted stream a box comes up, then the crash
 # dialog beside it, which is centred, has both client heights, does Details and Close while
 # the box is open and refuses the manager's close; then the box and its follow-up are answered.
+# Every window wears the frame the program draws and none from the manager: the caption's
+# title is read back from the screen, the caption drags the window, the control window's close
+# box ends the program, and a shaded window comes back unshaded.
 # Usage: desktop_matrix.sh WUGGLE SCRIPTED_WUGGLE
 set -uo pipefail
 wuggle=$1
@@ -23,6 +26,10 @@ crash_title=MSPUB
 # menu bar; the crash dialog's two client heights are 97 and 242 px.
 collapsed=97
 expanded=242
+# The frame the program draws around every client area at 96 DPI: a border of 4 px, and a
+# caption bar of 18 px with a line below it; the close box 16 x 14, 2 px in from the bar's end.
+border=4
+caption_top=23
 
 case_body() {  # NAME WM WHEN WORK PHASE
     local name=$1 wm=$2 when=$3 work=$4 phase=$5
@@ -89,22 +96,30 @@ case_body() {  # NAME WM WHEN WORK PHASE
         [ "$wm" = none ] || [ -z "$e" ] && e="0 0 0 0"
         echo "$e"
     }
-    settled() {  # waits for the manager to frame the window, then for it to hold still
-        local last="" now
+    settled() {  # waits for the window to hold still
+        # The manager frames nothing, so there is no frame to wait for: only the place.
+        local last="" now still=0
         for _ in $(seq 1 60); do
             now="$(extents "$1") $(xwininfo -id "$1" 2>/dev/null | grep Absolute | tr '\n' ' ')"
-            [ "$now" = "$last" ] && { [ "$wm" = none ] || [ "$wm" = weston ] || [ "$(extents "$1")" != "0 0 0 0" ]; } && return 0
+            if [ "$now" = "$last" ]; then
+                still=$((still + 1))
+                [ $still -ge 2 ] && return 0
+            else
+                still=0
+            fi
             last=$now
             sleep 0.1
         done
     }
-    geometry() {  # X Y WIDTH HEIGHT of the client area on the root, as the server has it
+    geometry() {  # OX OY OW OH of the window, X Y WIDTH HEIGHT of its client area, on the root
         local info
         info=$(xwininfo -id "$1" 2>/dev/null) || fail "window $1 is gone"
-        X=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
-        Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
-        WIDTH=$(sed -n 's/.*Width: *//p' <<<"$info")
-        HEIGHT=$(sed -n 's/.*Height: *//p' <<<"$info")
+        OX=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+        OY=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+        OW=$(sed -n 's/.*Width: *//p' <<<"$info")
+        OH=$(sed -n 's/.*Height: *//p' <<<"$info")
+        X=$((OX + border)) Y=$((OY + caption_top))
+        WIDTH=$((OW - 2 * border)) HEIGHT=$((OH - caption_top - border))
     }
     centred() {  # ID WHAT: the outer rectangle is in the middle of the screen
         # Under Wayland no client places its windows: the compositor's shell does, and the
@@ -113,10 +128,80 @@ case_body() {  # NAME WM WHEN WORK PHASE
         local l r t b
         read -r l r t b < <(extents "$1")
         geometry "$1"
-        local ow=$((WIDTH + l + r)) oh=$((HEIGHT + t + b))
-        local dx=$(( (X - l) * 2 - (1024 - ow) )) dy=$(( (Y - t) * 2 - (768 - oh) ))
+        local ow=$((OW + l + r)) oh=$((OH + t + b))
+        local dx=$(( (OX - l) * 2 - (1024 - ow) )) dy=$(( (OY - t) * 2 - (768 - oh) ))
         [ ${dx#-} -le 2 ] && [ ${dy#-} -le 2 ] ||
-            fail "$2: outer $ow x $oh at $((X - l)),$((Y - t)) is not centred (frame $l $r $t $b)"
+            fail "$2: outer $ow x $oh at $((OX - l)),$((OY - t)) is not centred (frame $l $r $t $b)"
+    }
+    unframed() {  # ID WHAT: the manager puts nothing around the window
+        local e
+        e=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ,)
+        [ -z "$e" ] || [ "$e" = "0 0 0 0" ] || fail "$2: the manager adds a frame of $e"
+    }
+    pixel() {  # X Y: the screen's colour there, as #RRGGBB
+        import -window root png:- 2>/dev/null | convert - -crop "1x1+$1+$2" -depth 8 txt:- | sed -n 's/.*\(#[0-9A-F]\{6\}\).*/\1/p'
+    }
+    caption_reads() {  # ID TITLE: focused, the caption bar shows the title in the active colours
+        xdotool windowfocus "$1" 2>/dev/null
+        local seen from=$((border + 2)) colour
+        for _ in $(seq 1 20); do
+            sleep 0.1
+            geometry "$1"
+            colour=$(pixel $((OX + border)) $((OY + border)))
+            [ "$colour" = "#000080" ] && break
+        done
+        [ "$colour" = "#000080" ] || fail "focused, the caption starts in $colour, not navy"
+        [ "$2" = "$control_title" ] && from=$((border + 19))  # after the icon
+        # White (or, inactive, light grey) letters on the bar, made black on white and four
+        # times as large for the reader. Its letters are compared: in this small bold face
+        # the reader takes some digits for others.
+        seen=$(import -window root png:- |
+               convert - -crop "$((OW - from - border - 22))x18+$((OX + from))+$((OY + border))" \
+                   -colorspace gray -threshold 70% -negate -filter point -resize 400% \
+                   -bordercolor white -border 20 png:- |
+               tesseract stdin stdout --psm 7 2>/dev/null)
+        [ "$(tr -cd A-Za-z <<<"$seen")" = "$(tr -cd A-Za-z <<<"$2")" ] ||
+            fail "the caption reads \"$seen\", want \"$2\""
+    }
+    drags() {  # ID WHAT: a drag by the caption moves the window as far as the pointer, for good
+        geometry "$1"
+        local x0=$OX y0=$OY
+        xdotool mousemove $((OX + 60)) $((OY + border + 9)) mousedown 1
+        sleep 0.2
+        xdotool mousemove_relative -- 30 20; sleep 0.1
+        xdotool mousemove_relative -- 30 20; sleep 0.1
+        xdotool mousemove_relative -- 20 10; sleep 0.2
+        xdotool mouseup 1
+        for _ in $(seq 1 20); do
+            geometry "$1"
+            [ $((OX - x0)) -eq 80 ] && [ $((OY - y0)) -eq 50 ] && break
+            sleep 0.1
+        done
+        [ $((OX - x0)) -eq 80 ] && [ $((OY - y0)) -eq 50 ] ||
+            fail "$2: a drag of 80,50 by the caption moved it by $((OX - x0)),$((OY - y0))"
+        # Whatever place the program held the window to a moment ago gives way to the drag.
+        local x1=$OX y1=$OY
+        sleep 1.2
+        geometry "$1"
+        [ "$OX,$OY" = "$x1,$y1" ] || fail "$2: dragged to $x1,$y1, it went back to $OX,$OY"
+    }
+    shade_comes_back() {  # ID WHAT: a window that another program shades is unshaded again
+        wmctrl -i -r "$1" -b add,shaded 2>/dev/null || fail "wmctrl could not shade $2"
+        for _ in $(seq 1 40); do
+            sleep 0.1
+            xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -q SHADED && continue
+            [ "$(xwininfo -id "$1" 2>/dev/null | sed -n 's/.*Map State: //p')" = IsViewable ] && return 0
+        done
+        fail "$2 stayed shaded: $(xprop -id "$1" _NET_WM_STATE 2>/dev/null)"
+    }
+    close_box_ends() {  # ID: the control window's close box ends the program as Quit does
+        geometry "$1"
+        xdotool mousemove $((OX + OW - border - 2 - 8)) $((OY + border + 9)) click 1
+        for _ in $(seq 1 40); do kill -0 "$app" 2>/dev/null || break; sleep 0.05; done
+        kill -0 "$app" 2>/dev/null && fail "the close box did not end the program"
+        wait "$app"; local status=$?
+        [ "$status" -eq 0 ] || fail "closed by its close box, it ended with status $status"
+        app=""
     }
     click() {  # ID X Y: clicks a point of the window's client area
         geometry "$1"
@@ -161,16 +246,22 @@ case_body() {  # NAME WM WHEN WORK PHASE
     control=$(window "$control_title") || exit 1
     settled "$control"
     centred "$control" "control window"
+    unframed "$control" "control window"
+    caption_reads "$control" "$control_title"
+    drags "$control" "control window"
     click "$control" 20 8  # the About menu item
     about=$(window "$about_title") || exit 1
     gone "$control_title" || fail "the control window stayed beside the about window"
     settled "$about"
     centred "$about" "about window"
+    unframed "$about" "about window"
+    caption_reads "$about" "$about_title"
     refuses_close "$about" "$about_title"
     click "$about" 230 393  # Excellent!
     control=$(window "$control_title") || exit 1
     gone "$about_title" || fail "the about window stayed after its button"
-    ends_cleanly
+    [ "$wm" = none ] || shade_comes_back "$control" "control window"
+    close_box_ends "$control"
     echo "[$name] passed"
     }
 
@@ -188,8 +279,12 @@ case_body() {  # NAME WM WHEN WORK PHASE
     box=$(window "$tick_box_title") || exit 1
     dialog=$(window "$crash_title") || exit 1
     blank_icon "$box"
+    unframed "$box" "box"
     settled "$dialog"
     centred "$dialog" "crash dialog"
+    unframed "$dialog" "crash dialog"
+    caption_reads "$dialog" "$crash_title"
+    drags "$dialog" "crash dialog"  # within a second of its showing
     geometry "$dialog"
     [ "$HEIGHT" -eq $collapsed ] || fail "collapsed client $HEIGHT px high, want $collapsed"
     refuses_close "$dialog" "$crash_title"
@@ -200,6 +295,7 @@ case_body() {  # NAME WM WHEN WORK PHASE
     click "$dialog" 350 19  # Close
     gone "$crash_title" || fail "Close did not put the dialog away while the box was open"
     xdotool search --onlyvisible --name "^$tick_box_title\$" >/dev/null || fail "the box went with the dialog"
+    caption_reads "$box" "$tick_box_title"
     geometry "$box"
     click "$box" $(( (WIDTH - 237) / 2 + 118 )) $((HEIGHT - 23))  # Retry
     local followup

@@ -55,6 +55,20 @@ void Driver::click(int x, int y) {
     XSync(display_, False);
 }
 
+void Driver::drag(int x0, int y0, int x1, int y1) {
+    moveTo(x0, y0);
+    XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+    XSync(display_, False);
+    constexpr int kSteps = 4;
+    for (int i = 1; i <= kSteps; ++i) {
+        pause(0.05);
+        moveTo(x0 + (x1 - x0) * i / kSteps, y0 + (y1 - y0) * i / kSteps);
+    }
+    pause(0.05);
+    XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+    XSync(display_, False);
+}
+
 void Driver::clickWidget(Fl_Widget* widget) {
     const Rect r = screenRect(widget);
     click(r.x + r.w / 2, r.y + r.h / 2);

@@ -51,6 +51,8 @@ class Driver {
 
     void moveTo(int x, int y);
     void click(int x, int y);
+    // Presses the first button at (x0, y0), moves in a few steps to (x1, y1) and lets go.
+    void drag(int x0, int y0, int x1, int y1);
     void clickWidget(Fl_Widget* widget);
     // Presses a key, with Alt or Shift held where asked, over the window under the pointer.
     void key(const char* keysym, bool alt = false, bool shift = false);

@@ -6,6 +6,9 @@
 #include <FL/Fl.H>
 #include <gtest/gtest.h>
 
+// After the test framework: the toolkit's drawing header brings X11's None macro.
+#include <FL/fl_draw.H>
+
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -92,7 +95,15 @@ struct Session {
     const host::fltk::Scale& scale = HostScale(host);
     int px(double twips) const { return scale.px(twips); }
     Fl_Widget* control(const char* name) { return NativeControl(host, id, name); }
+    // From the window's top edge to the client area: the caption bar, the border and any
+    // menu bar.
     int menuHeight() { return NativeWindow(host, id)->clientTop; }
+    int clientLeft() { return NativeWindow(host, id)->clientLeft(); }
+    int chromeWidth() { return NativeWindow(host, id)->chromeWidth(); }
+    int chromeBottom() {
+        auto* w = NativeWindow(host, id);
+        return w->chromeHeight() - w->clientTopEdge();
+    }
     void showAtOrigin() {
         host.setLeft(id, 0);
         host.setTop(id, 0);
@@ -106,9 +117,10 @@ std::function<host::Colour(int, int, int, int)> PictureReader(Session& s, Driver
     d.pause(0.3);
     const auto g = d.geometry(NativeWindow(s.host, s.id));
     const int top = g.y + d.ui([&] { return s.menuHeight(); });
+    const int left = g.x + d.ui([&] { return s.clientLeft(); });
     const double f = s.scale.pictureFactor();
-    return [&s, &d, g, top, f](int x, int y, int px, int py) {
-        return d.pixel(g.x + s.px(x) + static_cast<int>(px * f),
+    return [&s, &d, left, top, f](int x, int y, int px, int py) {
+        return d.pixel(left + s.px(x) + static_cast<int>(px * f),
                        top + s.px(y) + static_cast<int>(py * f));
     };
 }
@@ -123,14 +135,17 @@ TEST(FltkBackend, GeometryFollowsTheDisplayDensityAndOuterEdges) {
         d.pause(0.2);
         const auto g = d.geometry(NativeWindow(s.host, s.id));
         const int menu = d.ui([&] { return s.menuHeight(); });
-        // No window manager: the outer edges are the client's.
+        const int left = d.ui([&] { return s.clientLeft(); });
+        const int bottom = d.ui([&] { return s.chromeBottom(); });
+        const int chromeW = d.ui([&] { return s.chromeWidth(); });
+        // No window manager: the outer edges are the window's own frame, around the client.
         EXPECT_EQ(g.x, s.px(1500));
         EXPECT_EQ(g.y, s.px(750));
-        EXPECT_EQ(g.w, s.px(4500));
-        EXPECT_EQ(g.h, menu + s.px(3000));
+        EXPECT_EQ(g.w, chromeW + s.px(4500));
+        EXPECT_EQ(g.h, menu + s.px(3000) + bottom);
         d.ui([&] {
-            EXPECT_DOUBLE_EQ(s.host.width(s.id), 4500);
-            EXPECT_DOUBLE_EQ(s.host.height(s.id), s.scale.twips(menu + s.px(3000)));
+            EXPECT_DOUBLE_EQ(s.host.width(s.id), s.scale.twips(chromeW + s.px(4500)));
+            EXPECT_DOUBLE_EQ(s.host.height(s.id), s.scale.twips(menu + s.px(3000) + bottom));
             EXPECT_DOUBLE_EQ(s.host.left(s.id), 1500);
             EXPECT_DOUBLE_EQ(s.host.controlWidth(s.id, "lblTEXT"), 1500);
             EXPECT_DOUBLE_EQ(s.host.controlHeight(s.id, "lblTEXT"), 600);
@@ -140,10 +155,10 @@ TEST(FltkBackend, GeometryFollowsTheDisplayDensityAndOuterEdges) {
         // picture box's inside its sunken border.
         const int bevel = s.scale.metric(1);
         const auto opt = d.screenRect(d.ui([&] { return s.control("optA"); }));
-        EXPECT_EQ(opt.x, g.x + s.px(150) + s.px(120));
+        EXPECT_EQ(opt.x, g.x + left + s.px(150) + s.px(120));
         EXPECT_EQ(opt.y, g.y + menu + s.px(150) + s.px(300));
         const auto in = d.screenRect(d.ui([&] { return s.control("picIN"); }));
-        EXPECT_EQ(in.x, g.x + s.px(2700) + 2 * bevel);
+        EXPECT_EQ(in.x, g.x + left + s.px(2700) + 2 * bevel);
         EXPECT_EQ(in.y, g.y + menu + s.px(150) + 2 * bevel);
         EXPECT_EQ(in.w, s.px(450));
 
@@ -153,7 +168,7 @@ TEST(FltkBackend, GeometryFollowsTheDisplayDensityAndOuterEdges) {
         d.pause(0.2);
         const auto shorter = d.geometry(NativeWindow(s.host, s.id));
         EXPECT_EQ(shorter.h, s.px(1500));
-        EXPECT_EQ(shorter.w, s.px(4500));
+        EXPECT_EQ(shorter.w, chromeW + s.px(4500));
         d.ui([&] { EXPECT_DOUBLE_EQ(s.host.height(s.id), s.scale.twips(s.px(1500))); });
     });
 }
@@ -171,7 +186,8 @@ TEST(FltkBackend, PaintsTheSurfaceUnderTheControlsAndPicturesAtNaturalSize) {
     // manager to map it later, its pixels are on the screen as soon as show returns.
     EXPECT_EQ(s.events.paints, 1);
     const double f = s.scale.pictureFactor();
-    EXPECT_EQ(fltk_testing::ScreenPixel(fltk_testing::ToolkitDisplay(), static_cast<int>(3 * f),
+    EXPECT_EQ(fltk_testing::ScreenPixel(fltk_testing::ToolkitDisplay(),
+                                        s.clientLeft() + static_cast<int>(3 * f),
                                         s.menuHeight() + s.px(11 * 240) + static_cast<int>(2 * f)),
               kRed);
     RunWithDriver([&](Driver& d) {
@@ -384,32 +400,155 @@ TEST(FltkBackend, MessageBoxesShowTheirTextAndAnswerWithTheButtonPressed) {
     }
 }
 
+// Every way of closing a box: its own close box, Alt+F4, a manager's close request, Escape.
+// An OK box answers OK to each; an Abort/Retry/Ignore box, its close box greyed, to none.
 TEST(FltkBackend, AnAbortRetryIgnoreBoxMustBeAnsweredWhileAnOkBoxMayBeClosed) {
     Session s;
-    for (int style : {18, 48}) {
-        SCOPED_TRACE("style " + std::to_string(style));
-        int answer = 0;
-        Later([&] {
-            answer = core::Code(
-                s.host.messageBox("Close me?", static_cast<core::BoxStyle>(style), "Closing"));
-        });
-        RunWithDriver([&](Driver& d) {
-            ASSERT_TRUE(d.waitFor([&] { return !d.windowsTitled("Closing").empty(); }));
-            Fl_Window* box = d.windowsTitled("Closing").front();
-            const auto g = d.geometry(box);
-            d.moveTo(g.x + 2, g.y + 2);
-            d.requestClose(box);
-            d.key("Escape");
-            if (style == 48) {
+    enum class Way { CloseBox, AltF4, Request, Escape };
+    for (int style : {18, 48})
+        for (Way way : {Way::CloseBox, Way::AltF4, Way::Request, Way::Escape}) {
+            SCOPED_TRACE("style " + std::to_string(style) + " way " +
+                         std::to_string(static_cast<int>(way)));
+            int answer = 0;
+            Later([&] {
+                answer = core::Code(
+                    s.host.messageBox("Close me?", static_cast<core::BoxStyle>(style), "Closing"));
+            });
+            RunWithDriver([&](Driver& d) {
+                ASSERT_TRUE(d.waitFor([&] { return !d.windowsTitled("Closing").empty(); }));
+                auto* box =
+                    dynamic_cast<host::fltk::CaptionedWindow*>(d.windowsTitled("Closing").front());
+                ASSERT_NE(box, nullptr);
+                d.pause(0.1);
+                const auto g = d.geometry(box);
+                const auto c = d.ui([&] { return box->chrome(); });
+                d.moveTo(g.x + g.w / 2, g.y + g.h - 2);
+                switch (way) {
+                    case Way::CloseBox:
+                        d.click(g.x + c.closeX + c.closeW / 2, g.y + c.closeY + c.closeH / 2);
+                        break;
+                    case Way::AltF4:
+                        d.key("F4", true);
+                        break;
+                    case Way::Request:
+                        d.requestClose(box);
+                        break;
+                    case Way::Escape:
+                        d.key("Escape");
+                        break;
+                }
+                if (style == 48) {
+                    ASSERT_TRUE(d.waitFor([&] { return answer != 0; }));
+                    EXPECT_EQ(answer, 1);
+                    return;
+                }
+                d.pause(0.3);
+                EXPECT_EQ(d.ui([&] { return answer; }), 0) << "closed without an answer";
+                d.key("i");  // its access key, without Alt, as in the system's boxes
                 ASSERT_TRUE(d.waitFor([&] { return answer != 0; }));
-                EXPECT_EQ(answer, 1);
-                return;
+                EXPECT_EQ(answer, 5);
+            });
+        }
+}
+
+// Whether a column of the caption bar holds any of the title's colour.
+bool TitleColumn(Driver& d, int x, int top, int height, Colour title) {
+    for (int y = top; y < top + height; ++y)
+        if (d.pixel(x, y) == title) return true;
+    return false;
+}
+
+// A short message under a long title: the box widens until the whole title shows beside its
+// close box, as the system's box does.
+TEST(FltkBackend, ABoxIsAsWideAsItsCaptionNeeds) {
+    Session s;
+    const std::string title = "No Time Lapse Selected!";
+    int answer = 0;
+    Later(
+        [&] { answer = core::Code(s.host.messageBox("?", core::BoxStyle::ExclamationOk, title)); });
+    RunWithDriver([&](Driver& d) {
+        ASSERT_TRUE(d.waitFor([&] { return !d.windowsTitled(title).empty(); }));
+        auto* box = dynamic_cast<host::fltk::CaptionedWindow*>(d.windowsTitled(title).front());
+        ASSERT_NE(box, nullptr);
+        d.pause(0.3);
+        const auto g = d.geometry(box);
+        const auto c = d.ui([&] { return box->chrome(); });
+        // The box has the focus, so its title is white; its letters span the width the face
+        // gives the whole title, and stop short of the close box.
+        int first = -1, last = -1;
+        for (int x = c.barX; x < c.closeX; ++x)
+            if (TitleColumn(d, g.x + x, g.y + c.barY, c.barH, Colour{255, 255, 255})) {
+                if (first < 0) first = x;
+                last = x;
             }
-            d.pause(0.4);
-            EXPECT_EQ(d.ui([&] { return answer; }), 0) << "closed without an answer";
-            d.key("i");  // its access key, without Alt, as in the system's boxes
-            ASSERT_TRUE(d.waitFor([&] { return answer != 0; }));
-            EXPECT_EQ(answer, 5);
+        ASSERT_GE(first, 0) << "no title on the bar";
+        const int whole = d.ui([&] {
+            host::fltk::FontTable fonts;  // resolves the bold dialog face as the box's did
+            fl_font(fonts.font(host::Font{"", 0, 700}),
+                    fonts.size(host::Font{"", 0, 700}, s.scale));
+            return static_cast<int>(fl_width(title.c_str()));
+        });
+        EXPECT_NEAR(last - first + 1, whole, 2 * s.scale.metric(1)) << "the title is cut";
+        EXPECT_LT(last, c.closeX);
+        d.key("Return");
+        ASSERT_TRUE(d.waitFor([&] { return answer != 0; }));
+    });
+}
+
+// The caption bar of a window with a control box: its icon, its title, its close box asking
+// to close; without one, a bare caption that closes nothing. Either moves the window when
+// dragged, and shows the active colours only while the window has the focus.
+TEST(FltkBackend, TheCaptionMovesClosesAndFollowsTheFocus) {
+    for (bool controlBox : {true, false}) {
+        SCOPED_TRACE(controlBox ? "control box" : "no control box");
+        testing_support::ScriptedRandom random;
+        host::fltk::FltkHost host{random};
+        RecordingEvents events, otherEvents;
+        host::FormSpec design = TestForm();
+        design.controlBox = controlBox;
+        const host::WindowId id = host.createWindow(design, events);
+        host::FormSpec otherDesign = TestForm();
+        otherDesign.name = "frmOTHER";
+        const host::WindowId other = host.createWindow(otherDesign, otherEvents);
+        host.setLeft(id, 0);
+        host.setTop(id, 0);
+        host.setLeft(other, 6000);
+        host.setTop(other, 0);
+        host.show(id);
+        RunWithDriver([&](Driver& d) {
+            auto* w = NativeWindow(host, id);
+            ASSERT_TRUE(d.waitFor([&] { return w->shown(); }));
+            const auto c = d.ui([&] { return w->chrome(); });
+            const Colour navy{0, 0, 128}, grey{128, 128, 128};
+            // Shown, it has the focus.
+            ASSERT_TRUE(d.waitFor([&] { return w->active(); }));
+            d.pause(0.2);
+            auto g = d.geometry(w);
+            EXPECT_EQ(d.pixel(g.x + c.barX, g.y + c.barY), navy);
+            EXPECT_EQ(d.pixel(g.x + c.barX + c.barW - 1, g.y + c.barY), (Colour{16, 132, 208}));
+
+            // The close box, where there is one, asks to close; the bare caption holds none.
+            d.click(g.x + c.closeX + c.closeW / 2, g.y + c.closeY + c.closeH / 2);
+            d.moveTo(g.x + g.w / 2, g.y + g.h - 2);
+            d.key("F4", true);
+            d.pause(0.3);
+            EXPECT_EQ(d.ui([&] { return events.closeRequests; }), controlBox ? 2 : 0);
+
+            // A drag by the caption, away from its buttons, moves the window as far.
+            const int grabX = g.x + c.barX + c.barW / 2, grabY = g.y + c.barY + c.barH / 2;
+            d.drag(grabX, grabY, grabX + 40, grabY + 30);
+            ASSERT_TRUE(d.waitFor([&] {
+                const auto now = d.geometry(w);
+                return now.x == g.x + 40 && now.y == g.y + 30;
+            })) << "dragged by 40,30";
+
+            // Another window takes the focus: the caption turns grey.
+            d.ui([&] { host.show(other); });
+            ASSERT_TRUE(d.waitFor([&] { return !w->active(); }));
+            d.pause(0.2);
+            g = d.geometry(w);
+            EXPECT_EQ(d.pixel(g.x + c.barX, g.y + c.barY), grey);
+            d.ui([&] { host.hide(other); });
         });
     }
 }

@@ -62,10 +62,12 @@ TEST(FltkProgram, ControlWindowMapsCentredAtItsSizeOverItsTiles) {
         d.pause(0.3);
         const auto g = d.geometry(window);
         const int menu = d.ui([&] { return NativeWindow(s.host, s.control())->clientTop; });
+        const int left = d.ui([&] { return NativeWindow(s.host, s.control())->clientLeft(); });
         int sx, sy, sw, sh;
         d.ui([&] { Fl::screen_xywh(sx, sy, sw, sh, 0); });
-        EXPECT_EQ(g.w, s.px(6690));
-        EXPECT_EQ(g.h, menu + s.px(5835));
+        // The window's own border on both sides and below, its caption and menu bar above.
+        EXPECT_EQ(g.w, 2 * left + s.px(6690));
+        EXPECT_EQ(g.h, menu + s.px(5835) + left);
         EXPECT_NEAR(g.x, (sw - g.w) / 2.0, 1.0);
         EXPECT_NEAR(g.y, (sh - g.h) / 2.0, 1.0);
 
@@ -93,7 +95,7 @@ TEST(FltkProgram, ControlWindowMapsCentredAtItsSizeOverItsTiles) {
                         free && (tile.r <= b.l || tile.l >= b.r || tile.b <= b.t || tile.t >= b.b);
                 if (!free) continue;
                 for (const auto& p : samples) {
-                    const int x = g.x + s.px(tile.l) + static_cast<int>(p.x * f);
+                    const int x = g.x + left + s.px(tile.l) + static_cast<int>(p.x * f);
                     const int y = g.y + menu + s.px(tile.t) + static_cast<int>(p.y * f);
                     EXPECT_EQ(d.pixel(x, y), p.colour) << "tile " << tx << "," << ty;
                 }
@@ -106,10 +108,10 @@ TEST(FltkProgram, ControlWindowMapsCentredAtItsSizeOverItsTiles) {
         const auto tileColour = [&](Colour c) { return c == kNavy || c == kBlue || c == kBlack; };
         const int top = g.y + menu;
         for (int x = s.px(135) + 1; x < s.px(240); ++x)
-            EXPECT_FALSE(tileColour(d.pixel(g.x + x, top + s.px(4110) - 1)))
+            EXPECT_FALSE(tileColour(d.pixel(g.x + left + x, top + s.px(4110) - 1)))
                 << "fraNUMBER's bottom edge at " << x;
         for (int y = s.px(4185); y < s.px(4335); ++y)
-            EXPECT_EQ(d.pixel(g.x + s.px(180), top + y), kBlack)
+            EXPECT_EQ(d.pixel(g.x + left + s.px(180), top + y), kBlack)
                 << "lblWARNING's left edge at " << y;
 
         // The icon boxes show the icon: its red disc and its white cross.
@@ -178,8 +180,9 @@ TEST(FltkProgram, AForcedRunShowsItsBoxThenTheCrashDialogThatExpandsAndCloses) {
             int sx, sy, sw, sh;
             d.ui([&] { Fl::screen_xywh(sx, sy, sw, sh, 0); });
             // The client heights stay as designed whatever the frame adds; under no window
-            // manager there is no frame, so the outer heights are the client heights.
-            EXPECT_EQ(collapsed.h, s.px(1455));
+            // manager the frame is the window's own, 405 twips, so the outer heights are the
+            // classic ones.
+            EXPECT_EQ(collapsed.h, s.px(1860));
             EXPECT_NEAR(collapsed.y, (sh - collapsed.h) / 2.0, 1.0);
             EXPECT_NEAR(collapsed.x, (sw - collapsed.w) / 2.0, 1.0);
             const std::string name = d.ui([&] {
@@ -192,10 +195,10 @@ TEST(FltkProgram, AForcedRunShowsItsBoxThenTheCrashDialogThatExpandsAndCloses) {
             EXPECT_EQ(name, "MSPUB");
 
             d.clickWidget(d.ui([&] { return s.widget(s.crash(), "cmdDETAILS"); }));
-            ASSERT_TRUE(d.waitFor([&] { return dialog->h() == s.px(3630); }));
+            ASSERT_TRUE(d.waitFor([&] { return dialog->h() == s.px(4035); }));
             d.pause(0.2);
             const auto expanded = d.geometry(dialog);
-            EXPECT_EQ(expanded.h, s.px(3630));
+            EXPECT_EQ(expanded.h, s.px(4035));
             EXPECT_EQ(expanded.y, collapsed.y) << "grows downward";
             testing_support::ScriptedRandom zeros;
             const std::string report = core::BuildDetailsReport("MSPUB", zeros);

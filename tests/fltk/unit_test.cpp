@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "host/fltk/caption.h"
 #include "host/fltk/display.h"
 #include "host/fltk/dpi.h"
 #include "host/fltk/fonts.h"
@@ -54,6 +55,36 @@ TEST(FltkDpi, TwipsPixelsAndPointsAtEveryDensity) {
 }
 
 // The density resource as the font library would find it, from the server's string only.
+// The frame's 27 pixels of height (405 twips) at 96 DPI, and every part of it twice as large
+// at 192 DPI: the same layout, not a scaled picture of it.
+TEST(FltkCaption, TheFrameIsTheClassicOneAndDoublesAtTwiceTheDensity) {
+    const host::fltk::ChromeSpec specs[] = {
+        {true, host::fltk::CloseBox::Enabled},
+        {false, host::fltk::CloseBox::Disabled},
+        {false, host::fltk::CloseBox::Absent},
+    };
+    for (const auto& spec : specs) {
+        const auto a = host::fltk::LayOutChrome(host::fltk::Scale(96), spec, 300);
+        const auto b = host::fltk::LayOutChrome(host::fltk::Scale(192), spec, 600);
+        EXPECT_EQ(a.captionTop + a.border, 27);
+        EXPECT_EQ(host::fltk::Scale(96).twips(a.captionTop + a.border), 405);
+        const int as[] = {a.border, a.captionTop, a.barX,   a.barY,     a.barW,
+                          a.barH,   a.iconX,      a.iconY,  a.iconSize, a.closeX,
+                          a.closeY, a.closeW,     a.closeH, a.titleX,   a.titleRight};
+        const int bs[] = {b.border, b.captionTop, b.barX,   b.barY,     b.barW,
+                          b.barH,   b.iconX,      b.iconY,  b.iconSize, b.closeX,
+                          b.closeY, b.closeW,     b.closeH, b.titleX,   b.titleRight};
+        for (std::size_t i = 0; i < std::size(as); ++i) EXPECT_EQ(bs[i], 2 * as[i]) << i;
+        // The title stops before the close box, and an icon comes before the title.
+        if (spec.closeBox != host::fltk::CloseBox::Absent) {
+            EXPECT_LT(a.titleRight, a.closeX);
+        }
+        if (spec.systemMenu) {
+            EXPECT_GT(a.titleX, a.iconX + a.iconSize);
+        }
+    }
+}
+
 TEST(FltkDisplay, DensityResourceFromTheServersStringOnly) {
     const struct {
         const char* resources;

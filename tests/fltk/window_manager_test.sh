@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The shipped program under a real window manager (IceWM): the control window is centred by
-# its outer size, frame included, and asks for a move and a close box only; the about window,
-# a dialog, asks for no close box and stays when the manager tries to close it; closing the
-# control window ends the program.
+# The shipped program under a real window manager (IceWM): the control window asks for a
+# move and a close box only and for no decorations, gets no frame from the manager and is
+# centred by its own outer size; the about window, a dialog, asks for no close box and stays
+# when the manager tries to close it; closing the control window ends the program.
 set -uo pipefail
 wuggle=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -30,21 +30,21 @@ here=$(cd "$(dirname "$0")" && pwd)
     [ -n "$id" ] || fail "the control window did not map"
     sleep 0.5
     read -r l r t b < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed "s/.*= //; s/,//g")
-    [ -n "$b" ] && [ $((t + b)) -gt 0 ] || fail "no frame around the window"
+    [ "$l $r $t $b" = "0 0 0 0" ] || fail "the manager framed the window: $l $r $t $b"
     eval "$(xdotool getwindowgeometry --shell "$id")"
     outerW=$((WIDTH + l + r)); outerH=$((HEIGHT + t + b))
     dx=$(( (X - l) * 2 - (1024 - outerW) )); dy=$(( (Y - t) * 2 - (768 - outerH) ))
     [ ${dx#-} -le 2 ] && [ ${dy#-} -le 2 ] ||
         fail "outer rectangle $outerW x $outerH at $((X - l)),$((Y - t)) is not centred"
     hints=$(xprop -id "$id" _MOTIF_WM_HINTS | sed "s/.*= //")
-    [ "$hints" = "0x3, 0x24, 0x1a, 0x0, 0x0" ] || fail "control window asks for $hints"
+    [ "$hints" = "0x3, 0x24, 0x0, 0x0, 0x0" ] || fail "control window asks for $hints"
     eval "$(xdotool getwindowgeometry --shell "$id")"
     xdotool mousemove $((X + 20)) $((Y + 5)) key alt+a
     about=$(find "^$about_title\$")
     [ -n "$about" ] || fail "Alt+A did not open the about window"
     sleep 0.3
     hints=$(xprop -id "$about" _MOTIF_WM_HINTS | sed "s/.*= //")
-    [ "$hints" = "0x3, 0x4, 0xa, 0x0, 0x0" ] || fail "about window asks for $hints"
+    [ "$hints" = "0x3, 0x4, 0x0, 0x0, 0x0" ] || fail "about window asks for $hints"
     # The window manager cannot close the dialog; its own button brings the control window
     # back, and closing that one ends the program with status 0.
     xdotool key alt+F4

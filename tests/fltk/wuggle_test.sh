@@ -42,6 +42,7 @@ done
     [ -n "$id" ] || { echo "the control window did not map" >&2; kill $app; exit 1; }
     eval "$(xdotool getwindowgeometry --shell "$id")"
     kill $app
-    [ "$WIDTH" -eq 892 ] || { echo "width $WIDTH at Xft.dpi 192, want 892" >&2; exit 1; }
+    # 6690 twips of client area and a border of 4 px a side drawn by the program, doubled.
+    [ "$WIDTH" -eq 908 ] || { echo "width $WIDTH at Xft.dpi 192, want 908" >&2; exit 1; }
 ' dpi-test "$wuggle" "$control_title" || fail "the Xft.dpi resource was not followed"
 echo "wuggle: 3 passed, 0 failed"

@@ -1,0 +1,402 @@
+#include "host/fltk/caption.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Menu_Item.H>
+#include <FL/fl_draw.H>
+#include <FL/x.H>
+#include <X11/Xlib.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "host/common/classic_metrics.h"
+#include "host/fltk/classic_look.h"
+#include "host/fltk/window_manager.h"
+
+namespace host::fltk {
+
+namespace {
+
+Fl_Color Colour(const classic::Rgb& c) {
+    return fl_rgb_color(c.r, c.g, c.b);
+}
+
+const host::Font kTitleFont{"", 0, 700};  // the dialog face, bold
+
+// The close box's cross, one character a pixel at 96 DPI.
+constexpr const char* kCross[] = {
+    "xx....xx",  //
+    ".xx..xx.",  //
+    "..xxxx..",  //
+    "...xx...",  //
+    "..xxxx..",  //
+    ".xx..xx.",  //
+    "xx....xx",
+};
+constexpr int kCrossW = 8, kCrossH = 7;
+
+void DrawCross(int x, int y, int dot, Fl_Color colour) {
+    fl_color(colour);
+    for (int row = 0; row < kCrossH; ++row)
+        for (int col = 0; col < kCrossW; ++col)
+            if (kCross[row][col] == 'x') fl_rectf(x + col * dot, y + row * dot, dot, dot);
+}
+
+// The title as far as it fits in `room` pixels, cut with "..." as the system cuts it.
+std::string Fitted(const std::string& title, int room) {
+    if (fl_width(title.c_str()) <= room) return title;
+    std::string cut = title;
+    while (!cut.empty() && fl_width((cut + "...").c_str()) > room) cut.pop_back();
+    return cut + "...";
+}
+
+int IgnoreError(::Display*, XErrorEvent*) {
+    return 0;
+}
+
+// The window may go before the server sees the request; that is no fault.
+void FocusWindow(::Window xid) {
+    XSync(fl_display, False);
+    auto* previous = XSetErrorHandler(IgnoreError);
+    XSetInputFocus(fl_display, xid, RevertToPointerRoot, CurrentTime);
+    XSync(fl_display, False);
+    XSetErrorHandler(previous);
+}
+
+// The program's framed windows on screen, oldest first.
+std::vector<::Window>& Mapped() {
+    static std::vector<::Window> mapped;
+    return mapped;
+}
+
+// With no window manager nobody hands the focus over: a window takes it as it appears or is
+// clicked, as the newest or clicked window has it on the system, and the newest one left
+// takes it back when the one with it goes.
+void HandOverFocus(const XEvent& e) {
+    std::vector<::Window>& mapped = Mapped();
+    const auto forget = [&](::Window xid) {
+        mapped.erase(std::remove(mapped.begin(), mapped.end(), xid), mapped.end());
+    };
+    switch (e.type) {
+        case MapNotify:
+            if (!dynamic_cast<CaptionedWindow*>(fl_find(e.xmap.window))) return;
+            forget(e.xmap.window);
+            mapped.push_back(e.xmap.window);
+            if (!WindowManagerRunning()) FocusWindow(e.xmap.window);
+            break;
+        case ButtonPress:
+            if (!WindowManagerRunning() &&
+                dynamic_cast<CaptionedWindow*>(fl_find(e.xbutton.window)))
+                FocusWindow(e.xbutton.window);
+            break;
+        case UnmapNotify:
+        case DestroyNotify: {
+            const ::Window gone = e.type == UnmapNotify ? e.xunmap.window : e.xdestroywindow.window;
+            if (std::find(mapped.begin(), mapped.end(), gone) == mapped.end()) return;
+            forget(gone);
+            if (!mapped.empty() && !WindowManagerRunning()) FocusWindow(mapped.back());
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+// The focus moves between the program's windows and others; each caption shows where it is.
+// Focus that a grab takes for a moment (a menu, the manager's window switcher) is no change.
+int OnFocusEvent(void* event, void*) {
+    const XEvent& e = *static_cast<const XEvent*>(event);
+    HandOverFocus(e);
+    if (e.type != FocusIn && e.type != FocusOut) return 0;
+    if (e.xfocus.mode == NotifyGrab || e.xfocus.mode == NotifyUngrab) return 0;
+    if (e.xfocus.detail == NotifyInferior) return 0;
+    if (auto* w = dynamic_cast<CaptionedWindow*>(fl_find(e.xfocus.window)))
+        w->setActive(e.type == FocusIn);
+    return 0;
+}
+
+void ListenForFocus() {
+    static bool listening = false;
+    if (listening) return;
+    listening = true;
+    Fl::add_system_handler(OnFocusEvent, nullptr);
+}
+
+}  // namespace
+
+ChromeLayout LayOutChrome(const Scale& s, const ChromeSpec& spec, int w) {
+    ChromeLayout c;
+    c.border = s.metric(classic::kBorder);
+    c.barX = c.border;
+    c.barY = c.border;
+    c.barW = std::max(0, w - 2 * c.border);
+    c.barH = s.metric(classic::kCaptionBar);
+    c.captionTop = c.barY + c.barH + s.metric(classic::kCaptionGap);
+    c.iconSize = s.metric(classic::kIconSize);
+    c.iconX = c.barX + s.metric(classic::kIconInset);
+    c.iconY = c.barY + (c.barH - c.iconSize) / 2;
+    c.closeW = s.metric(classic::kButtonWidth);
+    c.closeH = s.metric(classic::kButtonHeight);
+    c.closeX = c.barX + c.barW - s.metric(classic::kButtonInset) - c.closeW;
+    c.closeY = c.barY + (c.barH - c.closeH) / 2;
+    const int indent = s.metric(classic::kTitleIndent);
+    c.titleX = spec.systemMenu ? c.iconX + c.iconSize + indent : c.barX + indent;
+    c.titleRight = spec.closeBox != CloseBox::Absent ? c.closeX - indent : c.barX + c.barW - indent;
+    return c;
+}
+
+int CaptionWidthFor(const std::string& title, const Scale& scale, FontTable& fonts,
+                    const ChromeSpec& spec) {
+    constexpr int kAnyWidth = 10000;
+    const ChromeLayout c = LayOutChrome(scale, spec, kAnyWidth);
+    fl_font(fonts.font(kTitleFont), fonts.size(kTitleFont, scale));
+    const int titleW = static_cast<int>(fl_width(title.c_str()) + 0.999);
+    // What the layout keeps at the left and the right of the title.
+    const int left = c.titleX, right = kAnyWidth - c.titleRight;
+    return left + titleW + scale.metric(classic::kTitleSlack) + right;
+}
+
+CaptionedWindow::CaptionedWindow(int clientW, int clientH, const Scale& scale, FontTable& fonts,
+                                 ChromeSpec spec)
+    : Fl_Double_Window(0, 0), scale_(scale), fonts_(fonts), spec_(spec) {
+    chrome_ = LayOutChrome(scale_, spec_, 0);
+    size(clientW + chromeWidth(), clientH + chromeHeight());
+    chrome_ = LayOutChrome(scale_, spec_, w());
+    // The toolkit then asks for no decorations before it maps the window: a manager that
+    // reads the hint only as the window maps (Mutter) draws no frame either.
+    clear_border();
+    ListenForFocus();
+}
+
+CaptionedWindow::~CaptionedWindow() {
+    if (Fl::grab() == this) Fl::grab(nullptr);
+}
+
+void CaptionedWindow::captionIcon(const unsigned char* rgb, int w, int h, int depth) {
+    Fl_RGB_Image picture(rgb, w, h, depth);
+    icon_.reset(static_cast<Fl_RGB_Image*>(picture.copy()));
+}
+
+void CaptionedWindow::setActive(bool active) {
+    if (active_ == active) return;
+    active_ = active;
+    damage(FL_DAMAGE_USER1);
+}
+
+void CaptionedWindow::draw() {
+    chrome_ = LayOutChrome(scale_, spec_, w());
+    if (damage() & ~(FL_DAMAGE_CHILD | FL_DAMAGE_USER1)) {
+        drawChrome();
+        fl_push_clip(clientLeft(), clientTopEdge(), w() - chromeWidth(), h() - chromeHeight());
+        drawSurface();
+        fl_pop_clip();
+    } else if (damage() & FL_DAMAGE_USER1) {
+        drawCaption();
+    }
+    draw_children();
+}
+
+// The raised edge and the face around the client area, then the bar.
+void CaptionedWindow::drawChrome() {
+    const int line = scale_.metric(classic::kEdgeLine);
+    look::Raised(0, 0, w(), h(), line);
+    fl_color(Colour(classic::kFace));
+    const int edge = 2 * line, face = chrome_.border - edge;
+    fl_rectf(edge, edge, w() - 2 * edge, face);                        // top
+    fl_rectf(edge, h() - chrome_.border, w() - 2 * edge, face);        // bottom
+    fl_rectf(edge, edge, face, h() - 2 * edge);                        // left
+    fl_rectf(w() - chrome_.border, edge, face, h() - 2 * edge);        // right
+    fl_rectf(chrome_.barX, chrome_.barY + chrome_.barH, chrome_.barW,  // under the bar
+             chrome_.captionTop - chrome_.barY - chrome_.barH);
+    drawCaption();
+}
+
+void CaptionedWindow::drawCaption() {
+    const classic::CaptionColours& colours =
+        active_ ? classic::kActiveCaption : classic::kInactiveCaption;
+    const int span = std::max(1, chrome_.barW - 1);
+    for (int i = 0; i < chrome_.barW; ++i) {
+        fl_color(Colour(classic::CaptionColourAt(colours, i, span)));
+        fl_rectf(chrome_.barX + i, chrome_.barY, 1, chrome_.barH);
+    }
+    if (spec_.systemMenu && icon_) icon_->draw(chrome_.iconX, chrome_.iconY);
+    if (spec_.closeBox != CloseBox::Absent) drawCloseBox(closeDown_);
+
+    fl_font(fonts_.font(kTitleFont), fonts_.size(kTitleFont, scale_));
+    const int room = chrome_.titleRight - chrome_.titleX;
+    if (room <= 0 || !label()) return;
+    const std::string shown = Fitted(label(), room);
+    const char saved = fl_draw_shortcut;
+    fl_draw_shortcut = 0;
+    fl_push_clip(chrome_.titleX, chrome_.barY, room, chrome_.barH);
+    fl_color(Colour(colours.text));
+    fl_draw(shown.c_str(), chrome_.titleX, chrome_.barY, room, chrome_.barH,
+            FL_ALIGN_LEFT | FL_ALIGN_INSIDE, nullptr, 0);
+    fl_pop_clip();
+    fl_draw_shortcut = saved;
+}
+
+void CaptionedWindow::drawCloseBox(bool pressed) {
+    const ChromeLayout& c = chrome_;
+    const int line = scale_.metric(classic::kEdgeLine);
+    fl_color(Colour(classic::kFace));
+    fl_rectf(c.closeX, c.closeY, c.closeW, c.closeH);
+    if (pressed)
+        look::Sunken(c.closeX, c.closeY, c.closeW, c.closeH, line);
+    else
+        look::Raised(c.closeX, c.closeY, c.closeW, c.closeH, line);
+    const int dot = scale_.metric(1);
+    const int x = c.closeX + (c.closeW - kCrossW * dot) / 2 + (pressed ? dot : 0);
+    const int y = c.closeY + (c.closeH - kCrossH * dot) / 2 + (pressed ? dot : 0);
+    if (spec_.closeBox == CloseBox::Disabled) {
+        DrawCross(x + dot, y + dot, dot, Colour(classic::kHighlight));
+        DrawCross(x, y, dot, Colour(classic::kShadow));
+    } else {
+        DrawCross(x, y, dot, Colour(classic::kText));
+    }
+}
+
+bool CaptionedWindow::inCaption(int x, int y) const {
+    return x >= chrome_.barX && x < chrome_.barX + chrome_.barW && y >= chrome_.barY &&
+           y < chrome_.barY + chrome_.barH;
+}
+
+bool CaptionedWindow::inCloseBox(int x, int y) const {
+    return spec_.closeBox != CloseBox::Absent && x >= chrome_.closeX &&
+           x < chrome_.closeX + chrome_.closeW && y >= chrome_.closeY &&
+           y < chrome_.closeY + chrome_.closeH;
+}
+
+int CaptionedWindow::handle(int event) {
+    const int ex = Fl::event_x(), ey = Fl::event_y();
+    switch (event) {
+        case FL_PUSH:
+            if (moving_) {  // a click ends a move begun from the window menu
+                moving_ = keyboardMove_ = false;
+                Fl::grab(nullptr);
+                return 1;
+            }
+            if (Fl::event_button() != FL_LEFT_MOUSE || !inCaption(ex, ey)) break;
+            if (inCloseBox(ex, ey)) {
+                if (spec_.closeBox == CloseBox::Enabled) {
+                    closeHeld_ = closeDown_ = true;
+                    damage(FL_DAMAGE_USER1);
+                }
+                return 1;
+            }
+            if (spec_.systemMenu && ex < chrome_.iconX + chrome_.iconSize) {
+                openSystemMenu();
+                return 1;
+            }
+            startMove();
+            return 1;
+        case FL_DRAG:
+        case FL_MOVE:
+            if (closeHeld_) {
+                const bool down = inCloseBox(ex, ey);
+                if (down != closeDown_) {
+                    closeDown_ = down;
+                    damage(FL_DAMAGE_USER1);
+                }
+                return 1;
+            }
+            if (moving_) {
+                moveBy(Fl::event_x_root(), Fl::event_y_root());
+                return 1;
+            }
+            break;
+        case FL_RELEASE:
+            if (closeHeld_) {
+                const bool close = closeDown_;
+                closeHeld_ = closeDown_ = false;
+                damage(FL_DAMAGE_USER1);
+                if (close && closeRequest) closeRequest();
+                return 1;
+            }
+            if (moving_ && !keyboardMove_) {
+                moving_ = false;
+                return 1;
+            }
+            break;
+        case FL_KEYBOARD:
+        case FL_SHORTCUT:
+            if (moving_ && keyboardMove_ &&
+                (Fl::event_key() == FL_Enter || Fl::event_key() == FL_Escape)) {
+                moving_ = keyboardMove_ = false;
+                Fl::grab(nullptr);
+                return 1;
+            }
+            if (!(Fl::event_state() & FL_ALT)) break;
+            if (Fl::event_key() == FL_F + 4) {
+                // Alt+F4 closes what a close box would close, and nothing else.
+                if (spec_.closeBox == CloseBox::Enabled && closeRequest) closeRequest();
+                return 1;
+            }
+            if (Fl::event_key() == ' ' && spec_.systemMenu) {
+                openSystemMenu();
+                return 1;
+            }
+            break;
+        default:
+            break;
+    }
+    return Fl_Double_Window::handle(event);
+}
+
+// A manager that can move windows does it, as it would by its own frame: the user sees the
+// moves its own frames make. Without one the window follows the pointer until released.
+void CaptionedWindow::startMove() {
+    if (userMoves) userMoves();
+    if (ManagerSupports("_NET_WM_MOVERESIZE")) {
+        AskManagerToMove(this, Fl::event_x_root(), Fl::event_y_root(), false);
+        return;
+    }
+    moving_ = true;
+    keyboardMove_ = false;
+    grabX_ = Fl::event_x_root() - x();
+    grabY_ = Fl::event_y_root() - y();
+}
+
+void CaptionedWindow::moveBy(int rootX, int rootY) {
+    const int nx = rootX - grabX_, ny = rootY - grabY_;
+    if (nx != x() || ny != y()) position(nx, ny);
+}
+
+// The window menu of a fixed-size window: only Move and Close do anything.
+void CaptionedWindow::openSystemMenu() {
+    const int size = fonts_.size(host::Font{}, scale_);
+    const Fl_Font face = fonts_.font(host::Font{});
+    const Fl_Font bold = fonts_.font(kTitleFont);
+    // clang-format off
+    Fl_Menu_Item items[] = {
+        {"&Restore",   0,              nullptr, nullptr, FL_MENU_INACTIVE, FL_NORMAL_LABEL, face, size, 0},
+        {"&Move",      0,              nullptr, nullptr, 0,                FL_NORMAL_LABEL, face, size, 0},
+        {"&Size",      0,              nullptr, nullptr, FL_MENU_INACTIVE, FL_NORMAL_LABEL, face, size, 0},
+        {"Mi&nimize",  0,              nullptr, nullptr, FL_MENU_INACTIVE, FL_NORMAL_LABEL, face, size, 0},
+        {"Ma&ximize",  0,              nullptr, nullptr, FL_MENU_INACTIVE | FL_MENU_DIVIDER,
+                                                                           FL_NORMAL_LABEL, face, size, 0},
+        {"&Close",     FL_ALT + FL_F + 4, nullptr, nullptr, 0,             FL_NORMAL_LABEL, bold, size, 0},
+        {nullptr,      0,              nullptr, nullptr, 0,                0,               0,    0,    0},
+    };
+    // clang-format on
+    const Fl_Menu_Item* picked = items->popup(chrome_.barX, chrome_.barY + chrome_.barH);
+    if (picked == &items[1]) {
+        if (userMoves) userMoves();
+        if (ManagerSupports("_NET_WM_MOVERESIZE")) {
+            AskManagerToMove(this, x() + w() / 2, y() + chrome_.barY + chrome_.barH / 2, true);
+            return;
+        }
+        // The pointer goes to the caption's middle and the window follows it until a click,
+        // Enter or Escape.
+        grabX_ = w() / 2;
+        grabY_ = chrome_.barY + chrome_.barH / 2;
+        XWarpPointer(fl_display, 0, fl_xid(this), 0, 0, 0, 0, grabX_, grabY_);
+        moving_ = keyboardMove_ = true;
+        Fl::grab(this);
+    } else if (picked == &items[5] && closeRequest) {
+        closeRequest();
+    }
+}
+
+}  // namespace host::fltk

@@ -1,0 +1,97 @@
+#pragma once
+
+// A top-level window that wears its own classic frame: the raised border and the caption bar
+// with its title, icon and close box, drawn in the window itself, so that it looks the same
+// under every window manager and under none. The manager is asked to draw nothing; the caption
+// moves the window, its close box and Alt+F4 ask to close it, and the bar shows whether the
+// window has the focus.
+
+#include <FL/Fl_Double_Window.H>
+#include <FL/Fl_RGB_Image.H>
+
+#include <functional>
+#include <memory>
+
+#include "host/fltk/dpi.h"
+#include "host/fltk/fonts.h"
+
+namespace host::fltk {
+
+enum class CloseBox { Absent, Enabled, Disabled };
+
+struct ChromeSpec {
+    bool systemMenu = false;  // an icon at the caption's left opens the window's menu
+    CloseBox closeBox = CloseBox::Absent;
+};
+
+// Where the chrome's parts lie in a window `w` pixels wide, in its own coordinates.
+struct ChromeLayout {
+    int border = 0, captionTop = 0;  // captionTop: from the outer edge to the client area
+    int barX = 0, barY = 0, barW = 0, barH = 0;
+    int iconX = 0, iconY = 0, iconSize = 0;
+    int closeX = 0, closeY = 0, closeW = 0, closeH = 0;
+    int titleX = 0, titleRight = 0;
+};
+ChromeLayout LayOutChrome(const Scale& scale, const ChromeSpec& spec, int w);
+
+// The outer width a caption needs to show `title` whole beside its buttons.
+int CaptionWidthFor(const std::string& title, const Scale& scale, FontTable& fonts,
+                    const ChromeSpec& spec);
+
+class CaptionedWindow : public Fl_Double_Window {
+  public:
+    // A window whose client area is `clientW` by `clientH` pixels.
+    CaptionedWindow(int clientW, int clientH, const Scale& scale, FontTable& fonts,
+                    ChromeSpec spec);
+    ~CaptionedWindow() override;
+
+    int clientLeft() const { return chrome_.border; }
+    int clientTopEdge() const { return chrome_.captionTop; }
+    int chromeWidth() const { return 2 * chrome_.border; }
+    int chromeHeight() const { return chrome_.captionTop + chrome_.border; }
+    const ChromeLayout& chrome() const { return chrome_; }
+
+    // The picture of the caption's icon, `chrome().iconSize` pixels square; copied.
+    void captionIcon(const unsigned char* rgb, int w, int h, int depth);
+    bool active() const { return active_; }
+    void setActive(bool active);
+    // Asks the window manager to draw nothing; after every show, as the toolkit rewrites the
+    // hints there.
+    void undecorate();
+
+    // The close box, Alt+F4 and the window menu's Close ask for this.
+    std::function<void()> closeRequest;
+    // The user starts to move the window: whatever place the program still holds it to gives
+    // way.
+    std::function<void()> userMoves;
+
+    void draw() override;
+    int handle(int event) override;
+
+  protected:
+    // The client area's own drawing, clipped to it.
+    virtual void drawSurface() = 0;
+
+  private:
+    void drawChrome();
+    void drawCaption();
+    void drawCloseBox(bool pressed);
+    bool inCaption(int x, int y) const;
+    bool inCloseBox(int x, int y) const;
+    void startMove();
+    void moveBy(int rootX, int rootY);
+    void openSystemMenu();
+
+    const Scale& scale_;
+    FontTable& fonts_;
+    ChromeSpec spec_;
+    ChromeLayout chrome_;
+    std::unique_ptr<Fl_RGB_Image> icon_;
+    bool active_ = false;
+    bool closeHeld_ = false, closeDown_ = false;
+    bool moving_ = false;  // moving by the pointer ourselves, without the window manager
+    bool keyboardMove_ = false;
+    int grabX_ = 0, grabY_ = 0;  // the pointer's offset from the window's corner
+};
+
+}  // namespace host::fltk
