@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "host/common/standard_streams.h"
 #include "host/fltk/display.h"
 #include "host/fltk/form_window.h"
 #include "host/fltk/message_box.h"
@@ -15,8 +16,25 @@
 
 namespace host::fltk {
 
+namespace {
+
+// The density the windows are made for; a display that claims one past any real display's
+// gets the densest there is, and the run says so once.
+double BoundedDisplayDpi() {
+    const double dpi = DisplayDpi();
+    if (DpiCapped(dpi)) {
+        char line[128];
+        std::snprintf(line, sizeof line,
+                      "wuggle: the display claims %g DPI; windows are made for %g", dpi, kMostDpi);
+        DiagnosticLine(line);
+    }
+    return dpi;
+}
+
+}  // namespace
+
 FltkHost::FltkHost(core::RandomSource& random)
-    : random_(random), shared_(std::make_unique<Shared>(DisplayDpi())) {
+    : random_(random), shared_(std::make_unique<Shared>(BoundedDisplayDpi())) {
     Fl::background(192, 192, 192);
     Fl::foreground(0, 0, 0);
     Fl::visible_focus(1);
