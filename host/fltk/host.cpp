@@ -10,6 +10,7 @@
 
 #include "host/common/standard_streams.h"
 #include "host/fltk/display.h"
+#include "host/fltk/face_preload.h"
 #include "host/fltk/form_window.h"
 #include "host/fltk/message_box.h"
 #include "host/fltk/turn_memo.h"
@@ -95,11 +96,24 @@ double FltkHost::screenHeight() {
 WindowId FltkHost::createWindow(const FormSpec& design, WindowEvents& events) {
     shared_->frame.get();  // asked of the window manager before the first window is placed
     forms_.push_back(std::make_unique<FormWindow>(design, events, *shared_));
+    if (forms_.size() == 1) unopenedFaces_.push_back(BoxFont());
+    for (const host::Font& f : FontsOf(design)) unopenedFaces_.push_back(f);
+    if (shownOnce_) openFaces();
     return static_cast<WindowId>(forms_.size());
+}
+
+// Every face a window or a box can draw in is opened before the run can need it; those of
+// the first window and the boxes only once that window is mapped, so that the server maps it
+// while the faces are opened.
+void FltkHost::openFaces() {
+    OpenFaces(unopenedFaces_, shared_->fonts, shared_->scale);
+    unopenedFaces_.clear();
 }
 
 void FltkHost::show(WindowId w) {
     form(w).show();
+    shownOnce_ = true;
+    openFaces();
 }
 
 void FltkHost::hide(WindowId w) {
