@@ -13,6 +13,7 @@
 #include "host/fltk/face_preload.h"
 #include "host/fltk/form_window.h"
 #include "host/fltk/message_box.h"
+#include "host/fltk/shallow_display.h"
 #include "host/fltk/turn_memo.h"
 
 namespace host::fltk {
@@ -36,6 +37,7 @@ double BoundedDisplayDpi() {
 
 FltkHost::FltkHost(core::RandomSource& random)
     : random_(random), shared_(std::make_unique<Shared>(BoundedDisplayDpi())) {
+    DrawTextPlainlyWhenShallow();
     Fl::background(192, 192, 192);
     Fl::foreground(0, 0, 0);
     Fl::visible_focus(1);
