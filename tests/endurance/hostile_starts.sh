@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The shipped program started as launchers and session scripts may start it. With its
 # standard streams closed, or its standard error a pipe whose reader has gone, an X error (a
-# box destroyed from outside) must neither hang the run nor kill it: the boxes keep coming.
+# box or crash dialog destroyed from outside) must neither hang the run nor kill it: the
+# boxes and dialogs keep coming.
 # A display name with a screen the server does not have says it cannot open the display and
 # exits 1; a density past any real display's is capped, and said once.
 # Usage: hostile_starts.sh WUGGLE WUGGLE_USER
@@ -25,12 +26,12 @@ cd "$work"
 # A run whose first box is destroyed from outside must go on bringing boxes.
 survives_an_x_error() {  # CASE
     timeout 20 "$user" go optSMALL optSEC1 || fail "$1: could not start a run"
-    timeout 30 "$user" destroy-box || fail "$1: no box to destroy"
+    timeout 30 "$user" destroy-box || fail "$1: no box or crash dialog to destroy"
     local met
-    met=$(timeout 20 "$user" answer 6) || fail "$1: the boxes could not be answered"
+    met=$(timeout 20 "$user" answer 8) || fail "$1: the boxes could not be answered"
     kill -0 "$app" 2>/dev/null || { wait "$app"; fail "$1: the program ended (status $?)"; }
-    read -r _ boxes _ <<<"$met"
-    [ "$boxes" -gt 0 ] || fail "$1: no box came after the X error ($met)"
+    read -r _ boxes _ _ _ _ _ _ _ _ _ dialogs _ <<<"$met"
+    [ $((boxes + dialogs)) -gt 0 ] || fail "$1: neither box nor dialog came after the X error ($met)"
     echo "$1: $met"
     stop "$app"
     app=

@@ -15,7 +15,8 @@
 //                            left open, so that ticks pile them up to the program's bound.
 //                            Fails if more boxes are ever open than that bound. Prints what
 //                            it met.
-//   destroy-box              waits for a fake error box and destroys it from outside
+//   destroy-box              waits for a fake error box or a crash dialog and destroys it
+//                            from outside
 //
 // Every wait has a limit; exit status 0 when the command did what it says.
 
@@ -263,18 +264,18 @@ int Answer(XUser& user, double seconds, double hold, double cycle) {
 }
 
 int DestroyBox(XUser& user) {
-    const std::set<std::string> boxTitles = BoxTitles();
+    const std::set<std::string> boxTitles = BoxTitles(), programs = ProgramNames();
     const auto start = Clock::now();
     while (Since(start) < 20) {
         for (const TopWindow& w : user.windows()) {
-            if (!boxTitles.count(w.title)) continue;
+            if (!boxTitles.count(w.title) && !programs.count(w.title)) continue;
             Sleep(0.1);  // let the program finish drawing it, so its own requests meet the gap
             user.destroy(w);
             return 0;
         }
         Sleep(0.05);
     }
-    std::fprintf(stderr, "no box came within 20 s\n");
+    std::fprintf(stderr, "no box and no crash dialog came within 20 s\n");
     return 1;
 }
 
