@@ -1,18 +1,14 @@
-#include <cstdio>
 #include <cstdlib>
 
+#include "host/common/standard_streams.h"
 #include "host/host.h"
 
 namespace host {
 
 void UnknownName(const char* what, const std::string& name, const std::string& window) {
-    if (window.empty()) {
-        std::fprintf(stderr, "wuggle: no %s \"%s\"\n", what, name.c_str());
-    } else {
-        std::fprintf(stderr, "wuggle: no %s \"%s\" in window \"%s\"\n", what, name.c_str(),
-                     window.c_str());
-    }
-    std::fflush(stderr);
+    std::string line = std::string("wuggle: no ") + what + " \"" + name + "\"";
+    if (!window.empty()) line += " in window \"" + window + "\"";
+    DiagnosticLine(line);
     std::abort();
 }
 

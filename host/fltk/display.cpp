@@ -7,9 +7,12 @@
 #include <X11/extensions/Xinerama.h>
 
 #include <algorithm>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
+
+#include "host/common/standard_streams.h"
 
 // X11's None would swallow host::Border::None in the header that declares OpenDisplay.
 #ifdef None
@@ -30,11 +33,27 @@ int errorsSeen = 0;
 // The first few are reported, as the toolkit reports them, and the run goes on.
 int OnProtocolError(Display*, XErrorEvent* e) {
     ++errorsSeen;
-    if (errorsSeen <= kErrorsReported)
-        std::fprintf(stderr, "X error %d on request %d.%d (resource 0x%lx); carrying on\n",
-                     e->error_code, e->request_code, e->minor_code, e->resourceid);
-    if (errorsSeen == kErrorsReported) std::fprintf(stderr, "further X errors go unreported\n");
+    if (errorsSeen <= kErrorsReported) {
+        char line[128];
+        std::snprintf(line, sizeof line,
+                      "X error %d on request %d.%d (resource 0x%lx); carrying on", e->error_code,
+                      e->request_code, e->minor_code, e->resourceid);
+        DiagnosticLine(line);
+    }
+    if (errorsSeen == kErrorsReported) DiagnosticLine("further X errors go unreported");
     return 0;
+}
+
+// The toolkit's warnings and errors keep to the same rule as the program's own lines.
+void ToolkitMessage(const char* format, ...) {
+    char line[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(line, sizeof line, format, args);
+    va_end(args);
+    std::string text(line);
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    DiagnosticLine(text);
 }
 
 // Resource text without its directive lines: "#include" would read a file.
@@ -177,7 +196,15 @@ std::optional<std::string> ResourceIn(const std::string& resources, const char* 
 std::optional<std::string> OpenDisplay() {
     // Before the first request: the library's own handler ends the process at any error.
     XSetErrorHandler(OnProtocolError);
+    Fl::warning = ToolkitMessage;
+    Fl::error = ToolkitMessage;
     Display* display = XOpenDisplay(nullptr);
+    // The library turns away a screen number past the server's screens but lets a negative
+    // one (or one too large for an int) through as the default screen.
+    if (display && (DefaultScreen(display) < 0 || DefaultScreen(display) >= ScreenCount(display))) {
+        XCloseDisplay(display);
+        display = nullptr;
+    }
     if (!display) {
         const char* name = XDisplayName(nullptr);
         if (!name || !*name) return std::string("cannot open display (DISPLAY is not set)");

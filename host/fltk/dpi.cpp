@@ -29,8 +29,13 @@ int Scale::metric(int pixelsAt96) const {
 }
 
 double SnapDpi(double measured) {
-    if (!(measured >= 24.0 && measured <= 2400.0)) return 96.0;
+    if (DpiCapped(measured)) return kMostDpi;
+    if (!(measured >= 24.0)) return 96.0;
     return std::round(measured);
+}
+
+bool DpiCapped(double measured) {
+    return measured >= kMostDpi + 0.5;  // infinity included; what rounds to the most is not
 }
 
 }  // namespace host::fltk

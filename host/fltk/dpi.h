@@ -27,9 +27,18 @@ class Scale {
     double dpi_;
 };
 
+// The densest display the windows are made for: five times the classic 96 DPI, past the
+// densest monitors and laptops. A server that claims more (a desktop setting of 2400, a
+// screen of a millimetre) would make windows of many thousand pixels a side.
+constexpr double kMostDpi = 480.0;
+
 // A display reports its density with a little noise (millimetres are whole numbers): a
 // 96 DPI screen can come out as 95.9. Whole DPI keeps 15 twips per pixel exact there; an
-// unusable value (zero, negative, NaN, absurd) falls back to 96.
+// unusable value (zero, negative, NaN, under 24) falls back to 96, one past kMostDpi is
+// capped to it.
 double SnapDpi(double measured);
+
+// Whether SnapDpi caps this density.
+bool DpiCapped(double measured);
 
 }  // namespace host::fltk

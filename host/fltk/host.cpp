@@ -8,15 +8,36 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "host/common/standard_streams.h"
 #include "host/fltk/display.h"
+#include "host/fltk/face_preload.h"
 #include "host/fltk/form_window.h"
 #include "host/fltk/message_box.h"
+#include "host/fltk/shallow_display.h"
 #include "host/fltk/turn_memo.h"
 
 namespace host::fltk {
 
+namespace {
+
+// The density the windows are made for; a display that claims one past any real display's
+// gets the densest there is, and the run says so once.
+double BoundedDisplayDpi() {
+    const double dpi = DisplayDpi();
+    if (DpiCapped(dpi)) {
+        char line[128];
+        std::snprintf(line, sizeof line,
+                      "wuggle: the display claims %g DPI; windows are made for %g", dpi, kMostDpi);
+        DiagnosticLine(line);
+    }
+    return dpi;
+}
+
+}  // namespace
+
 FltkHost::FltkHost(core::RandomSource& random)
-    : random_(random), shared_(std::make_unique<Shared>(DisplayDpi())) {
+    : random_(random), shared_(std::make_unique<Shared>(BoundedDisplayDpi())) {
+    DrawTextPlainlyWhenShallow();
     Fl::background(192, 192, 192);
     Fl::foreground(0, 0, 0);
     Fl::visible_focus(1);
@@ -77,11 +98,24 @@ double FltkHost::screenHeight() {
 WindowId FltkHost::createWindow(const FormSpec& design, WindowEvents& events) {
     shared_->frame.get();  // asked of the window manager before the first window is placed
     forms_.push_back(std::make_unique<FormWindow>(design, events, *shared_));
+    if (forms_.size() == 1) unopenedFaces_.push_back(BoxFont());
+    for (const host::Font& f : FontsOf(design)) unopenedFaces_.push_back(f);
+    if (shownOnce_) openFaces();
     return static_cast<WindowId>(forms_.size());
+}
+
+// Every face a window or a box can draw in is opened before the run can need it; those of
+// the first window and the boxes only once that window is mapped, so that the server maps it
+// while the faces are opened.
+void FltkHost::openFaces() {
+    OpenFaces(unopenedFaces_, shared_->fonts, shared_->scale);
+    unopenedFaces_.clear();
 }
 
 void FltkHost::show(WindowId w) {
     form(w).show();
+    shownOnce_ = true;
+    openFaces();
 }
 
 void FltkHost::hide(WindowId w) {

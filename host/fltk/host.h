@@ -74,10 +74,13 @@ class FltkHost final : public Host {
 
   private:
     static int onSystemEvent(void* event, void* data);
+    void openFaces();
 
     core::RandomSource& random_;
     std::unique_ptr<Shared> shared_;
     std::vector<std::unique_ptr<FormWindow>> forms_;
+    std::vector<host::Font> unopenedFaces_;  // what the windows made so far draw in
+    bool shownOnce_ = false;
 };
 
 }  // namespace host::fltk

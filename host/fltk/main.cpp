@@ -1,14 +1,14 @@
 // The Linux program: the prank on X11.
 
-#include <cstdio>
-
 #include "host/common/clock_random.h"
+#include "host/common/standard_streams.h"
 #include "host/fltk/host.h"
 #include "ui/program.h"
 
 int main() {
+    host::SecureStandardStreams();
     if (auto failure = host::fltk::OpenDisplay()) {
-        std::fprintf(stderr, "wuggle: %s\n", failure->c_str());
+        host::DiagnosticLine("wuggle: " + *failure);
         return 1;
     }
     host::ClockRandom random;

@@ -13,6 +13,7 @@
 #include "host/fltk/caption_icon.h"
 #include "host/fltk/classic_look.h"
 #include "host/fltk/display.h"
+#include "host/fltk/face_preload.h"
 #include "host/fltk/text.h"
 #include "host/fltk/widgets.h"
 #include "host/fltk/window_watch.h"
@@ -110,7 +111,7 @@ struct BoxLayout {
 Look TextLook(const std::string& text, BoxContext& box) {
     Look l;
     l.caption = text;
-    l.face = host::Font{};
+    l.face = BoxFont();
     l.fonts = &box.fonts;
     l.scale = &box.scale;
     l.back = look::Face();

@@ -9,6 +9,8 @@
 #include <chrono>
 #include <vector>
 
+#include "host/fltk/display.h"
+#include "host/fltk/frame_bounds.h"
 #include "host/fltk/turn_memo.h"
 #include "host/fltk/x_properties.h"
 
@@ -25,8 +27,8 @@ constexpr long kFuncClose = 1L << 5;
 std::optional<FrameExtents> ReadExtents(::Window xid) {
     const std::vector<long> v = ReadProperty32(xid, "_NET_FRAME_EXTENTS", XA_CARDINAL, 4);
     if (v.size() != 4) return std::nullopt;
-    return FrameExtents{static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]),
-                        static_cast<int>(v[3])};
+    const ScreenArea screen = ProgramScreen();
+    return BoundedFrame(v[0], v[1], v[2], v[3], screen.w, screen.h);
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 //                            left open, so that ticks pile them up to the program's bound.
 //                            Fails if more boxes are ever open than that bound. Prints what
 //                            it met.
+//   destroy-box              waits for a fake error box or a crash dialog and destroys it
+//                            from outside
 //
 // Every wait has a limit; exit status 0 when the command did what it says.
 
@@ -261,11 +263,27 @@ int Answer(XUser& user, double seconds, double hold, double cycle) {
     return 0;
 }
 
+int DestroyBox(XUser& user) {
+    const std::set<std::string> boxTitles = BoxTitles(), programs = ProgramNames();
+    const auto start = Clock::now();
+    while (Since(start) < 20) {
+        for (const TopWindow& w : user.windows()) {
+            if (!boxTitles.count(w.title) && !programs.count(w.title)) continue;
+            Sleep(0.1);  // let the program finish drawing it, so its own requests meet the gap
+            user.destroy(w);
+            return 0;
+        }
+        Sleep(0.05);
+    }
+    std::fprintf(stderr, "no box and no crash dialog came within 20 s\n");
+    return 1;
+}
+
 int Usage() {
     std::fprintf(stderr,
                  "usage: wuggle_user geometry TITLE | click CONTROL... | key TITLE KEY [alt] |"
                  " go RANGE LAPSE |"
-                 " answer SECONDS [HOLD CYCLE]\n");
+                 " answer SECONDS [HOLD CYCLE] | destroy-box\n");
     return 2;
 }
 
@@ -282,6 +300,7 @@ int main(int argc, char** argv) {
         if (command == "key" && (args.size() == 2 || (args.size() == 3 && args[2] == "alt")))
             return Key(user, args[0], args[1], args.size() == 3);
         if (command == "go" && args.size() == 2) return Go(user, args[0], args[1]);
+        if (command == "destroy-box" && args.empty()) return DestroyBox(user);
         if (command == "answer" && (args.size() == 1 || args.size() == 3))
             return Answer(user, std::atof(args[0].c_str()),
                           args.size() == 3 ? std::atof(args[1].c_str()) : 0,

@@ -65,4 +65,9 @@ void XUser::move(const TopWindow& w, int x, int y) {
     XSync(display_, False);
 }
 
+void XUser::destroy(const TopWindow& w) {
+    XDestroyWindow(display_, w.id);
+    XSync(display_, False);
+}
+
 }  // namespace endurance

@@ -34,6 +34,8 @@ class XUser {
     void key(const char* keysym, bool alt = false);
     // Moves the window, as a drag on its frame would.
     void move(const TopWindow& w, int x, int y);
+    // Destroys the window from outside its program, which then meets errors for it.
+    void destroy(const TopWindow& w);
 
   private:
     _XDisplay* display_;

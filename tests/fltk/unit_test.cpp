@@ -4,6 +4,7 @@
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <set>
 #include <string>
@@ -12,6 +13,7 @@
 #include "host/fltk/display.h"
 #include "host/fltk/dpi.h"
 #include "host/fltk/fonts.h"
+#include "host/fltk/frame_bounds.h"
 #include "host/fltk/icon_tool/png_writer.h"
 #include "host/fltk/message_box.h"
 #include "host/fltk/pictures.h"
@@ -40,6 +42,9 @@ TEST(FltkDpi, TwipsPixelsAndPointsAtEveryDensity) {
         {95.9, 6690, 446, 12, 16},  // a 96 DPI screen measured in whole millimetres
         {0, 6690, 446, 12, 16},     // nonsense falls back to 96
         {-5, 6690, 446, 12, 16},
+        {480, 6690, 2230, 12, 80},   // the densest display there is
+        {2400, 6690, 2230, 12, 80},  // denser claims are capped to it
+        {std::numeric_limits<double>::infinity(), 6690, 2230, 12, 80},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dpi);
@@ -52,6 +57,9 @@ TEST(FltkDpi, TwipsPixelsAndPointsAtEveryDensity) {
     EXPECT_DOUBLE_EQ(Scale(192).pictureFactor(), 2.0);
     EXPECT_EQ(Scale(96).metric(1), 1);
     EXPECT_EQ(Scale(192).metric(11), 22);
+    EXPECT_FALSE(host::fltk::DpiCapped(480.4));
+    EXPECT_TRUE(host::fltk::DpiCapped(480.5));
+    EXPECT_FALSE(host::fltk::DpiCapped(std::numeric_limits<double>::quiet_NaN()));
 }
 
 // The density resource as the font library would find it, from the server's string only.
@@ -112,6 +120,32 @@ TEST(FltkDisplay, WhollyOutsideOnlyWhenNothingIsLeftOnTheScreen) {
     EXPECT_TRUE(host::fltk::WhollyOutside(screen, -300, 0, 300, 200));
     EXPECT_TRUE(
         host::fltk::WhollyOutside(host::fltk::ScreenArea{640, 0, 800, 600}, 0, 0, 640, 480));
+}
+
+// A window manager's frame is another client's word: whatever it says, the sides fit on the
+// screen, so that the sums that place windows stay far from overflow.
+TEST(FltkFrameBounds, WhatTheManagerSaysIsCutToTheScreen) {
+    using host::fltk::BoundedFrame;
+    using host::fltk::FrameExtents;
+    constexpr long kMostInt = 2147483647L, kMostCardinal = 4294967295L;
+    const struct {
+        long left, right, top, bottom;
+        FrameExtents want;
+    } cases[] = {
+        {4, 4, 23, 4, {4, 4, 23, 4}},  // a usual frame, kept as it is
+        {0, 0, 0, 0, {0, 0, 0, 0}},
+        {kMostInt, kMostInt, kMostInt, kMostInt, {1024, 0, 768, 0}},
+        {kMostCardinal, 3, kMostCardinal, 3, {1024, 0, 768, 0}},
+        {-1, -2147483648L, -5, 7, {0, 0, 0, 7}},  // Xlib hands cardinals over as longs
+        {1000, 1000, 700, 700, {1000, 24, 700, 68}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.left << " " << c.right << " " << c.top << " " << c.bottom);
+        const FrameExtents f = BoundedFrame(c.left, c.right, c.top, c.bottom, 1024, 768);
+        EXPECT_EQ(f, c.want) << f.left << " " << f.right << " " << f.top << " " << f.bottom;
+    }
+    EXPECT_EQ(BoundedFrame(4, 4, 4, 4, 0, -3), (FrameExtents{0, 0, 0, 0}));  // no screen known
 }
 
 TEST(FltkText, LineBreaksBecomeTheToolkitsAndNothingElseChanges) {

@@ -1,0 +1,21 @@
+#pragma once
+
+// The program's standard streams as whoever started it left them: perhaps closed, perhaps a
+// pipe nobody reads any more, perhaps a pipe nobody reads yet. A diagnostic is worth a line
+// when someone is there to read it and never worth stopping a run.
+
+#include <string>
+
+namespace host {
+
+// Opens /dev/null onto each of descriptors 0, 1 and 2 that is closed, so that the display
+// connection or a font file opened later never takes the number of a standard stream (and a
+// diagnostic never lands in it), and has a write to a pipe without a reader fail rather than
+// end the process. Called first thing, before anything opens a descriptor.
+void SecureStandardStreams();
+
+// Writes `line` and a newline to standard error if it can be written at once, in one write;
+// a stream that is closed, full or broken drops the line.
+void DiagnosticLine(const std::string& line);
+
+}  // namespace host

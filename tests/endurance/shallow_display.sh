@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# On a palette display (8 bits, the least Xvfb offers) the texts are drawn as on any other: the title label
+# of the control window has as many dark pixels, within a few, as at 24 bits, where the font
+# library's usual way of drawing would leave solid bars or words on dark boxes.
+# Usage: shallow_display.sh WUGGLE WUGGLE_USER
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/lib.sh"
+wuggle=$(realpath "$1") user=$(realpath "$2")
+work=$(mktemp -d)
+server= app=
+cleanup() {
+    [ -n "$app" ] && stop "$app"
+    [ -n "$server" ] && stop "$server"
+    rm -rf "$work"
+}
+trap cleanup EXIT
+source "$here/../../scripts/lib/xvfb.sh"
+
+dark_in_title() {  # DEPTH: the dark pixels of the title label at that depth
+    start_xvfb "$work" "1024x768x$1" -dpi 96 || fail "no X server at depth $1"
+    server=$xvfb_pid
+    "$wuggle" 2>"$work/stderr" & app=$!
+    local g x y w h
+    g=$(timeout 20 "$user" geometry "$control_title") || fail "depth $1: no control window"
+    read -r x y w h <<<"$g"
+    import -window root -crop "$((w * 7 / 10))x$((h / 10))+$((x + w * 15 / 100))+$((y + h * 9 / 100))" \
+        "$work/title-$1.png"
+    stop "$app"
+    app=
+    stop "$server"
+    server=
+    convert "$work/title-$1.png" -colorspace gray -threshold 50% -negate \
+        -format "%[fx:int(mean*w*h)]" info:
+}
+usual=$(dark_in_title 24) || exit 1
+[ "$usual" -gt 200 ] || fail "at 24 bits the title shows no text ($usual dark pixels)"
+for depth in 8; do
+    dark=$(dark_in_title $depth) || exit 1
+    echo "title at $depth bits: $dark dark pixels, at 24 bits: $usual"
+    [ $((dark * 100)) -ge $((usual * 95)) ] && [ $((dark * 100)) -le $((usual * 105)) ] ||
+        fail "at $depth bits the title has $dark dark pixels, at 24 bits $usual"
+done
+cp "$work"/title-*.png "${KEEP_SHOTS:-$work}/" 2>/dev/null
+echo "shallow display: passed"
