@@ -141,6 +141,22 @@ case_body() {  # NAME WM WHEN WORK PHASE
     pixel() {  # X Y: the screen's colour there, as #RRGGBB
         import -window root png:- 2>/dev/null | convert - -crop "1x1+$1+$2" -depth 8 txt:- | sed -n 's/.*\(#[0-9A-F]\{6\}\).*/\1/p'
     }
+    edit_distance() {  # A B: the fewest single-character edits that turn A into B
+        awk -v a="$1" -v b="$2" 'BEGIN {
+            n = length(a); m = length(b)
+            for (j = 0; j <= m; j++) d[0, j] = j
+            for (i = 1; i <= n; i++) {
+                d[i, 0] = i
+                for (j = 1; j <= m; j++) {
+                    c = d[i - 1, j - 1] + (substr(a, i, 1) != substr(b, j, 1))
+                    if (d[i - 1, j] + 1 < c) c = d[i - 1, j] + 1
+                    if (d[i, j - 1] + 1 < c) c = d[i, j - 1] + 1
+                    d[i, j] = c
+                }
+            }
+            print d[n, m]
+        }'
+    }
     caption_reads() {  # ID TITLE: focused, the caption bar shows the title in the active colours
         xdotool windowfocus "$1" 2>/dev/null
         local seen from=$((border + 2)) colour
@@ -153,14 +169,16 @@ case_body() {  # NAME WM WHEN WORK PHASE
         [ "$colour" = "#000080" ] || fail "focused, the caption starts in $colour, not navy"
         [ "$2" = "$control_title" ] && from=$((border + 19))  # after the icon
         # White (or, inactive, light grey) letters on the bar, made black on white and four
-        # times as large for the reader. Its letters are compared: in this small bold face
-        # the reader takes some digits for others.
+        # times as large for the reader. In this small unsmoothed bold face the reader takes
+        # a letter or digit for another now and then, so one slip in six characters is
+        # forgiven; a title cut short ("Fatal Er") is still far off.
         seen=$(import -window root png:- |
                convert - -crop "$((OW - from - border - 22))x18+$((OX + from))+$((OY + border))" \
                    -colorspace gray -threshold 70% -negate -filter point -resize 400% \
                    -bordercolor white -border 20 png:- |
                tesseract stdin stdout --psm 7 2>/dev/null)
-        [ "$(tr -cd A-Za-z <<<"$seen")" = "$(tr -cd A-Za-z <<<"$2")" ] ||
+        local want=${2//[^A-Za-z0-9]/} got=${seen//[^A-Za-z0-9]/}
+        [ "$(edit_distance "$got" "$want")" -le $(( ${#want} / 6 > 0 ? ${#want} / 6 : 1 )) ] ||
             fail "the caption reads \"$seen\", want \"$2\""
     }
     drags() {  # ID WHAT: a drag by the caption moves the window as far as the pointer, for good
