@@ -38,7 +38,8 @@ TEST(FltkDpi, TwipsPixelsAndPointsAtEveryDensity) {
         {192, 6690, 892, 12, 32},  // twice the pixels
         {192, 1860, 248, 8, 20},   // twice 96 DPI's 10 px, not 21.33 rounded down
         {120, 240, 20, 8.25, 13},  // 11 px at 96 DPI: 13.75
-        {144, 240, 24, 8, 15},     {168, 240, 28, 9.75, 22},  // 13 px at 96 DPI: 22.75
+        {144, 240, 24, 8, 15},
+        {168, 240, 28, 9.75, 22},   // 13 px at 96 DPI: 22.75
         {95.9, 6690, 446, 12, 16},  // a 96 DPI screen measured in whole millimetres
         {0, 6690, 446, 12, 16},     // nonsense falls back to 96
         {-5, 6690, 446, 12, 16},
