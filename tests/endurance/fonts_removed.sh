@@ -4,6 +4,7 @@
 # control window is up. The program runs on a private copy of the system's fonts, which is
 # removed as soon as the control window shows; then the about window, the help box, a run's
 # boxes and a crash dialog with its details must all come, and the program must still run.
+# WUGGLE is the program with a fixed random stream, so that the crash dialog comes for sure.
 # Usage: fonts_removed.sh WUGGLE WUGGLE_USER
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
