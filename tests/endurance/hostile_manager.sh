@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Under a window manager that says every frame is as wide as a 32-bit cardinal goes, and
-# changes its word five times a second, the shipped program places its windows, runs and
-# answers its boxes without fault; built with the sanitizers, without a single report of
-# theirs.
+# changes its word five times a second, the program places its windows, runs and answers its
+# boxes without fault; built with the sanitizers, without a single report of theirs. WUGGLE
+# is the program with a fixed random stream, so that a box comes at the run's first tick.
 # Usage: hostile_manager.sh WUGGLE WUGGLE_USER HOSTILE_MANAGER
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)

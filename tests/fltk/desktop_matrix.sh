@@ -160,7 +160,7 @@ case_body() {  # NAME WM WHEN WORK PHASE
     caption_reads() {  # ID TITLE: focused, the caption bar shows the title in the active colours
         xdotool windowfocus "$1" 2>/dev/null
         local seen from=$((border + 2)) colour
-        for _ in $(seq 1 20); do
+        for _ in $(seq 1 50); do  # a manager on a loaded machine may take seconds to focus
             sleep 0.1
             geometry "$1"
             colour=$(pixel $((OX + border)) $((OY + border)))
