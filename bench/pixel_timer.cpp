@@ -70,6 +70,14 @@ class ScreenReader {
         info_.readOnly = False;
         shared_ = XShmAttach(d, &info_);
         XSync(d, False);
+        // Every page of the segment touched on both sides before any clock starts: the first
+        // reads of a large window would otherwise pay the page faults, and they fall wholly on
+        // a window that is complete when it maps.
+        if (shared_) {
+            std::memset(info_.shmaddr, 0, static_cast<std::size_t>(sw) * sh * 4);
+            std::vector<char> whole;
+            read(0, 0, sw, sh, whole);
+        }
     }
     ~ScreenReader() {
         Forget();
@@ -197,6 +205,15 @@ int main(int argc, char** argv) {
     auto reader = std::make_unique<ScreenReader>(display);
     XSync(display, True);
 
+    Picture last, now;
+    // As large as a reading can be, and touched, for the same reason as the segment.
+    const std::size_t screenBytes =
+        static_cast<std::size_t>(DisplayWidth(display, DefaultScreen(display))) *
+        DisplayHeight(display, DefaultScreen(display)) * 4;
+    for (Picture* p : {&last, &now}) {
+        p->bytes.assign(screenBytes, 1);
+        p->bytes.clear();
+    }
     int out[2] = {-1, -1};
     if (stamped && pipe(out) != 0) return 1;
     Clock::time_point start = Clock::now();
@@ -218,7 +235,6 @@ int main(int argc, char** argv) {
     bool started = !stamped;  // has the clock started?
     Window watched = 0;
     Clock::time_point mapped{}, complete{}, lastPoll{};
-    Picture last, now;
     bool seen = false;
     const int xfd = ConnectionNumber(display);
     // The program writes its stamp before it maps the window, so a map seen before the stamp
