@@ -202,6 +202,22 @@ int main(int argc, char** argv) {
         return 1;
     }
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    // The program is forked before the reader touches its buffers, so that its peak memory
+    // counts none of them, and held until the clock starts.
+    int out[2] = {-1, -1}, go[2] = {-1, -1};
+    if ((stamped && pipe(out) != 0) || pipe(go) != 0) return 1;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(go[1]);
+        char byte = 0;
+        if (::read(go[0], &byte, 1) != 1) _exit(127);
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(stamped ? out[1] : null, 1);
+        dup2(null, 2);
+        execvp(argv[arg], argv + arg);
+        _exit(127);
+    }
+    close(go[0]);
     auto reader = std::make_unique<ScreenReader>(display);
     XSync(display, True);
 
@@ -214,17 +230,9 @@ int main(int argc, char** argv) {
         p->bytes.assign(screenBytes, 1);
         p->bytes.clear();
     }
-    int out[2] = {-1, -1};
-    if (stamped && pipe(out) != 0) return 1;
     Clock::time_point start = Clock::now();
-    const pid_t child = fork();
-    if (child == 0) {
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(stamped ? out[1] : null, 1);
-        dup2(null, 2);
-        execvp(argv[arg], argv + arg);
-        _exit(127);
-    }
+    if (write(go[1], "g", 1) != 1) return 1;
+    close(go[1]);
     StampReader stamps;
     if (stamped) {
         close(out[1]);
