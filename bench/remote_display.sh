@@ -3,7 +3,8 @@
 # started against x_delay_proxy, which forwards its connection to a private Xvfb (96 DPI, no
 # window manager) holding the traffic DELAY_MS (default 5) each way. For wuggle, the bare
 # Xlib + Xft floor and xmessage: the time from exec to the window mapped and to its last
-# pixel, and how often each waited for an answer before its first pixel. Rounds alternate the
+# pixel, and how often each waited for an answer before its first pixel; then the same for a
+# tick's message box and the crash dialog, from the tick's decision. Rounds alternate the
 # programs; the table gives medians of RUNS rounds, and after it the waits of each program's
 # last round, one per line.
 # Usage: bench/remote_display.sh [RUNS, default 9]; DPIS="96 192" measures at both densities.
@@ -16,7 +17,7 @@ if [ "${INSIDE_XVFB:-}" != 1 ]; then
     dpkg-query -W x11-utils >/dev/null 2>&1 ||
         { echo "needs xmessage (x11-utils) installed" >&2; exit 1; }
     cmake --preset default -S "$root" >/dev/null
-    cmake --build "$root/build/default" --target wuggle pixel_timer bare_xft x_delay_proxy \
+    cmake --build "$root/build/default" --target wuggle pixel_timer bare_xft x_delay_proxy window_probe \
         -j "$(nproc)" >/dev/null
     for dpi in ${DPIS:-96}; do
         screen=$((1024 * dpi / 96))x$((768 * dpi / 96))
@@ -32,11 +33,13 @@ fi
 bench="$root/build/default/bench"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-names=(wuggle "bare Xlib + Xft" xmessage)
+names=(wuggle "bare Xlib + Xft" xmessage "message box" "crash dialog")
 commands=(
     "$root/build/default/host/fltk/wuggle"
     "$bench/bare_xft"
     "xmessage|You did not select a value!"
+    "--stamped|env|DISPLAY=:@|$bench/window_probe|box|15"
+    "--stamped|env|DISPLAY=:@|$bench/window_probe|crash"
 )
 declare -A results waits
 run_one() {  # index: appends "map complete waits" to the program's results
@@ -48,7 +51,12 @@ run_one() {  # index: appends "map complete waits" to the program's results
     proxy=$PROXY_PID
     read -r number <&"${PROXY[0]}"
     local line
-    line=$("$bench/pixel_timer" env DISPLAY=":$number" "${cmd[@]}") ||
+    if [ "${cmd[0]}" = --stamped ]; then
+        cmd=("${cmd[@]//:@/:$number}")
+    else
+        cmd=(env DISPLAY=":$number" "${cmd[@]}")
+    fi
+    line=$("$bench/pixel_timer" "${cmd[@]}") ||
         { echo "${names[$1]}: no window came up" >&2; kill "$proxy"; exit 1; }
     kill "$proxy"
     wait "$proxy" || true
@@ -78,10 +86,17 @@ for i in 0 1 2; do
         "$(column $i 3)"
 done
 echo
+echo "| wuggle's window, from the tick's decision | mapped (ms) | visually complete (ms) | waits for a reply before its first pixel |"
+echo "|---|---|---|---|"
+for i in 3 4; do
+    printf '| %s | %s | %s | %s |\n' "${names[$i]}" "$(column $i 1)" "$(column $i 2)" \
+        "$(column $i 3)"
+done
+echo
 awk -v w="$(column 0 2)" -v b="$(column 1 2)" -v x="$(column 2 2)" 'BEGIN {
     printf "control window complete: %.2f x the floor, %.2f x xmessage (%d rounds)\n", w / b, w / x, '"$runs"'
 }'
-for i in 0 1 2; do
+for i in 0 1 2 3 4; do
     echo
     echo "waits of ${names[$i]} before its first pixel (ms since connecting, request):"
     printf '%s\n' "${waits[$i]}" | sed 's/^/    /'

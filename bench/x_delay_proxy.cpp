@@ -4,7 +4,8 @@
 // say of each connection how often the program stopped to wait for an answer before its first
 // pixel: a reply reaching the program while nothing newer than its request had been sent
 // since is a wait (a batch of requests answered together is one), and the first pixel is the
-// first drawing request after the first map of a top-level window.
+// first drawing request after the first map of a top-level window. A NoOperation request from
+// the program marks a new start: the counts then run from it to the next map's first pixel.
 //
 // Usage: x_delay_proxy [--delay-ms N (5)] [--log FILE]
 // Prints the new display's number on its standard output once it listens, then serves until
@@ -181,8 +182,9 @@ class Connection {
     void report(FILE* log) const {
         if (!log) return;
         std::fprintf(log, "CONNECTION %d WAITS %d REPLIES %d TOTAL_WAITS %d\n", id_,
-                     firstPixelWaits_ >= 0 ? firstPixelWaits_ : waits_,
-                     firstPixelReplies_ >= 0 ? firstPixelReplies_ : replies_, waits_);
+                     (firstPixelWaits_ >= 0 ? firstPixelWaits_ : waits_) - waitsAtMark_,
+                     (firstPixelReplies_ >= 0 ? firstPixelReplies_ : replies_) - repliesAtMark_,
+                     waits_);
         for (const std::string& line : waitLines_) std::fprintf(log, "  wait %s\n", line.c_str());
         std::fflush(log);
     }
@@ -273,6 +275,15 @@ class Connection {
         } else if (r.opcode == 20 && bodyLen >= 8) {
             r.detail = atomName(U32(body + 4));
         }
+        if (r.opcode == 127) {
+            // NoOperation: a mark the program under test sends when the moment to measure
+            // from comes (a tick's decision); the counts start again there.
+            waitsAtMark_ = waits_;
+            repliesAtMark_ = replies_;
+            firstPixelWaits_ = firstPixelReplies_ = -1;
+            mapped_ = false;
+            waitLines_.clear();
+        }
         const bool draws =
             CoreDraws(r.opcode) || (r.opcode == renderOpcode_ && RenderDraws(r.minor));
         if (mapped_ && draws && firstPixelWaits_ < 0) {
@@ -359,6 +370,7 @@ class Connection {
     std::map<std::uint32_t, std::string> atomNames_;
     std::map<int, std::string> extensions_;
     int waits_ = 0, replies_ = 0, firstPixelWaits_ = -1, firstPixelReplies_ = -1;
+    int waitsAtMark_ = 0, repliesAtMark_ = 0;
     std::vector<std::string> waitLines_;
 };
 
