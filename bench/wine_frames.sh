@@ -6,7 +6,7 @@
 # the desktop window; a whole window is 1). Wine's server and desktop stay up between runs, so
 # that what is timed is the program, not Wine's own start. Rounds alternate the programs; the
 # table gives medians of RUNS rounds. Needs the windows preset built.
-# Usage: bench/wine_frames.sh [RUNS, default 7]
+# Usage: bench/wine_frames.sh [RUNS, default 7]; DPIS="96" measures at one density only.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-7}
@@ -25,7 +25,7 @@ names=(wuggle.exe "one message box")
 commands=("$exe" "$floor")
 median() { sort -n | awk '{v[NR]=$1} END {print (NR%2) ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2}'; }
 
-for dpi in 96 192; do
+for dpi in ${DPIS:-96 192}; do
     wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
         >/dev/null 2>&1
     wineserver -k 2>/dev/null || true
