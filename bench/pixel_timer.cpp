@@ -338,7 +338,8 @@ int main(int argc, char** argv) {
                     seen = true;
                     ++pictures;
                     if (given) history.push_back(last);
-                } else if (t - complete >= kQuiet) {
+                } else if ((!given || pictures > 1) && t - complete >= kQuiet) {
+                    // (A desktop watched from exec is quiet until the program draws into it.)
                     break;
                 }
             }

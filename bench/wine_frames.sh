@@ -6,11 +6,13 @@
 # the desktop window; a whole window is 1). Wine's server and desktop stay up between runs, so
 # that what is timed is the program, not Wine's own start. Rounds alternate the programs; the
 # table gives medians of RUNS rounds. Needs the windows preset built.
-# Usage: bench/wine_frames.sh [RUNS, default 7]; DPIS="96" measures at one density only.
+# Usage: bench/wine_frames.sh [RUNS, default 7]; DPIS="96" measures at one density only;
+# EXE=path measures another build of wuggle.exe. At 192 DPI the control window is larger than
+# the 1024x768 desktop the tests use: what of it is on the desktop is measured.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-7}
-exe="$root/build/windows/host/win32/wuggle.exe"
+exe=${EXE:-"$root/build/windows/host/win32/wuggle.exe"}
 [ -f "$exe" ] || { echo "build the windows preset first: $exe is missing" >&2; exit 1; }
 cmake --build "$root/build/default" --target pixel_timer >/dev/null
 timer="$root/build/default/bench/pixel_timer"

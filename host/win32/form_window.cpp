@@ -896,6 +896,9 @@ void FormWindow::paintBuffered(Surface& surface, HWND hwnd) {
         HDC whole = GetDCEx(hwnd, nullptr, DCX_CACHE);
         BitBlt(whole, 0, 0, client.right, client.bottom, buffer, 0, 0, SRCCOPY);
         ReleaseDC(hwnd, whole);
+        // The controls are on the screen as they paint themselves: painting them again would
+        // only put the same pixels there once more.
+        RedrawWindow(hwnd, nullptr, nullptr, RDW_VALIDATE | RDW_ALLCHILDREN);
     } else {
         BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
                ps.rcPaint.bottom - ps.rcPaint.top, buffer, ps.rcPaint.left, ps.rcPaint.top,
