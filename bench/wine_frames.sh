@@ -7,13 +7,15 @@
 # that what is timed is the program, not Wine's own start. Rounds alternate the programs; the
 # table gives medians of RUNS rounds. Needs the windows preset built.
 # Usage: bench/wine_frames.sh [RUNS, default 7]; DPIS="96" measures at one density only;
-# EXE=path measures another build of wuggle.exe. At 192 DPI the control window is larger than
+# EXES="a.exe b.exe" measures other builds of wuggle.exe beside each other. At 192 DPI the control window is larger than
 # the 1024x768 desktop the tests use: what of it is on the desktop is measured.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-7}
-exe=${EXE:-"$root/build/windows/host/win32/wuggle.exe"}
-[ -f "$exe" ] || { echo "build the windows preset first: $exe is missing" >&2; exit 1; }
+read -r -a exes <<<"${EXES:-$root/build/windows/host/win32/wuggle.exe}"
+for exe in "${exes[@]}"; do
+    [ -f "$exe" ] || { echo "build the windows preset first: $exe is missing" >&2; exit 1; }
+done
 cmake --build "$root/build/default" --target pixel_timer >/dev/null
 timer="$root/build/default/bench/pixel_timer"
 floor="$root/build/windows/bench-one-message-box.exe"
@@ -23,8 +25,15 @@ x86_64-w64-mingw32-g++ -O2 -municode -mwindows -static -o "$floor" \
 source "$root/scripts/windows/wine-env.sh"
 start_display
 prepare_prefix
-names=(wuggle.exe "one message box")
-commands=("$exe" "$floor")
+names=() commands=()
+for exe in "${exes[@]}"; do
+    names+=("$([ ${#exes[@]} -gt 1 ] && echo "$exe" || basename "$exe")")
+    commands+=("$exe")
+done
+names+=("one message box")
+commands+=("$floor")
+n=${#names[@]}
+floor_index=$((n - 1))
 median() { sort -n | awk '{v[NR]=$1} END {print (NR%2) ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2}'; }
 
 for dpi in ${DPIS:-96 192}; do
@@ -43,10 +52,12 @@ for dpi in ${DPIS:-96 192}; do
     done
     [ -n "$desktop" ] || { echo "no Wine desktop came up" >&2; exit 1; }
     declare -A results=()
-    for i in 0 1; do "$timer" --window "$desktop" wine "${commands[$i]}" >/dev/null 2>&1 || true; done
+    for i in $(seq 0 $((n - 1))); do
+        "$timer" --window "$desktop" wine "${commands[$i]}" >/dev/null 2>&1 || true
+    done
     for round in $(seq 1 "$runs"); do
-        for k in 0 1; do
-            i=$(((round + k) % 2))
+        for k in $(seq 0 $((n - 1))); do
+            i=$(((round + k) % n))
             results[$i]+="$("$timer" --frames --window "$desktop" wine "${commands[$i]}")"$'\n'
         done
     done
@@ -55,14 +66,18 @@ for dpi in ${DPIS:-96 192}; do
     echo
     echo "| program, under Wine | visually complete (ms) | distinct frames of the window (median, max) |"
     echo "|---|---|---|"
-    for i in 0 1; do
-        complete=$(printf '%s' "${results[$i]}" | awk 'NF {print $2}' | median)
+    declare -a completes=()
+    for i in $(seq 0 $((n - 1))); do
+        completes[$i]=$(printf '%s' "${results[$i]}" | awk 'NF {print $2}' | median)
         frames=$(printf '%s' "${results[$i]}" | awk 'NF {print $4}' | median)
         most=$(printf '%s' "${results[$i]}" | awk 'NF {if ($4 > m) m = $4} END {print m + 0}')
-        printf '| %s | %s | %s, %s |\n' "${names[$i]}" "$complete" "$frames" "$most"
-        eval "complete_$i=$complete"
+        printf '| %s | %s | %s, %s |\n' "${names[$i]}" "${completes[$i]}" "$frames" "$most"
     done
-    awk -v w="$complete_0" -v f="$complete_1" -v r="$runs" \
-        'BEGIN {printf "\nwuggle.exe complete at %.2f x the minimal program (%d rounds)\n", w / f, r}'
+    echo
+    for i in $(seq 0 $((floor_index - 1))); do
+        awk -v w="${completes[$i]}" -v f="${completes[$floor_index]}" -v r="$runs" \
+            -v name="${names[$i]}" \
+            'BEGIN {printf "%s complete at %.2f x the minimal program (%d rounds)\n", name, w / f, r}'
+    done
 done
 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
