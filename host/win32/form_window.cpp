@@ -213,10 +213,12 @@ void FormWindow::createControl(Control& control) {
         if (design.border == Border::FixedSingle) style |= WS_BORDER;
         if (design.border == Border::Sunken) exStyle |= WS_EX_CLIENTEDGE;
     }
-    control.hwnd = CreateWindowExW(exStyle, cls, text.c_str(), style, 0, 0, 0, 0,
-                                   containerHandle(control.parent),
-                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)),
-                                   GetModuleHandleW(nullptr), param);
+    // Made where it goes, so that placing it after is no move at all.
+    const RECT r = controlRect(control);
+    control.hwnd = CreateWindowExW(
+        exStyle, cls, text.c_str(), style, r.left, r.top, r.right - r.left, r.bottom - r.top,
+        containerHandle(control.parent), reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)),
+        GetModuleHandleW(nullptr), param);
     look::Unthemed(control.hwnd);
     if (design.kind == ControlKind::OptionButton ||
         (design.kind == ControlKind::Label && design.border == Border::FixedSingle))
@@ -279,8 +281,13 @@ void FormWindow::layout() {
     for (auto& control : controls_) {
         if (!control->hwnd) continue;
         const RECT r = controlRect(*control);
-        SetWindowPos(control->hwnd, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+        RECT now{};
+        GetWindowRect(control->hwnd, &now);
+        MapWindowPoints(HWND_DESKTOP, containerHandle(control->parent),
+                        reinterpret_cast<POINT*>(&now), 2);
+        if (!EqualRect(&now, &r))
+            SetWindowPos(control->hwnd, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
         SendMessageW(control->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(controlFont(*control)),
                      TRUE);
     }
