@@ -1,14 +1,27 @@
-// The floor for a window with text on X11: plain Xlib and Xft, no toolkit. One window of the
-// control window's size on the display's density, filled with the button face, and one line
-// of the control window's title in its font ("Comic Sans MS" 12 pt bold, or the Comic
-// stand-in). It stays up until it is ended.
+// The floor for the control window on X11: plain Xlib and Xft, no toolkit. It opens the same
+// six faces at the same sizes as the control window on the display's density (the menu's
+// dialog face and the five Comic ones), and draws what the control window shows: the menu
+// bar, the tile, the bevelled labels and picture boxes with their icons, the two frames with
+// their options, and the two buttons, all with the same strings. Each Expose is drawn whole,
+// straight onto the window. It stays up until it is ended.
+
+// clang-format off
+// Before the X11 headers, whose macros (None, Bool) would clash with its names.
+#include "ui/pictures.h"
+// clang-format on
 
 #include <X11/Xft/Xft.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -22,6 +35,126 @@ double Dpi(Display* d) {
     return mm > 0 ? DisplayWidth(d, DefaultScreen(d)) * 25.4 / mm : 96.0;
 }
 
+struct Face {
+    const char* family;
+    const char* fallback;
+    double points;
+    bool bold;
+};
+// Menu (the dialog face), title, frame, option, warning, button.
+const Face kFaces[] = {
+    {"MS Sans Serif", "Nimbus Sans", 8, false},   {"Comic Sans MS", "Comic Neue", 12, true},
+    {"Comic Sans MS", "Comic Neue", 8.25, true},  {"Comic Sans MS", "Comic Neue", 12, false},
+    {"Comic Sans MS", "Comic Neue", 14.25, true}, {"Comic Sans MS", "Comic Neue", 15.75, true}};
+enum { kMenu, kTitle, kFrame, kOption, kWarning, kButton };
+
+struct Painter {
+    Display* d;
+    Window w;
+    GC gc;
+    XftDraw* draw;
+    XftColor black;
+    XftFont* fonts[6];
+    double dpi;
+
+    int px(double twips) const { return static_cast<int>(std::lround(twips * dpi / 1440.0)); }
+    int metric(int at96) const {
+        return std::max(1, static_cast<int>(std::lround(at96 * dpi / 96.0)));
+    }
+    void fill(unsigned long colour, int x, int y, int width, int height) {
+        XSetForeground(d, gc, colour);
+        XFillRectangle(d, w, gc, x, y, static_cast<unsigned>(width), static_cast<unsigned>(height));
+    }
+    // Two-pixel bevel: outer top-left / bottom-right, inner top-left / bottom-right.
+    void bevel(int x, int y, int width, int height, unsigned long a, unsigned long b,
+               unsigned long c, unsigned long e) {
+        const int t = metric(1);
+        fill(a, x, y, width, t);
+        fill(a, x, y, t, height);
+        fill(b, x, y + height - t, width, t);
+        fill(b, x + width - t, y, t, height);
+        fill(c, x + t, y + t, width - 2 * t, t);
+        fill(c, x + t, y + t, t, height - 2 * t);
+        fill(e, x + t, y + height - 2 * t, width - 2 * t, t);
+        fill(e, x + width - 2 * t, y + t, t, height - 2 * t);
+    }
+    void sunken(int x, int y, int width, int height) {
+        bevel(x, y, width, height, 0x808080, 0xFFFFFF, 0x000000, 0xDFDFDF);
+    }
+    void raised(int x, int y, int width, int height) {
+        bevel(x, y, width, height, 0xFFFFFF, 0x000000, 0xDFDFDF, 0x808080);
+    }
+    int textWidth(int face, const char* text) {
+        XGlyphInfo g;
+        XftTextExtentsUtf8(d, fonts[face], reinterpret_cast<const FcChar8*>(text),
+                           static_cast<int>(std::strlen(text)), &g);
+        return g.xOff;
+    }
+    void text(int face, int x, int baseline, const char* s) {
+        XftDrawStringUtf8(draw, &black, fonts[face], x, baseline,
+                          reinterpret_cast<const FcChar8*>(s), static_cast<int>(std::strlen(s)));
+    }
+    // Lines centred in a box, as a label centres its wrapped caption.
+    void centred(int face, int x, int y, int width, int height, std::vector<const char*> lines) {
+        XftFont* f = fonts[face];
+        const int lineHeight = f->ascent + f->descent;
+        int top = y + (height - lineHeight * static_cast<int>(lines.size())) / 2;
+        for (const char* line : lines) {
+            text(face, x + (width - textWidth(face, line)) / 2, top + f->ascent, line);
+            top += lineHeight;
+        }
+    }
+    void frame(int x, int y, int width, int height, const char* caption) {
+        const int t = metric(1);
+        const int mid = y + fonts[kFrame]->ascent / 2;
+        XSetForeground(d, gc, 0x808080);
+        XDrawRectangle(d, w, gc, x, mid, static_cast<unsigned>(width - 2 * t),
+                       static_cast<unsigned>(height - (mid - y) - 2 * t));
+        XSetForeground(d, gc, 0xFFFFFF);
+        XDrawRectangle(d, w, gc, x + t, mid + t, static_cast<unsigned>(width - 2 * t),
+                       static_cast<unsigned>(height - (mid - y) - 2 * t));
+        const int tw = textWidth(kFrame, caption);
+        fill(0xC0C0C0, x + metric(7), y, tw + metric(4), fonts[kFrame]->ascent + 2);
+        text(kFrame, x + metric(9), y + fonts[kFrame]->ascent, caption);
+    }
+    void option(int x, int y, int width, int height, const char* caption) {
+        const int r = metric(12);
+        const int cy = y + (height - r) / 2;
+        fill(0xC0C0C0, x, y, width, height);
+        XSetForeground(d, gc, 0xFFFFFF);
+        XFillArc(d, w, gc, x, cy, static_cast<unsigned>(r), static_cast<unsigned>(r), 0, 360 * 64);
+        XSetForeground(d, gc, 0x808080);
+        XDrawArc(d, w, gc, x, cy, static_cast<unsigned>(r), static_cast<unsigned>(r), 45 * 64,
+                 180 * 64);
+        XSetForeground(d, gc, 0x000000);
+        XDrawArc(d, w, gc, x + 1, cy + 1, static_cast<unsigned>(r - 2),
+                 static_cast<unsigned>(r - 2), 45 * 64, 180 * 64);
+        XftFont* f = fonts[kOption];
+        text(kOption, x + r + metric(5), y + (height - (f->ascent + f->descent)) / 2 + f->ascent,
+             caption);
+    }
+};
+
+// The picture over the face grey, scaled by whole or nearest pixels as the density asks.
+XImage* PictureImage(Display* d, const host::Picture& p, int width, int height) {
+    const int screen = DefaultScreen(d);
+    auto* data = static_cast<char*>(std::malloc(static_cast<std::size_t>(width) * height * 4));
+    XImage* image = XCreateImage(
+        d, DefaultVisual(d, screen), static_cast<unsigned>(DefaultDepth(d, screen)), ZPixmap, 0,
+        data, static_cast<unsigned>(width), static_cast<unsigned>(height), 32, 0);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t c =
+                p.rgba[static_cast<std::size_t>(y * p.height / height) * p.width +
+                       static_cast<std::size_t>(x * p.width / width)];
+            const unsigned a = c & 0xFF;
+            auto mix = [a](unsigned v) { return (v * a + 0xC0 * (255 - a)) / 255; };
+            XPutPixel(image, x, y,
+                      (mix(c >> 24) << 16) | (mix((c >> 16) & 0xFF) << 8) | mix((c >> 8) & 0xFF));
+        }
+    return image;
+}
+
 }  // namespace
 
 int main() {
@@ -31,42 +164,107 @@ int main() {
         return 1;
     }
     const int screen = DefaultScreen(d);
-    const double dpi = Dpi(d);
-    const double pixels = dpi / 1440.0;  // per twip
-    const int w = static_cast<int>(6690 * pixels + 0.5), h = static_cast<int>(5835 * pixels + 0.5);
-    const double fontPx = 12.0 * dpi / 72.0;
-
-    XftFont* font = XftFontOpen(d, screen, XFT_FAMILY, XftTypeString, "Comic Sans MS", XFT_FAMILY,
-                                XftTypeString, "Comic Neue", XFT_WEIGHT, XftTypeInteger,
-                                XFT_WEIGHT_BOLD, XFT_PIXEL_SIZE, XftTypeDouble, fontPx, nullptr);
-    if (!font) return 1;
+    Painter p{};
+    p.d = d;
+    p.dpi = Dpi(d);
+    for (int i = 0; i < 6; ++i) {
+        const Face& f = kFaces[i];
+        const double size = std::floor(f.points * p.dpi / 72.0 + 1e-6);
+        p.fonts[i] = XftFontOpen(d, screen, XFT_FAMILY, XftTypeString, f.family, XFT_FAMILY,
+                                 XftTypeString, f.fallback, XFT_WEIGHT, XftTypeInteger,
+                                 f.bold ? XFT_WEIGHT_BOLD : XFT_WEIGHT_MEDIUM, XFT_PIXEL_SIZE,
+                                 XftTypeDouble, size, XFT_ANTIALIAS, XftTypeBool, False, nullptr);
+        if (!p.fonts[i]) return 1;
+    }
+    const int menuH = static_cast<int>(std::floor(8 * p.dpi / 72.0 + 1e-6)) + p.metric(9);
+    const int w = p.px(6690), h = menuH + p.px(5835);
     Visual* visual = DefaultVisual(d, screen);
     Colormap colormap = DefaultColormap(d, screen);
-    XftColor black;
     XRenderColor rc{0, 0, 0, 0xFFFF};
-    XftColorAllocValue(d, visual, colormap, &rc, &black);
+    XftColorAllocValue(d, visual, colormap, &rc, &p.black);
 
-    const unsigned long face = 0xC0C0C0;
-    Window win = XCreateSimpleWindow(d, RootWindow(d, screen), (DisplayWidth(d, screen) - w) / 2,
-                                     (DisplayHeight(d, screen) - h) / 2, static_cast<unsigned>(w),
-                                     static_cast<unsigned>(h), 0, face, face);
-    XStoreName(d, win, "bare Xft");
-    XSelectInput(d, win, ExposureMask);
-    XftDraw* draw = XftDrawCreate(d, win, visual, colormap);
-    XMapWindow(d, win);
+    // The tile as the window's background: the server repaints it, as the program's
+    // background draws it.
+    const host::Picture& tile = ui::TilePicture();
+    const int tileSide = static_cast<int>(std::lround(tile.width * p.dpi / 96.0));
+    p.w = XCreateSimpleWindow(d, RootWindow(d, screen), (DisplayWidth(d, screen) - w) / 2,
+                              (DisplayHeight(d, screen) - h) / 2, static_cast<unsigned>(w),
+                              static_cast<unsigned>(h), 0, 0, 0xC0C0C0);
+    p.gc = XCreateGC(d, p.w, 0, nullptr);
+    XImage* tileImage = PictureImage(d, tile, tileSide, tileSide);
+    const Pixmap tilePixmap =
+        XCreatePixmap(d, p.w, static_cast<unsigned>(tileSide), static_cast<unsigned>(tileSide),
+                      static_cast<unsigned>(DefaultDepth(d, screen)));
+    XPutImage(d, tilePixmap, p.gc, tileImage, 0, 0, 0, 0, static_cast<unsigned>(tileSide),
+              static_cast<unsigned>(tileSide));
+    const int iconSide = p.px(555) - 2 * p.metric(2);
+    XImage* icon = PictureImage(d, ui::ErrorIcon32(), iconSide, iconSide);
 
-    const char* text = "Telmor's Wuggle Win 95 Error Generator";
-    const auto* bytes = reinterpret_cast<const FcChar8*>(text);
-    const int length = static_cast<int>(std::strlen(text));
-    XGlyphInfo extents;
-    XftTextExtentsUtf8(d, font, bytes, length, &extents);
+    XStoreName(d, p.w, "Wuggle Errors v1.10.970806");
+    XSelectInput(d, p.w, ExposureMask);
+    p.draw = XftDrawCreate(d, p.w, visual, colormap);
+    XMapWindow(d, p.w);
+
     for (;;) {
         XEvent e;
         XNextEvent(d, &e);
-        if (e.type == Expose && e.xexpose.count == 0) {
-            XftDrawStringUtf8(draw, &black, font, (w - extents.xOff) / 2,
-                              font->ascent + static_cast<int>(10 * dpi / 96), bytes, length);
-            XFlush(d);
-        }
+        if (e.type != Expose || e.xexpose.count != 0) continue;
+        // Menu bar.
+        p.fill(0xC0C0C0, 0, 0, w, menuH);
+        const int menuBase = (menuH + p.fonts[kMenu]->ascent - p.fonts[kMenu]->descent) / 2;
+        p.text(kMenu, p.metric(9), menuBase, "About");
+        p.text(kMenu, p.metric(9) + p.textWidth(kMenu, "About") + p.metric(16), menuBase, "Help!");
+        XSetForeground(d, p.gc, 0);
+        XDrawLine(d, p.w, p.gc, p.metric(9), menuBase + 1, p.metric(9) + p.textWidth(kMenu, "A"),
+                  menuBase + 1);
+        // The tile under everything else.
+        XSetTile(d, p.gc, tilePixmap);
+        XSetFillStyle(d, p.gc, FillTiled);
+        XSetTSOrigin(d, p.gc, 0, menuH);
+        XFillRectangle(d, p.w, p.gc, 0, menuH, static_cast<unsigned>(w),
+                       static_cast<unsigned>(h - menuH));
+        XSetFillStyle(d, p.gc, FillSolid);
+        auto at = [&](int left, int top, int width, int height, auto&& paint) {
+            paint(p.px(left), menuH + p.px(top), p.px(width), p.px(height));
+        };
+        at(945, 135, 4830, 960, [&](int x, int y, int bw, int bh) {
+            p.fill(0xC0C0C0, x, y, bw, bh);
+            p.sunken(x, y, bw, bh);
+            p.centred(kTitle, x, y, bw, bh,
+                      {"Telmor's Wuggle Win 95 Error Generator", "v1.10.980130"});
+        });
+        for (int left : {180, 5895})
+            at(left, 270, 600, 600, [&](int x, int y, int bw, int bh) {
+                p.fill(0xC0C0C0, x, y, bw, bh);
+                p.sunken(x, y, bw, bh);
+                XPutImage(d, p.w, p.gc, icon, 0, 0, x + p.metric(2) * 2, y + p.metric(2) * 2,
+                          static_cast<unsigned>(iconSide), static_cast<unsigned>(iconSide));
+            });
+        const int fx = p.px(135), fy = menuH + p.px(1215);
+        p.fill(0xC0C0C0, fx, fy, p.px(6405), p.px(2895));
+        p.frame(fx, fy, p.px(6405), p.px(2895), "Select a number array size");
+        const char* sizes[] = {"Small (1 to 10)", "Medium (1 to 25)", "Large (1 to 50)",
+                               "Extra Large (1 to 100)", "Super (1 to 1000)"};
+        const int sizeTops[] = {225, 708, 1191, 1674, 2160};
+        for (int i = 0; i < 5; ++i)
+            p.option(fx + p.px(135), fy + p.px(sizeTops[i]), p.px(3075), p.px(465), sizes[i]);
+        const int sx = fx + p.px(3285), sy = fy + p.px(450);
+        p.frame(sx, sy, p.px(2940), p.px(2265), "Time between number generation");
+        const char* periods[] = {"1/4 Second", "1/2 Second", "1 Second", "2 Seconds"};
+        for (int i = 0; i < 4; ++i)
+            p.option(sx + p.px(315), sy + p.px(225 + 495 * i), p.px(2040), p.px(420), periods[i]);
+        at(180, 4185, 6360, 825, [&](int x, int y, int bw, int bh) {
+            p.fill(0xC0C0C0, x, y, bw, bh);
+            p.sunken(x, y, bw, bh);
+            p.centred(kWarning, x, y, bw, bh,
+                      {"Warning: Once you hit GO, get ready to make a", "hasty retreat!"});
+        });
+        for (auto [left, caption] : {std::pair{360, "Go for it!"}, {3600, "Enough! I Quit!"}})
+            at(left, 5130, 2625, 585, [&](int x, int y, int bw, int bh) {
+                p.fill(0xC0C0C0, x, y, bw, bh);
+                p.raised(x, y, bw, bh);
+                p.centred(kButton, x, y, bw, bh, {caption});
+            });
+        XFlush(d);
     }
 }

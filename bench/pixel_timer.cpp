@@ -2,8 +2,14 @@
 // mapped, and when its pixels on the screen stopped changing (the first moment of the final
 // picture, confirmed by 400 ms without change; the screen is read every 2 ms).
 //
-// Usage: pixel_timer [--shot FILE] [--stamped] PROGRAM [ARGS...]
-// Prints "MAP_MS COMPLETE_MS PEAK_RSS_KIB".
+// Usage: pixel_timer [--shot FILE] [--stamped] [--frames] PROGRAM [ARGS...]
+// Prints "MAP_MS COMPLETE_MS PEAK_RSS_KIB", and with --frames " FRAMES": how many distinct
+// pictures the watched window showed, the first one it mapped with included (a window that
+// comes up whole shows one; a window drawn into a desktop window, as Wine's virtual desktop
+// draws its windows, shows the empty desktop first).
+//   --window ID: watches that window, already on the screen, from exec: a desktop that the
+//     program draws its windows into. FRAMES then counts the distinct pictures of the part of
+//     it that the program changed, from the first that differs from the empty desktop.
 //   Plain: the clock starts at exec and the window watched is the first one mapped.
 //   --stamped: the program writes "STAMP <monotonic ns> <window id>" on its standard output
 //     when the moment to measure from comes (a tick's decision, a click); the clock starts
@@ -70,6 +76,14 @@ class ScreenReader {
         info_.readOnly = False;
         shared_ = XShmAttach(d, &info_);
         XSync(d, False);
+        // Every page of the segment touched on both sides before any clock starts: the first
+        // reads of a large window would otherwise pay the page faults, and they fall wholly on
+        // a window that is complete when it maps.
+        if (shared_) {
+            std::memset(info_.shmaddr, 0, static_cast<std::size_t>(sw) * sh * 4);
+            std::vector<char> whole;
+            read(0, 0, sw, sh, whole);
+        }
     }
     ~ScreenReader() {
         Forget();
@@ -169,23 +183,64 @@ struct StampReader {
     }
 };
 
+// How many distinct pictures the part of a desktop that ends up changed went through, the
+// empty desktop's not counted.
+int ChangedFrames(const std::vector<Picture>& history) {
+    if (history.size() < 2) return 0;
+    const Picture& empty = history.front();
+    const Picture& last = history.back();
+    if (empty.bytes.size() != last.bytes.size() || empty.w <= 0) return 0;
+    const int w = empty.w, h = static_cast<int>(empty.bytes.size() / 4 / empty.w);
+    int x0 = w, y0 = h, x1 = -1, y1 = -1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const std::size_t at = (static_cast<std::size_t>(y) * w + x) * 4;
+            if (std::memcmp(&empty.bytes[at], &last.bytes[at], 4) == 0) continue;
+            x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+        }
+    if (x1 < 0) return 0;
+    auto crop = [&](const Picture& p) {
+        std::string out;
+        for (int y = y0; y <= y1; ++y)
+            out.append(&p.bytes[(static_cast<std::size_t>(y) * w + x0) * 4],
+                       static_cast<std::size_t>(x1 - x0 + 1) * 4);
+        return out;
+    };
+    const std::string blank = crop(empty);
+    std::string previous = blank;
+    int count = 0;
+    for (const Picture& p : history) {
+        if (p.bytes.size() != empty.bytes.size()) continue;
+        std::string c = crop(p);
+        if (c != previous && c != blank) ++count;
+        previous = std::move(c);
+    }
+    return count;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     int arg = 1;
     const char* shot = nullptr;
-    bool stamped = false;
+    bool stamped = false, frames = false;
+    Window given = 0;
     for (; arg < argc; ++arg) {
         if (std::strcmp(argv[arg], "--shot") == 0 && arg + 1 < argc) {
             shot = argv[++arg];
         } else if (std::strcmp(argv[arg], "--stamped") == 0) {
             stamped = true;
+        } else if (std::strcmp(argv[arg], "--frames") == 0) {
+            frames = true;
+        } else if (std::strcmp(argv[arg], "--window") == 0 && arg + 1 < argc) {
+            given = std::strtoul(argv[++arg], nullptr, 0);
         } else {
             break;
         }
     }
     if (arg >= argc) {
-        std::fprintf(stderr, "usage: %s [--shot FILE] [--stamped] PROGRAM [ARGS...]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--shot FILE] [--stamped] [--frames] PROGRAM [ARGS...]\n",
+                     argv[0]);
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -194,20 +249,37 @@ int main(int argc, char** argv) {
         return 1;
     }
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
-    auto reader = std::make_unique<ScreenReader>(display);
-    XSync(display, True);
-
-    int out[2] = {-1, -1};
-    if (stamped && pipe(out) != 0) return 1;
-    Clock::time_point start = Clock::now();
+    // The program is forked before the reader touches its buffers, so that its peak memory
+    // counts none of them, and held until the clock starts.
+    int out[2] = {-1, -1}, go[2] = {-1, -1};
+    if ((stamped && pipe(out) != 0) || pipe(go) != 0) return 1;
     const pid_t child = fork();
     if (child == 0) {
+        close(go[1]);
+        char byte = 0;
+        if (::read(go[0], &byte, 1) != 1) _exit(127);
         const int null = open("/dev/null", O_WRONLY);
         dup2(stamped ? out[1] : null, 1);
         dup2(null, 2);
         execvp(argv[arg], argv + arg);
         _exit(127);
     }
+    close(go[0]);
+    auto reader = std::make_unique<ScreenReader>(display);
+    XSync(display, True);
+
+    Picture last, now;
+    // As large as a reading can be, and touched, for the same reason as the segment.
+    const std::size_t screenBytes =
+        static_cast<std::size_t>(DisplayWidth(display, DefaultScreen(display))) *
+        DisplayHeight(display, DefaultScreen(display)) * 4;
+    for (Picture* p : {&last, &now}) {
+        p->bytes.assign(screenBytes, 1);
+        p->bytes.clear();
+    }
+    Clock::time_point start = Clock::now();
+    if (write(go[1], "g", 1) != 1) return 1;
+    close(go[1]);
     StampReader stamps;
     if (stamped) {
         close(out[1]);
@@ -216,10 +288,12 @@ int main(int argc, char** argv) {
     const Clock::time_point launched = start;
 
     bool started = !stamped;  // has the clock started?
-    Window watched = 0;
+    Window watched = given;
     Clock::time_point mapped{}, complete{}, lastPoll{};
-    Picture last, now;
+    std::vector<Picture> history;  // with --window: every distinct picture, in order
+    if (given) mapped = start;     // already on the screen
     bool seen = false;
+    int pictures = 0;
     const int xfd = ConnectionNumber(display);
     // The program writes its stamp before it maps the window, so a map seen before the stamp
     // was read finds the stamp waiting in the pipe.
@@ -262,7 +336,10 @@ int main(int argc, char** argv) {
                     std::swap(last, now);
                     complete = Clock::now();
                     seen = true;
-                } else if (t - complete >= kQuiet) {
+                    ++pictures;
+                    if (given) history.push_back(last);
+                } else if ((!given || pictures > 1) && t - complete >= kQuiet) {
+                    // (A desktop watched from exec is quiet until the program draws into it.)
                     break;
                 }
             }
@@ -293,7 +370,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pixel_timer: no window came up\n");
         return 1;
     }
-    std::printf("%.1f %.1f %ld\n", Ms(mapped - start), Ms(complete - start), usage.ru_maxrss);
+    std::printf("%.1f %.1f %ld", Ms(mapped - start), Ms(complete - start), usage.ru_maxrss);
+    if (frames) std::printf(" %d", given ? ChangedFrames(history) : pictures);
+    std::printf("\n");
     reader.reset();
     XCloseDisplay(display);
     return 0;

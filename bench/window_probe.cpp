@@ -51,6 +51,10 @@ void Stamp(unsigned long window) {
                         .count();
     std::printf("STAMP %lld %lu\n", static_cast<long long>(ns), window);
     std::fflush(stdout);
+    // The same moment for a proxy that counts the waits for replies (x_delay_proxy); a
+    // request that asks for nothing back.
+    XNoOp(fl_display);
+    XFlush(fl_display);
 }
 
 struct Probe {

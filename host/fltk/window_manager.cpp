@@ -74,11 +74,16 @@ bool IsFrameExtentsAtom(unsigned long atom) {
     return fl_display && atom == AtomOf("_NET_FRAME_EXTENTS");
 }
 
+// What the toolkit selects on every top-level window it makes. Named here, not read back from
+// the server, which would be a round trip before the window's first pixel.
+constexpr long kToolkitTopLevelEvents = ExposureMask | StructureNotifyMask | KeyPressMask |
+                                        KeyReleaseMask | KeymapStateMask | FocusChangeMask |
+                                        ButtonPressMask | ButtonReleaseMask | EnterWindowMask |
+                                        LeaveWindowMask | PropertyChangeMask | PointerMotionMask;
+
 void WatchFrameExtents(Fl_Window* window) {
     if (!window || !window->shown()) return;
-    XWindowAttributes a;
-    if (!XGetWindowAttributes(fl_display, fl_xid(window), &a)) return;
-    XSelectInput(fl_display, fl_xid(window), a.your_event_mask | PropertyChangeMask);
+    XSelectInput(fl_display, fl_xid(window), kToolkitTopLevelEvents | PropertyChangeMask);
 }
 
 std::optional<FrameExtents> ReadFrameExtents(Fl_Window* window) {

@@ -213,10 +213,12 @@ void FormWindow::createControl(Control& control) {
         if (design.border == Border::FixedSingle) style |= WS_BORDER;
         if (design.border == Border::Sunken) exStyle |= WS_EX_CLIENTEDGE;
     }
-    control.hwnd = CreateWindowExW(exStyle, cls, text.c_str(), style, 0, 0, 0, 0,
-                                   containerHandle(control.parent),
-                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)),
-                                   GetModuleHandleW(nullptr), param);
+    // Made where it goes, so that placing it after is no move at all.
+    const RECT r = controlRect(control);
+    control.hwnd = CreateWindowExW(
+        exStyle, cls, text.c_str(), style, r.left, r.top, r.right - r.left, r.bottom - r.top,
+        containerHandle(control.parent), reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)),
+        GetModuleHandleW(nullptr), param);
     look::Unthemed(control.hwnd);
     if (design.kind == ControlKind::OptionButton ||
         (design.kind == ControlKind::Label && design.border == Border::FixedSingle))
@@ -279,8 +281,13 @@ void FormWindow::layout() {
     for (auto& control : controls_) {
         if (!control->hwnd) continue;
         const RECT r = controlRect(*control);
-        SetWindowPos(control->hwnd, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+        RECT now{};
+        GetWindowRect(control->hwnd, &now);
+        MapWindowPoints(HWND_DESKTOP, containerHandle(control->parent),
+                        reinterpret_cast<POINT*>(&now), 2);
+        if (!EqualRect(&now, &r))
+            SetWindowPos(control->hwnd, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
         SendMessageW(control->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(controlFont(*control)),
                      TRUE);
     }
@@ -392,15 +399,69 @@ HWND FormWindow::controlHandle(const std::string& control) const {
     return c ? c->hwnd : nullptr;
 }
 
+// Shown whole. A layered window stays off the screen until its attributes are set, while it
+// and its controls are painted as any shown window is; and the form's first paint draws every
+// control into its own back buffer too, so that the controls, each painting itself after it,
+// put no new pixel on the screen. Without this they would come up one by one over the form.
 void FormWindow::show() {
     shownByProgram_ = true;
+    appearing_ = !IsWindowVisible(hwnd_);
+    if (appearing_)
+        SetWindowLongPtrW(hwnd_, GWL_EXSTYLE,
+                          GetWindowLongPtrW(hwnd_, GWL_EXSTYLE) | WS_EX_LAYERED);
     ShowWindow(hwnd_, SW_SHOW);
-    UpdateWindow(hwnd_);
+    RedrawWindow(hwnd_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    if (GetWindowLongPtrW(hwnd_, GWL_EXSTYLE) & WS_EX_LAYERED) {
+        SetLayeredWindowAttributes(hwnd_, 0, 255, LWA_ALPHA);
+        // Wine draws the window anew once its attributes are set: the form first again.
+        appearing_ = true;
+        RedrawWindow(hwnd_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    }
 }
 
 void FormWindow::hide() {
     shownByProgram_ = false;
     ShowWindow(hwnd_, SW_HIDE);
+    // Layered no more once hidden, so that the next showing is held back in the same way.
+    SetWindowLongPtrW(hwnd_, GWL_EXSTYLE, GetWindowLongPtrW(hwnd_, GWL_EXSTYLE) & ~WS_EX_LAYERED);
+}
+
+// Every visible control of `container` as it paints itself, borders included, bottom first,
+// onto `dc`, whose origin is the container's client area's. Each control paints at the origin
+// of a bitmap of its own: the system's controls clip to their client rectangle as if it were
+// in device units.
+void FormWindow::paintControlsInto(HWND container, HDC dc) {
+    for (HWND child = GetWindow(GetWindow(container, GW_CHILD), GW_HWNDLAST); child;
+         child = GetWindow(child, GW_HWNDPREV)) {
+        if (!IsWindowVisible(child)) continue;
+        RECT outer{};
+        GetWindowRect(child, &outer);
+        MapWindowPoints(HWND_DESKTOP, container, reinterpret_cast<POINT*>(&outer), 2);
+        if (const Control* c = findByHandle(child)) {
+            RECT whole = outer;
+            if (c->design.kind != ControlKind::Frame && c->design.border == Border::Sunken)
+                look::Sunken(dc, &whole, 1);
+            else if (c->design.kind == ControlKind::Label &&
+                     c->design.border == Border::FixedSingle)
+                look::SingleLine(dc, &whole, 1, look::kDarkShadow);
+        }
+        POINT at{0, 0};
+        ClientToScreen(child, &at);
+        ScreenToClient(container, &at);
+        RECT inner{};
+        GetClientRect(child, &inner);
+        if (inner.right <= 0 || inner.bottom <= 0) continue;
+        HDC own = CreateCompatibleDC(dc);
+        HBITMAP bitmap = CreateCompatibleBitmap(dc, inner.right, inner.bottom);
+        HGDIOBJ old = SelectObject(own, bitmap);
+        SendMessageW(child, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(own),
+                     PRF_CLIENT | PRF_ERASEBKGND);
+        paintControlsInto(child, own);
+        BitBlt(dc, at.x, at.y, inner.right, inner.bottom, own, 0, 0, SRCCOPY);
+        SelectObject(own, old);
+        DeleteObject(bitmap);
+        DeleteDC(own);
+    }
 }
 
 void FormWindow::setCaption(const std::string& caption) {
@@ -831,8 +892,22 @@ void FormWindow::paintBuffered(Surface& surface, HWND hwnd) {
                                             std::max<LONG>(client.bottom, 1));
     HGDIOBJ old = SelectObject(buffer, bitmap);
     paintSurface(surface, buffer, client);
-    BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
-           ps.rcPaint.bottom - ps.rcPaint.top, buffer, ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
+    if (!surface.control && appearing_) {
+        // The first picture whole, the controls' places included: drawn through a context
+        // that leaves them unclipped.
+        appearing_ = false;
+        paintControlsInto(hwnd, buffer);
+        HDC whole = GetDCEx(hwnd, nullptr, DCX_CACHE);
+        BitBlt(whole, 0, 0, client.right, client.bottom, buffer, 0, 0, SRCCOPY);
+        ReleaseDC(hwnd, whole);
+        // The controls are on the screen as they paint themselves: painting them again would
+        // only put the same pixels there once more.
+        RedrawWindow(hwnd, nullptr, nullptr, RDW_VALIDATE | RDW_ALLCHILDREN);
+    } else {
+        BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
+               ps.rcPaint.bottom - ps.rcPaint.top, buffer, ps.rcPaint.left, ps.rcPaint.top,
+               SRCCOPY);
+    }
     SelectObject(buffer, old);
     DeleteObject(bitmap);
     DeleteDC(buffer);

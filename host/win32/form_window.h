@@ -114,6 +114,7 @@ class FormWindow {
     void paintCaption();
     void paintMenuBar();
     void paintBuffered(Surface& surface, HWND hwnd);
+    void paintControlsInto(HWND container, HDC dc);
     void paintSurface(Surface& surface, HDC dc, const RECT& area);
     void paintFrame(const Control& frame, HDC dc, const RECT& area);
     void select(Control& option);
@@ -155,6 +156,7 @@ class FormWindow {
     bool active_ = false;
     // Shown by the program: hidden or minimised by anyone else, it comes back.
     bool shownByProgram_ = false;
+    bool appearing_ = false;  // the next paint is the first since the window was shown
 };
 
 // The message loop's part before dispatching: the keyboard navigation of whichever of `forms`

@@ -40,6 +40,33 @@ int NaturalPixels(int picturePixels, UINT dpi) {
 
 PictureCache::~PictureCache() {
     for (auto& entry : bitmaps_) DeleteObject(entry.second);
+    for (auto& entry : scaled_)
+        if (entry.second) DeleteObject(entry.second);
+}
+
+// The picture blended once at the drawn size, for a picture with no transparent pixel, whose
+// blend leaves nothing of what lies beneath; null for any other.
+HBITMAP PictureCache::scaledOpaque(const Picture& picture, HBITMAP source, int w, int h) {
+    const auto key = std::make_pair(&picture, w);
+    if (auto found = scaled_.find(key); found != scaled_.end()) return found->second;
+    HBITMAP scaled = nullptr;
+    bool opaque = !picture.rgba.empty();
+    for (std::uint32_t rgba : picture.rgba) opaque = opaque && (rgba & 0xff) == 0xff;
+    std::uint32_t* bits = nullptr;
+    if (opaque && (scaled = MakeDib(w, h, &bits)) != nullptr) {
+        HDC from = CreateCompatibleDC(nullptr);
+        HDC to = CreateCompatibleDC(nullptr);
+        HGDIOBJ oldFrom = SelectObject(from, source);
+        HGDIOBJ oldTo = SelectObject(to, scaled);
+        BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+        GdiAlphaBlend(to, 0, 0, w, h, from, 0, 0, picture.width, picture.height, blend);
+        SelectObject(from, oldFrom);
+        SelectObject(to, oldTo);
+        DeleteDC(from);
+        DeleteDC(to);
+    }
+    scaled_.emplace(key, scaled);
+    return scaled;
 }
 
 HBITMAP PictureCache::bitmapFor(const Picture& picture) {
@@ -59,11 +86,16 @@ HBITMAP PictureCache::bitmapFor(const Picture& picture) {
 void PictureCache::draw(HDC dc, const Picture& picture, int x, int y, UINT dpi) {
     HBITMAP bitmap = bitmapFor(picture);
     if (!bitmap) return;
-    HDC source = CreateCompatibleDC(dc);
-    HGDIOBJ old = SelectObject(source, bitmap);
-    BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
     const int w = NaturalPixels(picture.width, dpi), h = NaturalPixels(picture.height, dpi);
-    GdiAlphaBlend(dc, x, y, w, h, source, 0, 0, picture.width, picture.height, blend);
+    HBITMAP opaque = scaledOpaque(picture, bitmap, w, h);
+    HDC source = CreateCompatibleDC(dc);
+    HGDIOBJ old = SelectObject(source, opaque ? opaque : bitmap);
+    if (opaque) {
+        BitBlt(dc, x, y, w, h, source, 0, 0, SRCCOPY);
+    } else {
+        BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+        GdiAlphaBlend(dc, x, y, w, h, source, 0, 0, picture.width, picture.height, blend);
+    }
     SelectObject(source, old);
     DeleteDC(source);
 }

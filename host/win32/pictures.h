@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <map>
+#include <utility>
 
 #include "host/host.h"
 
@@ -25,7 +26,11 @@ class PictureCache {
 
   private:
     HBITMAP bitmapFor(const Picture& picture);
+    HBITMAP scaledOpaque(const Picture& picture, HBITMAP source, int w, int h);
     std::map<const Picture*, HBITMAP> bitmaps_;
+    // Opaque pictures at the size they are drawn, by picture and width: a tiled background
+    // draws the same one hundreds of times, and a copy costs a fraction of a blend.
+    std::map<std::pair<const Picture*, int>, HBITMAP> scaled_;
 };
 
 // The picture's size on a display of `dpi`.

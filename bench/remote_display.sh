@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# The control window over a display far away, side by side in one run: every program is
+# started against x_delay_proxy, which forwards its connection to a private Xvfb (96 DPI, no
+# window manager) holding the traffic DELAY_MS (default 5) each way. For wuggle, the bare
+# Xlib + Xft floor and xmessage: the time from exec to the window mapped and to its last
+# pixel, and how often each waited for an answer before its first pixel; then the same for a
+# tick's message box and the crash dialog, from the tick's decision. Rounds alternate the
+# programs; the table gives medians of RUNS rounds, and after it the waits of each program's
+# last round, one per line.
+# Usage: bench/remote_display.sh [RUNS, default 9]; DPIS="96 192" measures at both densities.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+runs=${1:-9}
+
+if [ "${INSIDE_XVFB:-}" != 1 ]; then
+    "$root/scripts/install-deps.sh" build test run
+    dpkg-query -W x11-utils >/dev/null 2>&1 ||
+        { echo "needs xmessage (x11-utils) installed" >&2; exit 1; }
+    cmake --preset default -S "$root" >/dev/null
+    cmake --build "$root/build/default" --target wuggle pixel_timer bare_xft x_delay_proxy window_probe \
+        -j "$(nproc)" >/dev/null
+    for dpi in ${DPIS:-96}; do
+        screen=$((1024 * dpi / 96))x$((768 * dpi / 96))
+        echo
+        echo "### $dpi DPI ($screen), ${DELAY_MS:-5} ms each way"
+        echo
+        INSIDE_XVFB=1 "$root/tests/fltk/with_xvfb.sh" --dpi "$dpi" --screen "$screen" -- \
+            "$0" "$runs"
+    done
+    exit 0
+fi
+
+bench="$root/build/default/bench"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+names=(wuggle "bare Xlib + Xft" xmessage "message box" "crash dialog")
+commands=(
+    "$root/build/default/host/fltk/wuggle"
+    "$bench/bare_xft"
+    "xmessage|You did not select a value!"
+    "--stamped|env|DISPLAY=:@|$bench/window_probe|box|15"
+    "--stamped|env|DISPLAY=:@|$bench/window_probe|crash"
+)
+declare -A results waits
+run_one() {  # index: appends "map complete waits" to the program's results
+    local -a cmd
+    IFS='|' read -r -a cmd <<<"${commands[$1]}"
+    rm -f "$work/log"
+    local number proxy
+    coproc PROXY { exec "$bench/x_delay_proxy" --delay-ms "${DELAY_MS:-5}" --log "$work/log"; }
+    proxy=$PROXY_PID
+    read -r number <&"${PROXY[0]}"
+    local line
+    if [ "${cmd[0]}" = --stamped ]; then
+        cmd=("${cmd[@]//:@/:$number}")
+    else
+        cmd=(env DISPLAY=":$number" "${cmd[@]}")
+    fi
+    line=$("$bench/pixel_timer" "${cmd[@]}") ||
+        { echo "${names[$1]}: no window came up" >&2; kill "$proxy"; exit 1; }
+    kill "$proxy"
+    wait "$proxy" || true
+    # The connection that drew: the one with the most waits before its first pixel.
+    local count
+    count=$(awk '/^CONNECTION/ {if ($4 > m) m = $4} END {print m + 0}' "$work/log")
+    results[$1]+="${line% *} $count"$'\n'
+    waits[$1]=$(awk -v m="$count" '/^CONNECTION/ {on = ($4 == m && !done); if (on) done = 1; next}
+        on {sub(/^  wait /, ""); print}' "$work/log")
+}
+median() { sort -n | awk '{v[NR]=$1} END {print (NR%2) ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2}'; }
+column() {  # index, field number
+    printf '%s' "${results[$1]}" | awk -v f="$2" 'NF {print $f}' | median
+}
+
+n=${#names[@]}
+for i in $(seq 0 $((n - 1))); do run_one "$i"; done
+results=()
+for round in $(seq 1 "$runs"); do
+    for k in $(seq 0 $((n - 1))); do run_one $(((round + k) % n)); done
+done
+
+echo "| program, over the delayed link | mapped (ms) | visually complete (ms) | waits for a reply before the first pixel |"
+echo "|---|---|---|---|"
+for i in 0 1 2; do
+    printf '| %s | %s | %s | %s |\n' "${names[$i]}" "$(column $i 1)" "$(column $i 2)" \
+        "$(column $i 3)"
+done
+echo
+echo "| wuggle's window, from the tick's decision | mapped (ms) | visually complete (ms) | waits for a reply before its first pixel |"
+echo "|---|---|---|---|"
+for i in 3 4; do
+    printf '| %s | %s | %s | %s |\n' "${names[$i]}" "$(column $i 1)" "$(column $i 2)" \
+        "$(column $i 3)"
+done
+echo
+awk -v w="$(column 0 2)" -v b="$(column 1 2)" -v x="$(column 2 2)" 'BEGIN {
+    printf "control window complete: %.2f x the floor, %.2f x xmessage (%d rounds)\n", w / b, w / x, '"$runs"'
+}'
+for i in 0 1 2 3 4; do
+    echo
+    echo "waits of ${names[$i]} before its first pixel (ms since connecting, request):"
+    printf '%s\n' "${waits[$i]}" | sed 's/^/    /'
+done
