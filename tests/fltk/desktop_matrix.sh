@@ -157,16 +157,26 @@ case_body() {  # NAME WM WHEN WORK PHASE
             print d[n, m]
         }'
     }
+    focus() {  # ID: gives the window the focus, through the manager where one runs
+        if [ "$wm" = none ]; then
+            xdotool windowfocus "$1" 2>/dev/null
+        else
+            xdotool windowactivate "$1" 2>/dev/null || xdotool windowfocus "$1" 2>/dev/null
+        fi
+    }
     caption_reads() {  # ID TITLE: focused, the caption bar shows the title in the active colours
-        xdotool windowfocus "$1" 2>/dev/null
-        local seen from=$((border + 2)) colour
-        for _ in $(seq 1 50); do  # a manager on a loaded machine may take seconds to focus
+        local seen from=$((border + 2)) colour i
+        # Asked of the manager as a pager asks it, where one runs: a manager that keeps its own
+        # idea of the focus (Mutter) may take it back from a window focused behind its back.
+        # Asked again each second, since a manager that is busy mapping may drop the request.
+        for i in $(seq 0 49); do  # a manager on a loaded machine may take seconds to focus
+            [ $((i % 10)) -eq 0 ] && focus "$1"
             sleep 0.1
             geometry "$1"
             colour=$(pixel $((OX + border)) $((OY + border)))
             [ "$colour" = "#000080" ] && break
         done
-        [ "$colour" = "#000080" ] || fail "focused, the caption starts in $colour, not navy"
+        [ "$colour" = "#000080" ] || fail "focused, the caption starts in $colour, not navy (window $1, focus $(xdotool getwindowfocus 2>&1), active $(xprop -root _NET_ACTIVE_WINDOW 2>&1))"
         [ "$2" = "$control_title" ] && from=$((border + 19))  # after the icon
         # White (or, inactive, light grey) letters on the bar, made black on white and four
         # times as large for the reader. In this small unsmoothed bold face the reader takes
