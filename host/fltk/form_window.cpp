@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "host/common/unknown_name.h"
 #include "host/fltk/classic_look.h"
 #include "host/fltk/display.h"
 #include "host/fltk/text.h"
@@ -226,7 +227,7 @@ std::vector<Control*> FormWindow::makeControls(Origins& origins) {
             it = pending.erase(it);
         }
         if (pending.size() == before)
-            host::UnknownName("container", pending.front()->container, design_.name);
+            host::NoSuch(host::Wanted::Container, pending.front()->container, design_.name);
     }
     return made;
 }
@@ -297,7 +298,7 @@ void FormWindow::makeTabOrder(std::vector<Control*> made) {
 
 Control& FormWindow::control(const std::string& name) const {
     auto it = controls_.find(name);
-    if (it == controls_.end()) host::UnknownName("control", name, design_.name);
+    if (it == controls_.end()) host::NoSuch(host::Wanted::Control, name, design_.name);
     return *it->second;
 }
 
@@ -548,8 +549,10 @@ void FormWindow::setFocus(const std::string& name) {
 }
 
 bool FormWindow::isSelected(const std::string& name) const {
-    auto* option = dynamic_cast<OptionWidget*>(&control(name));
-    return option && option->value() != 0;
+    auto it = controls_.find(name);
+    auto* option = it == controls_.end() ? nullptr : dynamic_cast<OptionWidget*>(it->second);
+    if (!option) host::NoSuch(host::Wanted::OptionButton, name, design_.name);
+    return option->value() != 0;
 }
 
 double FormWindow::controlWidth(const std::string& name) const {
@@ -562,7 +565,7 @@ double FormWindow::controlHeight(const std::string& name) const {
 
 FormWindow::Timer& FormWindow::timer(const std::string& name) {
     auto it = timers_.find(name);
-    if (it == timers_.end()) host::UnknownName("timer", name, design_.name);
+    if (it == timers_.end()) host::NoSuch(host::Wanted::Timer, name, design_.name);
     return *it->second;
 }
 

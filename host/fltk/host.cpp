@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "host/common/standard_streams.h"
+#include "host/common/unknown_name.h"
 #include "host/fltk/display.h"
 #include "host/fltk/face_preload.h"
 #include "host/fltk/form_window.h"
@@ -54,7 +55,7 @@ int FltkHost::run() {
 
 FormWindow& FltkHost::form(WindowId w) const {
     if (w < 1 || static_cast<std::size_t>(w) > forms_.size())
-        UnknownName("window with id", std::to_string(w), "");
+        NoSuch(Wanted::Window, std::to_string(w), "");
     return *forms_[static_cast<std::size_t>(w) - 1];
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "host/common/unknown_name.h"
 #include "host/host.h"
 #include "host/win32/fonts.h"
 #include "host/win32/pictures.h"
@@ -130,9 +131,9 @@ class FormWindow {
     void setClientSize(int width, int height);
     HWND containerHandle(const Control* container) const;
     Control* find(const std::string& name) const;
-    // A control the form's caller names; an unknown one ends the program (UnknownName).
-    Control& named(const std::string& name, const char* what = "control") const;
-    Control& timerNamed(const std::string& name) const;
+    // The row of that name, when it is of a kind a call wanting `wanted` takes; any other
+    // name ends the program (RequireRow).
+    Control& named(const std::string& name, Wanted wanted = Wanted::Control) const;
     Control* findByHandle(HWND hwnd) const;
     void restartTimer(Control& timer);
 

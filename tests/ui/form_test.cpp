@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "fake_host.h"
+#include "host_contract.h"
 #include "ui/about_window.h"
 #include "ui/control_window.h"
 #include "ui/layouts.h"
@@ -84,16 +86,10 @@ TEST(FormLoading, IsExplicitOnceAndAWindowIsNeverMadeBehindTheProgramsBack) {
     }
 }
 
-TEST(UnknownNames, EndTheProgramWithTheNameOnEveryCallOfTheFakeHost) {
-    FakeHost host;
-    ui::Program program(host);
-    program.Start();
-    const host::WindowId control = program.frmWUGGLE().window();
-    EXPECT_DEATH(host.setEnabled(control, "cmdNOPE", false),
-                 "wuggle: no control \"cmdNOPE\" in window \"frmWUGGLE\"");
-    EXPECT_DEATH(host.setTimerInterval(control, "Timer2", 250), "no control \"Timer2\"");
-    EXPECT_DEATH(host.show(99), "no window with id \"99\"");
-}
-
 }  // namespace
 }  // namespace ui_testing
+
+// The fake host keeps the contract the backends keep (tests/support/host_contract_test.cpp).
+std::shared_ptr<host::Host> host_contract::MakeHost() {
+    return std::make_shared<testing_support::FakeHost>();
+}
