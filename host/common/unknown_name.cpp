@@ -1,8 +1,7 @@
-#include "host/common/unknown_name.h"
-
 #include <cstdlib>
 
 #include "host/common/standard_streams.h"
+#include "host/host.h"
 
 namespace host {
 
@@ -13,33 +12,33 @@ void UnknownName(const char* what, const std::string& name, const std::string& w
     std::abort();
 }
 
-bool Takes(Wanted wanted, ControlKind kind) {
+bool Takes(NameKind wanted, ControlKind kind) {
     switch (wanted) {
-        case Wanted::Control:
+        case NameKind::Control:
             return kind != ControlKind::Timer;
-        case Wanted::OptionButton:
+        case NameKind::OptionButton:
             return kind == ControlKind::OptionButton;
-        case Wanted::Timer:
+        case NameKind::Timer:
             return kind == ControlKind::Timer;
-        case Wanted::Container:
+        case NameKind::Container:
             return kind == ControlKind::Frame || kind == ControlKind::PictureBox;
-        case Wanted::Window:
+        case NameKind::Window:
             break;
     }
     return false;
 }
 
-void NoSuch(Wanted wanted, const std::string& name, const std::string& window) {
+void NoSuch(NameKind wanted, const std::string& name, const std::string& window) {
     switch (wanted) {
-        case Wanted::Window:
+        case NameKind::Window:
             UnknownName("window with id", name, "");
-        case Wanted::Control:
+        case NameKind::Control:
             UnknownName("control", name, window);
-        case Wanted::OptionButton:
+        case NameKind::OptionButton:
             UnknownName("option button", name, window);
-        case Wanted::Timer:
+        case NameKind::Timer:
             UnknownName("timer", name, window);
-        case Wanted::Container:
+        case NameKind::Container:
             UnknownName("container", name, window);
     }
     std::abort();

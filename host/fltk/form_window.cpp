@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "host/common/unknown_name.h"
 #include "host/fltk/classic_look.h"
 #include "host/fltk/display.h"
 #include "host/fltk/text.h"
@@ -227,7 +226,7 @@ std::vector<Control*> FormWindow::makeControls(Origins& origins) {
             it = pending.erase(it);
         }
         if (pending.size() == before)
-            host::NoSuch(host::Wanted::Container, pending.front()->container, design_.name);
+            host::NoSuch(host::NameKind::Container, pending.front()->container, design_.name);
     }
     return made;
 }
@@ -298,7 +297,7 @@ void FormWindow::makeTabOrder(std::vector<Control*> made) {
 
 Control& FormWindow::control(const std::string& name) const {
     auto it = controls_.find(name);
-    if (it == controls_.end()) host::NoSuch(host::Wanted::Control, name, design_.name);
+    if (it == controls_.end()) host::NoSuch(host::NameKind::Control, name, design_.name);
     return *it->second;
 }
 
@@ -551,7 +550,7 @@ void FormWindow::setFocus(const std::string& name) {
 bool FormWindow::isSelected(const std::string& name) const {
     auto it = controls_.find(name);
     auto* option = it == controls_.end() ? nullptr : dynamic_cast<OptionWidget*>(it->second);
-    if (!option) host::NoSuch(host::Wanted::OptionButton, name, design_.name);
+    if (!option) host::NoSuch(host::NameKind::OptionButton, name, design_.name);
     return option->value() != 0;
 }
 
@@ -565,7 +564,7 @@ double FormWindow::controlHeight(const std::string& name) const {
 
 FormWindow::Timer& FormWindow::timer(const std::string& name) {
     auto it = timers_.find(name);
-    if (it == timers_.end()) host::NoSuch(host::Wanted::Timer, name, design_.name);
+    if (it == timers_.end()) host::NoSuch(host::NameKind::Timer, name, design_.name);
     return *it->second;
 }
 

@@ -9,7 +9,6 @@
 #include <cstring>
 
 #include "host/common/standard_streams.h"
-#include "host/common/unknown_name.h"
 #include "host/fltk/display.h"
 #include "host/fltk/face_preload.h"
 #include "host/fltk/form_window.h"
@@ -55,7 +54,7 @@ int FltkHost::run() {
 
 FormWindow& FltkHost::form(WindowId w) const {
     if (w < 1 || static_cast<std::size_t>(w) > forms_.size())
-        NoSuch(Wanted::Window, std::to_string(w), "");
+        NoSuch(NameKind::Window, std::to_string(w), "");
     return *forms_[static_cast<std::size_t>(w) - 1];
 }
 

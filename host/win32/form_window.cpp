@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "host/common/unknown_name.h"
 #include "host/win32/classic_look.h"
 #include "host/win32/dpi.h"
 #include "host/win32/text.h"
@@ -101,7 +100,7 @@ void FormWindow::makeRecords() {
     for (auto& control : controls_) {
         if (control->design.container.empty()) continue;
         Control* container = find(control->design.container);
-        RequireRow(Wanted::Container, container ? &container->design : nullptr,
+        RequireRow(NameKind::Container, container ? &container->design : nullptr,
                    control->design.container, spec_.name);
         control->parent = container;
     }
@@ -376,7 +375,7 @@ FormWindow::Control* FormWindow::find(const std::string& name) const {
     return found == byName_.end() ? nullptr : found->second;
 }
 
-FormWindow::Control& FormWindow::named(const std::string& name, Wanted wanted) const {
+FormWindow::Control& FormWindow::named(const std::string& name, NameKind wanted) const {
     Control* c = find(name);
     RequireRow(wanted, c ? &c->design : nullptr, name, spec_.name);
     return *c;
@@ -500,7 +499,7 @@ void FormWindow::setFocus(const std::string& name) {
 }
 
 bool FormWindow::isSelected(const std::string& name) const {
-    Control* c = &named(name, Wanted::OptionButton);
+    Control* c = &named(name, NameKind::OptionButton);
     return c->hwnd && SendMessageW(c->hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
@@ -523,13 +522,13 @@ void FormWindow::restartTimer(Control& timer) {
 }
 
 void FormWindow::setTimerInterval(const std::string& name, int milliseconds) {
-    Control* timer = &named(name, Wanted::Timer);
+    Control* timer = &named(name, NameKind::Timer);
     timer->interval = std::max(0, milliseconds);
     restartTimer(*timer);
 }
 
 void FormWindow::setTimerEnabled(const std::string& name, bool enabled) {
-    Control* timer = &named(name, Wanted::Timer);
+    Control* timer = &named(name, NameKind::Timer);
     if (timer->enabled == enabled) return;
     timer->enabled = enabled;
     restartTimer(*timer);

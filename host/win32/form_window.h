@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "host/common/unknown_name.h"
 #include "host/host.h"
 #include "host/win32/fonts.h"
 #include "host/win32/pictures.h"
@@ -133,7 +132,7 @@ class FormWindow {
     Control* find(const std::string& name) const;
     // The row of that name, when it is of a kind a call wanting `wanted` takes; any other
     // name ends the program (RequireRow).
-    Control& named(const std::string& name, Wanted wanted = Wanted::Control) const;
+    Control& named(const std::string& name, NameKind wanted = NameKind::Control) const;
     Control* findByHandle(HWND hwnd) const;
     void restartTimer(Control& timer);
 

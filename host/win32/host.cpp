@@ -4,7 +4,6 @@
 // The common controls need the Windows types declared first.
 #include <commctrl.h>
 
-#include "host/common/unknown_name.h"
 #include "host/win32/dpi.h"
 #include "host/win32/form_window.h"
 #include "host/win32/message_box.h"
@@ -32,7 +31,7 @@ int Win32Host::run() {
 
 FormWindow& Win32Host::form(WindowId w) const {
     if (w < 1 || static_cast<std::size_t>(w) > forms_.size())
-        NoSuch(Wanted::Window, std::to_string(w), "");
+        NoSuch(NameKind::Window, std::to_string(w), "");
     return *forms_[static_cast<std::size_t>(w - 1)];
 }
 

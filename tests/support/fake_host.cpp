@@ -46,7 +46,7 @@ void FakeHost::record(std::string line) {
 
 FakeHost::WindowState& FakeHost::at(host::WindowId w) {
     if (w < 1 || static_cast<std::size_t>(w) > windows_.size()) {
-        host::NoSuch(host::Wanted::Window, std::to_string(w), "");
+        host::NoSuch(host::NameKind::Window, std::to_string(w), "");
     }
     return windows_[static_cast<std::size_t>(w - 1)];
 }
@@ -56,7 +56,7 @@ std::string FakeHost::nameOf(host::WindowId w) {
 }
 
 FakeHost::ControlState& FakeHost::controlOf(host::WindowId w, const std::string& control,
-                                            host::Wanted wanted) {
+                                            host::NameKind wanted) {
     WindowState& s = at(w);
     const auto it = s.controls.find(control);
     host::RequireRow(wanted, it == s.controls.end() ? nullptr : &it->second.design, control,
@@ -320,7 +320,7 @@ void FakeHost::setFocus(host::WindowId w, const std::string& control) {
 }
 
 bool FakeHost::isSelected(host::WindowId w, const std::string& optionButton) {
-    const bool selected = controlOf(w, optionButton, host::Wanted::OptionButton).selected;
+    const bool selected = controlOf(w, optionButton, host::NameKind::OptionButton).selected;
     record("? isSelected " + nameOf(w) + "." + optionButton + " = " + Flag(selected));
     return selected;
 }
@@ -339,12 +339,12 @@ double FakeHost::controlHeight(host::WindowId w, const std::string& control) {
 
 void FakeHost::setTimerInterval(host::WindowId w, const std::string& timer, int milliseconds) {
     record("setTimerInterval " + nameOf(w) + "." + timer + " " + std::to_string(milliseconds));
-    controlOf(w, timer, host::Wanted::Timer).timerInterval = milliseconds;
+    controlOf(w, timer, host::NameKind::Timer).timerInterval = milliseconds;
 }
 
 void FakeHost::setTimerEnabled(host::WindowId w, const std::string& timer, bool enabled) {
     record("setTimerEnabled " + nameOf(w) + "." + timer + " " + Flag(enabled));
-    controlOf(w, timer, host::Wanted::Timer).timerEnabled = enabled;
+    controlOf(w, timer, host::NameKind::Timer).timerEnabled = enabled;
 }
 
 void FakeHost::end() {

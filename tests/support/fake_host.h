@@ -5,7 +5,7 @@
 // answers message boxes from a script and delivers events only when a test asks for them,
 // and only where a real platform could (no click on a hidden window or a disabled button, no
 // tick from an idle timer, nothing at all after end()). Names the program passes it follow
-// the hosts' one rule (host/common/unknown_name.h); names a test asks about throw, to fail the
+// the hosts' one rule for names (host/host.h); names a test asks about throw, to fail the
 // test.
 
 #include <cstdint>
@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "host/common/unknown_name.h"
 #include "host/host.h"
 #include "scripted_random.h"
 
@@ -160,7 +159,7 @@ class FakeHost : public host::Host {
 
     WindowState& at(host::WindowId w);
     ControlState& controlOf(host::WindowId w, const std::string& control,
-                            host::Wanted wanted = host::Wanted::Control);
+                            host::NameKind wanted = host::NameKind::Control);
     void record(std::string line);
     std::string nameOf(host::WindowId w);
 

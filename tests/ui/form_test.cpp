@@ -61,6 +61,52 @@ TEST(FormHandlers, AreCheckedAgainstTheLayoutWhenTheWindowIsMade) {
     }
 }
 
+// A form on the control window's layout whose code would hand the host one name.
+class OneNameForm : public ui::Form {
+  public:
+    OneNameForm(ui::Program& program, ui::HostName name)
+        : Form(program, ui::ControlWindowLayout()) {
+        uses({name});
+    }
+};
+
+struct NameCase {
+    ui::HostName name;
+    const char* death;  // nullptr: the name is sound
+};
+
+TEST(FormNames, AreCheckedAgainstTheirLayoutsWhenTheWindowIsMade) {
+    using K = host::NameKind;
+    const NameCase cases[] = {
+        {{ui::ControlWindowLayout, "Timer1", K::Timer}, nullptr},
+        {{ui::ControlWindowLayout, "optSEC1", K::OptionButton}, nullptr},
+        {{ui::ControlWindowLayout, "Image1", K::Control}, nullptr},
+        {{ui::CrashDialogLayout, "lblDETAILS", K::Control}, nullptr},  // another form's row
+        {{ui::CrashDialogLayout, "lblDETAIL", K::Control},
+         "wuggle: no control \"lblDETAIL\" in window \"frmBADERROR\""},
+        {{ui::ControlWindowLayout, "lblDETAILS", K::Control},
+         "no control \"lblDETAILS\" in window \"frmWUGGLE\""},
+        {{ui::ControlWindowLayout, "Timer2", K::Timer}, "no timer \"Timer2\""},
+        // In the layout, but not of a kind the call takes.
+        {{ui::ControlWindowLayout, "Timer1", K::Control}, "no control \"Timer1\""},
+        {{ui::ControlWindowLayout, "cmdGO", K::OptionButton}, "no option button \"cmdGO\""},
+        {{ui::ControlWindowLayout, "mnuABOUT", K::Control}, "no control \"mnuABOUT\""},
+    };
+    for (const NameCase& c : cases) {
+        SCOPED_TRACE(c.name.name);
+        FakeHost host;
+        ui::Program program(host);
+        OneNameForm form(program, c.name);
+        if (c.death) {
+            EXPECT_DEATH(form.Load(), c.death);
+            continue;
+        }
+        form.Load();
+        ASSERT_TRUE(form.loaded());
+        EXPECT_EQ(host.creations("frmWUGGLE"), 1);
+    }
+}
+
 TEST(FormHandlers, AnEventReachesOnlyTheHandlerOfItsControlAndKind) {
     FakeHost host;
     ui::Program program(host);
