@@ -47,6 +47,8 @@ class Form : public host::WindowEvents {
     // The native window; the form must have been loaded.
     host::WindowId window() const;
     const host::FormSpec& layout() const { return layout_; }
+    // The names the form's code hands to the host, as its constructor listed them.
+    const std::vector<HostName>& names() const { return names_; }
 
     void onClick(const std::string& control) final;
     void onTick(const std::string& timer) final;

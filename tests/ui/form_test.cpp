@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "fake_host.h"
 #include "host_contract.h"
+#include "program_fixture.h"
 #include "ui/about_window.h"
 #include "ui/control_window.h"
+#include "ui/crash_dialog.h"
 #include "ui/layouts.h"
 #include "ui/program.h"
 
@@ -105,6 +109,42 @@ TEST(FormNames, AreCheckedAgainstTheirLayoutsWhenTheWindowIsMade) {
         ASSERT_TRUE(form.loaded());
         EXPECT_EQ(host.creations("frmWUGGLE"), 1);
     }
+}
+
+// The lists are the whole of what the forms hand the host: every name that reaches it in a
+// run through every handler is listed, by some form, for the window it went to.
+TEST_F(ProgramTest, EveryNameTheFormsHandTheHostIsOneTheyList) {
+    std::set<std::pair<std::string, std::string>> listed;
+    const ui::Form* forms[] = {&program.frmWUGGLE(), &program.frmABOUT(), &program.frmBADERROR()};
+    for (const ui::Form* form : forms)
+        for (const ui::HostName& n : form->names()) listed.insert({n.layout().name, n.name});
+
+    ASSERT_TRUE(host.paint("frmWUGGLE"));
+    ASSERT_TRUE(host.click("frmWUGGLE", "cmdGO"));  // nothing selected: every option is read
+    host.select("frmWUGGLE", "optSUPER");
+    ASSERT_TRUE(host.click("frmWUGGLE", "cmdGO"));
+    host.select("frmWUGGLE", "optSEC4");
+    ASSERT_TRUE(host.click("frmWUGGLE", "cmdGO"));
+    QueueTick(5, 51, 42, 42);  // a crash
+    ASSERT_TRUE(host.tick());
+    ASSERT_TRUE(host.click("frmBADERROR", "cmdDETAILS"));
+    ASSERT_TRUE(host.click("frmBADERROR", "cmdCLOSE"));
+
+    const std::set<std::string> namedCalls = {
+        "setControlCaption", "setEnabled",    "setControlVisible", "setFocus",       "isSelected",
+        "controlWidth",      "controlHeight", "setTimerInterval",  "setTimerEnabled"};
+    int checked = 0;
+    for (std::string line : host.log()) {
+        if (line.rfind("? ", 0) == 0) line.erase(0, 2);
+        const std::size_t space = line.find(' ');
+        if (!namedCalls.count(line.substr(0, space))) continue;
+        const std::string target = line.substr(space + 1, line.find(' ', space + 1) - space - 1);
+        const std::size_t dot = target.find('.');
+        SCOPED_TRACE(line);
+        EXPECT_TRUE(listed.count({target.substr(0, dot), target.substr(dot + 1)}));
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
 }
 
 TEST(FormHandlers, AnEventReachesOnlyTheHandlerOfItsControlAndKind) {
