@@ -6,12 +6,17 @@
 // what a form means.
 //
 // The rules every host keeps alike (the two backends and the tests' fake host):
-// - Names. A window id that createWindow never returned, or a control, menu item or timer
-//   name that is not in the window's layout, is a fault of the program, not of the user:
-//   the host writes one line naming it to stderr and aborts (UnknownName). It never throws,
-//   so no exception unwinds through a platform's window procedure or toolkit callback. The
-//   forms check their handler names against their layouts when their windows are made, so a
-//   misspelt name ends the program at start-up, not when its handler would first run.
+// - Names. Each call takes names of one kind. A timer is a row of the layout but no control:
+//   only setTimerInterval and setTimerEnabled reach it, and they reach nothing else. The
+//   control calls (setControlCaption through controlHeight) take every other row; isSelected
+//   takes option buttons alone; menu items are never named to the host, they only click.
+// - A window id that createWindow never returned, or a name that is not in the window's
+//   layout or not of the kind the call takes, is a fault of the program, not of the user: the
+//   host writes one line, `wuggle: no <kind> "<name>" in window "<window>"`, to stderr and
+//   aborts, with the one wording of NoSuch below. It never throws, so no exception
+//   unwinds through a platform's window procedure or toolkit callback. The forms check the
+//   names of their handlers and of their calls against their layouts when their windows are
+//   made, so a misspelt name ends the program at start-up, not when it would first be used.
 // - Pictures are known by their address. A Picture given in a layout or drawn on a canvas
 //   must outlive every window of the host and must not change once it has been used: a
 //   backend may keep a native copy made the first time it met that address.
@@ -178,8 +183,32 @@ class Host {
     virtual void end() = 0;
 };
 
-// What a host does with a name it does not know (see the rules above): one line on stderr,
-// wuggle: no <what> "<name>" in window "<window>", then abort. `window` may be empty.
+// The one line on stderr for a name the program does not have (see the rules above),
+// wuggle: no <what> "<name>" in window "<window>", then abort. `window` may be empty. The
+// hosts word `what` through NoSuch; the forms' check of their handler tables names the kinds
+// of row a handler can answer.
 [[noreturn]] void UnknownName(const char* what, const std::string& name, const std::string& window);
+
+// What a call asks for by name. The word each stands for is the one its line shows.
+enum class NameKind {
+    Window,        // "window with id": every call on a window
+    Control,       // "control": setControlCaption through controlHeight
+    OptionButton,  // "option button": isSelected
+    Timer,         // "timer": setTimerInterval, setTimerEnabled
+    Container,     // "container": a row's container, when the window is made
+};
+
+// Whether a call that wants `wanted` takes a row of `kind`, by the rule for names above.
+bool Takes(NameKind wanted, ControlKind kind);
+
+// The one line for a name of the kind `wanted` that the program does not have, then abort.
+[[noreturn]] void NoSuch(NameKind wanted, const std::string& name, const std::string& window);
+
+// Ends the program unless `row`, the layout's row of that name or null where there is none,
+// is one a call wanting `wanted` takes.
+inline void RequireRow(NameKind wanted, const ControlSpec* row, const std::string& name,
+                       const std::string& window) {
+    if (!row || !Takes(wanted, row->kind)) NoSuch(wanted, name, window);
+}
 
 }  // namespace host

@@ -28,6 +28,9 @@ constexpr Choice kRanges[] = {
 constexpr Choice kLapses[] = {
     {"optSEC1", 250}, {"optSEC2", 500}, {"optSEC3", 1000}, {"optSEC4", 2000}};
 
+constexpr HostName kTitle{ControlWindowLayout, "panTITLE", host::NameKind::Control};
+constexpr HostName kTile{ControlWindowLayout, "Image1", host::NameKind::Control};
+
 // The paint loop counts in 16-bit integers. Rounding is to nearest with halves to even; a
 // length beyond the 16-bit range is held at its limit instead of wrapping.
 std::int16_t RoundToInteger16(double twips) {
@@ -57,6 +60,12 @@ ControlWindow::ControlWindow(Program& program) : Form(program, ControlWindowLayo
             {"mnuABOUT", Event::Click, [this] { mnuABOUT_Click(); }},
             {"mnuHELP", Event::Click, [this] { mnuHELP_Click(); }},
             {"Timer1", Event::Tick, [this] { Timer1_Tick(); }}});
+    std::vector<HostName> names = {kTitle, kTile, kTimer1, kDetailsLabel};
+    for (const Choice& c : kRanges)
+        names.push_back({ControlWindowLayout, c.option, host::NameKind::OptionButton});
+    for (const Choice& c : kLapses)
+        names.push_back({ControlWindowLayout, c.option, host::NameKind::OptionButton});
+    uses(std::move(names));
 }
 
 void ControlWindow::onPaint(host::Canvas& canvas) {
@@ -74,7 +83,7 @@ void ControlWindow::Form_Load() {
     const host::WindowId me = window();
 
     module.strVERSION = kVersion;
-    host_.setControlCaption(me, "panTITLE", ControlTitleText(module.strVERSION));
+    host_.setControlCaption(me, kTitle.name, ControlTitleText(module.strVERSION));
     CentreOnScreen(host_, me);
     host_.show(me);
 
@@ -86,15 +95,15 @@ void ControlWindow::Form_Load() {
     const host::WindowId dialog = crash.window();
     host_.hide(dialog);
     crash.SetOuterHeight(crash.CollapsedHeight());
-    host_.setControlVisible(dialog, "lblDETAILS", false);
+    host_.setControlVisible(dialog, kDetailsLabel.name, false);
 }
 
 void ControlWindow::Form_Paint(host::Canvas& canvas) {
     const host::WindowId me = window();
     // Bounds and steps are taken once; the bounds are the outer size, so the last row and
     // column may start past the client area and be clipped.
-    const std::int16_t tileWidth = RoundToInteger16(host_.controlWidth(me, "Image1"));
-    const std::int16_t tileHeight = RoundToInteger16(host_.controlHeight(me, "Image1"));
+    const std::int16_t tileWidth = RoundToInteger16(host_.controlWidth(me, kTile.name));
+    const std::int16_t tileHeight = RoundToInteger16(host_.controlHeight(me, kTile.name));
     const std::int16_t formWidth = RoundToInteger16(host_.width(me));
     const std::int16_t formHeight = RoundToInteger16(host_.height(me));
     // A tile that a platform reports as empty would make the loop step by nothing forever.
@@ -141,7 +150,7 @@ void ControlWindow::cmdGO_Click() {
     module.intLAPSE = lapse->value;
 
     // Timer1 has been enabled since creation, so an interval is all it takes to start.
-    host_.setTimerInterval(me, "Timer1", module.intLAPSE);
+    host_.setTimerInterval(me, kTimer1.name, module.intLAPSE);
     host_.hide(me);
     host_.hide(program_.frmABOUT().window());
 }

@@ -3,8 +3,12 @@
 #include <string>
 
 #include "ui/form.h"
+#include "ui/layouts.h"
 
 namespace ui {
+
+// The timer of frmWUGGLE, which the crash dialog stops and starts too.
+inline constexpr HostName kTimer1{ControlWindowLayout, "Timer1", host::NameKind::Timer};
 
 // frmWUGGLE: the start-up window where the user picks a range and a lapse, and the owner of
 // Timer1, whose tick is the engine of the prank.

@@ -8,9 +8,18 @@
 
 namespace ui {
 
+namespace {
+
+constexpr HostName kMainLabel{CrashDialogLayout, "lblBADERROR", host::NameKind::Control};
+constexpr HostName kDetailsButton{CrashDialogLayout, "cmdDETAILS", host::NameKind::Control};
+constexpr HostName kCloseButton{CrashDialogLayout, "cmdCLOSE", host::NameKind::Control};
+
+}  // namespace
+
 CrashDialog::CrashDialog(Program& program) : Form(program, CrashDialogLayout()) {
     attach({{"cmdDETAILS", Event::Click, [this] { cmdDETAILS_Click(); }},
             {"cmdCLOSE", Event::Click, [this] { cmdCLOSE_Click(); }}});
+    uses({kMainLabel, kDetailsButton, kCloseButton, kDetailsLabel, kTimer1});
 }
 
 void CrashDialog::onDestroyed() {
@@ -19,7 +28,7 @@ void CrashDialog::onDestroyed() {
 
 void CrashDialog::Form_Load() {
     const host::WindowId me = window();
-    host_.setControlCaption(me, "lblBADERROR", CrashMainText());
+    host_.setControlCaption(me, kMainLabel.name, CrashMainText());
     client_ = layout().clientHeight;
 }
 
@@ -52,11 +61,11 @@ void CrashDialog::PresentCrashDialog() {
     // user dragged it last time.
     CentreOnScreen(host_, me);
     host_.show(me);
-    host_.setFocus(me, "cmdCLOSE");
+    host_.setFocus(me, kCloseButton.name);
     host_.setCaption(me, module.strPROGRAMS(module.intPROGRAM));
     // No tick may change intPROGRAM while the dialog is up: the details report must name the
     // program of the title bar.
-    host_.setTimerEnabled(program_.frmWUGGLE().window(), "Timer1", false);
+    host_.setTimerEnabled(program_.frmWUGGLE().window(), kTimer1.name, false);
 }
 
 void CrashDialog::cmdDETAILS_Click() {
@@ -64,11 +73,11 @@ void CrashDialog::cmdDETAILS_Click() {
     const host::WindowId me = window();
     // Disabled first: one report per presentation. Nothing between these steps lets the
     // window repaint, so the previous report never shows.
-    host_.setEnabled(me, "cmdDETAILS", false);
+    host_.setEnabled(me, kDetailsButton.name, false);
     SetOuterHeight(ExpandedHeight());  // grows downward; the top edge stays
-    host_.setControlVisible(me, "lblDETAILS", true);
+    host_.setControlVisible(me, kDetailsLabel.name, true);
     host_.setControlCaption(
-        me, "lblDETAILS",
+        me, kDetailsLabel.name,
         core::BuildDetailsReport(module.strPROGRAMS(module.intPROGRAM), host_.random()));
 }
 
@@ -77,9 +86,9 @@ void CrashDialog::cmdCLOSE_Click() {
     // Collapsed while hidden, so the next presentation starts short and is centred by it.
     host_.hide(me);
     SetOuterHeight(CollapsedHeight());
-    host_.setControlVisible(me, "lblDETAILS", false);
-    host_.setTimerEnabled(program_.frmWUGGLE().window(), "Timer1", true);
-    host_.setEnabled(me, "cmdDETAILS", true);
+    host_.setControlVisible(me, kDetailsLabel.name, false);
+    host_.setTimerEnabled(program_.frmWUGGLE().window(), kTimer1.name, true);
+    host_.setEnabled(me, kDetailsButton.name, true);
 }
 
 }  // namespace ui

@@ -3,8 +3,12 @@
 #include <string>
 
 #include "ui/form.h"
+#include "ui/layouts.h"
 
 namespace ui {
+
+// The label of frmBADERROR with the details report, which the control window hides too.
+inline constexpr HostName kDetailsLabel{CrashDialogLayout, "lblDETAILS", host::NameKind::Control};
 
 // frmBADERROR: the fake "illegal operation" window. It moves between two heights; the short
 // one ends between cmdDETAILS and lblDETAILS, the tall one shows all of lblDETAILS.

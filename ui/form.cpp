@@ -22,6 +22,12 @@ bool CanRaise(const host::FormSpec& layout, const std::string& name, Event event
         [&](const host::ControlSpec& c) { return c.name == name && c.kind == kind; });
 }
 
+const host::ControlSpec* RowNamed(const host::FormSpec& layout, const std::string& name) {
+    const auto it = std::find_if(layout.controls.begin(), layout.controls.end(),
+                                 [&](const host::ControlSpec& c) { return c.name == name; });
+    return it == layout.controls.end() ? nullptr : &*it;
+}
+
 }  // namespace
 
 Form::Form(Program& program, const host::FormSpec& layout)
@@ -31,6 +37,10 @@ void Form::attach(std::vector<Handler> handlers) {
     handlers_ = std::move(handlers);
 }
 
+void Form::uses(std::vector<HostName> names) {
+    names_ = std::move(names);
+}
+
 void Form::Load() {
     if (window_) return;
     for (const Handler& h : handlers_) {
@@ -38,6 +48,10 @@ void Form::Load() {
             host::UnknownName(h.event == Event::Click ? "command button or menu item" : "timer",
                               h.control, layout_.name);
         }
+    }
+    for (const HostName& n : names_) {
+        const host::FormSpec& layout = n.layout();
+        host::RequireRow(n.kind, RowNamed(layout, n.name), n.name, layout.name);
     }
     // Known before the load handler runs, so that the handler finds its own window.
     window_ = host_.createWindow(layout_, *this);

@@ -21,6 +21,15 @@ struct Handler {
     std::function<void()> run;
 };
 
+// A name of a layout that a form's code hands to the host, and the kind of call it goes to.
+// The code passes `name` from here, never a literal of its own, so that the form's list of
+// the names it uses is the whole of them.
+struct HostName {
+    const host::FormSpec& (*layout)();  // the layout that holds it: the form's own or another's
+    const char* name;
+    host::NameKind kind;
+};
+
 // One window of the program. Load() makes the native window, hidden, and runs the load
 // handler; from then on the window lives until the program ends and is only shown and hidden.
 class Form : public host::WindowEvents {
@@ -30,13 +39,16 @@ class Form : public host::WindowEvents {
     Form& operator=(const Form&) = delete;
 
     // Does nothing for a form already loaded. Before the window is made, every row of the
-    // handler table is checked against the layout: a control that is not there, or cannot
-    // raise the event, ends the program as an unknown name does on every host.
+    // handler table is checked against the layout, and every name the form's code hands to
+    // the host against the layout that holds it: a name that is not there, or not of a kind
+    // its event or call can take, ends the program as an unknown name does on every host.
     void Load();
     bool loaded() const { return window_.has_value(); }
     // The native window; the form must have been loaded.
     host::WindowId window() const;
     const host::FormSpec& layout() const { return layout_; }
+    // The names the form's code hands to the host, as its constructor listed them.
+    const std::vector<HostName>& names() const { return names_; }
 
     void onClick(const std::string& control) final;
     void onTick(const std::string& timer) final;
@@ -51,6 +63,7 @@ class Form : public host::WindowEvents {
   protected:
     // Called once by each form's constructor.
     void attach(std::vector<Handler> handlers);
+    void uses(std::vector<HostName> names);
     virtual void Form_Load() {}
 
     Program& program_;
@@ -61,6 +74,7 @@ class Form : public host::WindowEvents {
 
     const host::FormSpec& layout_;
     std::vector<Handler> handlers_;
+    std::vector<HostName> names_;
     std::optional<host::WindowId> window_;
 };
 

@@ -226,7 +226,7 @@ std::vector<Control*> FormWindow::makeControls(Origins& origins) {
             it = pending.erase(it);
         }
         if (pending.size() == before)
-            host::UnknownName("container", pending.front()->container, design_.name);
+            host::NoSuch(host::NameKind::Container, pending.front()->container, design_.name);
     }
     return made;
 }
@@ -297,7 +297,7 @@ void FormWindow::makeTabOrder(std::vector<Control*> made) {
 
 Control& FormWindow::control(const std::string& name) const {
     auto it = controls_.find(name);
-    if (it == controls_.end()) host::UnknownName("control", name, design_.name);
+    if (it == controls_.end()) host::NoSuch(host::NameKind::Control, name, design_.name);
     return *it->second;
 }
 
@@ -548,8 +548,10 @@ void FormWindow::setFocus(const std::string& name) {
 }
 
 bool FormWindow::isSelected(const std::string& name) const {
-    auto* option = dynamic_cast<OptionWidget*>(&control(name));
-    return option && option->value() != 0;
+    auto it = controls_.find(name);
+    auto* option = it == controls_.end() ? nullptr : dynamic_cast<OptionWidget*>(it->second);
+    if (!option) host::NoSuch(host::NameKind::OptionButton, name, design_.name);
+    return option->value() != 0;
 }
 
 double FormWindow::controlWidth(const std::string& name) const {
@@ -562,7 +564,7 @@ double FormWindow::controlHeight(const std::string& name) const {
 
 FormWindow::Timer& FormWindow::timer(const std::string& name) {
     auto it = timers_.find(name);
-    if (it == timers_.end()) host::UnknownName("timer", name, design_.name);
+    if (it == timers_.end()) host::NoSuch(host::NameKind::Timer, name, design_.name);
     return *it->second;
 }
 

@@ -54,7 +54,7 @@ int FltkHost::run() {
 
 FormWindow& FltkHost::form(WindowId w) const {
     if (w < 1 || static_cast<std::size_t>(w) > forms_.size())
-        UnknownName("window with id", std::to_string(w), "");
+        NoSuch(NameKind::Window, std::to_string(w), "");
     return *forms_[static_cast<std::size_t>(w) - 1];
 }
 

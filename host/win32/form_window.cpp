@@ -100,8 +100,8 @@ void FormWindow::makeRecords() {
     for (auto& control : controls_) {
         if (control->design.container.empty()) continue;
         Control* container = find(control->design.container);
-        if (!container || !IsContainer(container->design.kind))
-            UnknownName("container", control->design.container, spec_.name);
+        RequireRow(NameKind::Container, container ? &container->design : nullptr,
+                   control->design.container, spec_.name);
         control->parent = container;
     }
 }
@@ -375,15 +375,9 @@ FormWindow::Control* FormWindow::find(const std::string& name) const {
     return found == byName_.end() ? nullptr : found->second;
 }
 
-FormWindow::Control& FormWindow::named(const std::string& name, const char* what) const {
+FormWindow::Control& FormWindow::named(const std::string& name, NameKind wanted) const {
     Control* c = find(name);
-    if (!c) UnknownName(what, name, spec_.name);
-    return *c;
-}
-
-FormWindow::Control& FormWindow::timerNamed(const std::string& name) const {
-    Control* c = find(name);
-    if (!c || c->design.kind != ControlKind::Timer) UnknownName("timer", name, spec_.name);
+    RequireRow(wanted, c ? &c->design : nullptr, name, spec_.name);
     return *c;
 }
 
@@ -505,7 +499,7 @@ void FormWindow::setFocus(const std::string& name) {
 }
 
 bool FormWindow::isSelected(const std::string& name) const {
-    Control* c = &named(name, "option button");
+    Control* c = &named(name, NameKind::OptionButton);
     return c->hwnd && SendMessageW(c->hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
@@ -528,13 +522,13 @@ void FormWindow::restartTimer(Control& timer) {
 }
 
 void FormWindow::setTimerInterval(const std::string& name, int milliseconds) {
-    Control* timer = &timerNamed(name);
+    Control* timer = &named(name, NameKind::Timer);
     timer->interval = std::max(0, milliseconds);
     restartTimer(*timer);
 }
 
 void FormWindow::setTimerEnabled(const std::string& name, bool enabled) {
-    Control* timer = &timerNamed(name);
+    Control* timer = &named(name, NameKind::Timer);
     if (timer->enabled == enabled) return;
     timer->enabled = enabled;
     restartTimer(*timer);

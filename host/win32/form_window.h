@@ -130,9 +130,9 @@ class FormWindow {
     void setClientSize(int width, int height);
     HWND containerHandle(const Control* container) const;
     Control* find(const std::string& name) const;
-    // A control the form's caller names; an unknown one ends the program (UnknownName).
-    Control& named(const std::string& name, const char* what = "control") const;
-    Control& timerNamed(const std::string& name) const;
+    // The row of that name, when it is of a kind a call wanting `wanted` takes; any other
+    // name ends the program (RequireRow).
+    Control& named(const std::string& name, NameKind wanted = NameKind::Control) const;
     Control* findByHandle(HWND hwnd) const;
     void restartTimer(Control& timer);
 

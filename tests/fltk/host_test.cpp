@@ -15,11 +15,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "host/fltk/widgets.h"
 #include "session.h"
+#include "support/host_contract.h"
 #include "support/scripted_random.h"
 #include "tests/fltk/driver.h"
 #include "tests/fltk/native.h"
@@ -628,23 +630,14 @@ host::FormSpec InContainer(const char* row, const char* container) {
     return f;
 }
 
-// A name the program does not have is a fault of the program: the process ends at once with
-// one line naming it, from a direct call as from a handler inside a timer's callback, and from
-// a layout whose control names a container that is not there or is no container.
+// Beyond the direct calls of the shared contract (tests/support/host_contract_test.cpp): an
+// unknown name ends the program with its one line from a handler inside a timer's callback
+// too, and from a layout whose control names a container that is not there or is no container.
 TEST(FltkBackendDeathTest, AnUnknownNameEndsTheProgramWithOneLine) {
     // Each case runs in a fresh process of this program with a display of its own, not in a
     // copy of this one, which shares its connection to the server with the parent.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const std::vector<UnknownNameCase> cases = {
-        {R"(wuggle: no control "lblNONE" in window "frmTEST")",
-         [](Session& s) { s.host.setControlCaption(s.id, "lblNONE", "x"); }},
-        {R"(wuggle: no timer "Timer2" in window "frmTEST")",
-         [](Session& s) { s.host.setTimerInterval(s.id, "Timer2", 10); }},
-        {R"(wuggle: no timer "lblTEXT" in window "frmTEST")",
-         [](Session& s) { s.host.setTimerEnabled(s.id, "lblTEXT", false); }},
-        {R"(wuggle: no control "optNONE" in window "frmTEST")",
-         [](Session& s) { s.host.isSelected(s.id, "optNONE"); }},
-        {R"(wuggle: no window with id "7")", [](Session& s) { s.host.show(7); }},
         {R"(wuggle: no control "cmdNONE" in window "frmTEST")",
          [](Session& s) {
              s.events.tick = [&](const std::string&) { s.host.setEnabled(s.id, "cmdNONE", false); };
@@ -673,3 +666,13 @@ TEST(FltkBackendDeathTest, AnUnknownNameEndsTheProgramWithOneLine) {
 }
 
 }  // namespace
+
+// The FLTK host keeps the contract every host keeps (tests/support/host_contract_test.cpp).
+std::shared_ptr<host::Host> host_contract::MakeHost() {
+    struct Held {
+        testing_support::ScriptedRandom random;
+        host::fltk::FltkHost host{random};
+    };
+    auto held = std::make_shared<Held>();
+    return std::shared_ptr<host::Host>(held, &held->host);
+}

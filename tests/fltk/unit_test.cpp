@@ -9,12 +9,12 @@
 #include <set>
 #include <string>
 
+#include "host/common/icon_tool/png_writer.h"
 #include "host/fltk/caption.h"
 #include "host/fltk/display.h"
 #include "host/fltk/dpi.h"
 #include "host/fltk/fonts.h"
 #include "host/fltk/frame_bounds.h"
-#include "host/fltk/icon_tool/png_writer.h"
 #include "host/fltk/message_box.h"
 #include "host/fltk/pictures.h"
 #include "host/fltk/text.h"
@@ -318,7 +318,7 @@ TEST(FltkPng, TheIconFileHoldsThePicturesPixels) {
     p.width = 3;
     p.height = 2;
     p.rgba = {0xFF0000FF, 0x00FF0080, 0x00000000, 0x123456FF, 0xFFFFFFFF, 0x0000FFFF};
-    const std::string png = host::fltk::EncodePng(p);
+    const std::string png = host::EncodePng(p);
     Fl_PNG_Image decoded("test.png", reinterpret_cast<const unsigned char*>(png.data()),
                          static_cast<int>(png.size()));
     ASSERT_EQ(decoded.fail(), 0);

@@ -4,7 +4,7 @@
 #include <random>
 #include <string>
 
-#include "host/fltk/icon_tool/png_writer.h"
+#include "host/common/icon_tool/png_writer.h"
 #include "tests/icons/decode_png.h"
 #include "ui/program_icon.h"
 
@@ -13,7 +13,7 @@ namespace {
 
 void ExpectRoundTrip(const host::Picture& p) {
     std::string error;
-    const host::Picture decoded = DecodePng(host::fltk::EncodePng(p), &error);
+    const host::Picture decoded = DecodePng(host::EncodePng(p), &error);
     ASSERT_EQ(error, "");
     ASSERT_EQ(decoded.width, p.width);
     ASSERT_EQ(decoded.height, p.height);
@@ -59,7 +59,7 @@ TEST(PngFile, DecodesToThePicturesExactPixels) {
 // Uncompressed, the largest icon would be over 256 KiB; deflated, its few colours and large
 // blocks take a few kilobytes.
 TEST(PngFile, TheLargestIconIsCompressed) {
-    EXPECT_LT(host::fltk::EncodePng(ui::ProgramIcon(256)).size(), 8u * 1024);
+    EXPECT_LT(host::EncodePng(ui::ProgramIcon(256)).size(), 8u * 1024);
 }
 
 }  // namespace

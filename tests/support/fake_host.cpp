@@ -46,7 +46,7 @@ void FakeHost::record(std::string line) {
 
 FakeHost::WindowState& FakeHost::at(host::WindowId w) {
     if (w < 1 || static_cast<std::size_t>(w) > windows_.size()) {
-        host::UnknownName("window with id", std::to_string(w), "");
+        host::NoSuch(host::NameKind::Window, std::to_string(w), "");
     }
     return windows_[static_cast<std::size_t>(w - 1)];
 }
@@ -55,10 +55,12 @@ std::string FakeHost::nameOf(host::WindowId w) {
     return at(w).design.name;
 }
 
-FakeHost::ControlState& FakeHost::controlOf(host::WindowId w, const std::string& control) {
+FakeHost::ControlState& FakeHost::controlOf(host::WindowId w, const std::string& control,
+                                            host::NameKind wanted) {
     WindowState& s = at(w);
     const auto it = s.controls.find(control);
-    if (it == s.controls.end()) host::UnknownName("control", control, s.design.name);
+    host::RequireRow(wanted, it == s.controls.end() ? nullptr : &it->second.design, control,
+                     s.design.name);
     return it->second;
 }
 
@@ -318,7 +320,7 @@ void FakeHost::setFocus(host::WindowId w, const std::string& control) {
 }
 
 bool FakeHost::isSelected(host::WindowId w, const std::string& optionButton) {
-    const bool selected = controlOf(w, optionButton).selected;
+    const bool selected = controlOf(w, optionButton, host::NameKind::OptionButton).selected;
     record("? isSelected " + nameOf(w) + "." + optionButton + " = " + Flag(selected));
     return selected;
 }
@@ -337,12 +339,12 @@ double FakeHost::controlHeight(host::WindowId w, const std::string& control) {
 
 void FakeHost::setTimerInterval(host::WindowId w, const std::string& timer, int milliseconds) {
     record("setTimerInterval " + nameOf(w) + "." + timer + " " + std::to_string(milliseconds));
-    controlOf(w, timer).timerInterval = milliseconds;
+    controlOf(w, timer, host::NameKind::Timer).timerInterval = milliseconds;
 }
 
 void FakeHost::setTimerEnabled(host::WindowId w, const std::string& timer, bool enabled) {
     record("setTimerEnabled " + nameOf(w) + "." + timer + " " + Flag(enabled));
-    controlOf(w, timer).timerEnabled = enabled;
+    controlOf(w, timer, host::NameKind::Timer).timerEnabled = enabled;
 }
 
 void FakeHost::end() {

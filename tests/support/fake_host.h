@@ -5,7 +5,8 @@
 // answers message boxes from a script and delivers events only when a test asks for them,
 // and only where a real platform could (no click on a hidden window or a disabled button, no
 // tick from an idle timer, nothing at all after end()). Names the program passes it follow
-// the hosts' one rule (host::UnknownName); names a test asks about throw, to fail the test.
+// the hosts' one rule for names (host/host.h); names a test asks about throw, to fail the
+// test.
 
 #include <cstdint>
 #include <deque>
@@ -157,7 +158,8 @@ class FakeHost : public host::Host {
     class PaintCanvas;
 
     WindowState& at(host::WindowId w);
-    ControlState& controlOf(host::WindowId w, const std::string& control);
+    ControlState& controlOf(host::WindowId w, const std::string& control,
+                            host::NameKind wanted = host::NameKind::Control);
     void record(std::string line);
     std::string nameOf(host::WindowId w);
 

@@ -7,12 +7,14 @@
 #include <windows.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/error_catalogue.h"
 #include "host/common/clock_random.h"
 #include "host/win32/dpi.h"
+#include "tests/support/host_contract.h"
 #include "tests/win32/driver.h"
 #include "tests/win32/native.h"
 #include "ui/layout_rows.h"
@@ -201,21 +203,12 @@ std::function<void(host::win32::Win32Host&, host::WindowId)> WithContainer(const
     };
 }
 
-// A name the program does not have is a fault of the program: the process ends at once with
-// one line naming it, from a direct call as from a handler inside the window procedure, and
-// from a layout whose control names a container that is not there or is no container.
+// Beyond the direct calls of the shared contract (tests/support/host_contract_test.cpp): an
+// unknown name ends the program with its one line from a handler inside the window procedure
+// too, and from a layout whose control names a container that is not there or is no container.
 TEST(Win32HostDeathTest, AnUnknownNameEndsTheProgramWithOneLine) {
     using Host = host::win32::Win32Host;
     const std::vector<UnknownNameCase> cases = {
-        {R"(wuggle: no control "lblNONE" in window "frmTEST")",
-         [](Host& h, host::WindowId w) { h.setControlCaption(w, "lblNONE", "x"); }},
-        {R"(wuggle: no timer "Timer2" in window "frmTEST")",
-         [](Host& h, host::WindowId w) { h.setTimerInterval(w, "Timer2", 10); }},
-        {R"(wuggle: no timer "lblNOTE" in window "frmTEST")",
-         [](Host& h, host::WindowId w) { h.setTimerEnabled(w, "lblNOTE", false); }},
-        {R"(wuggle: no option button "optNONE" in window "frmTEST")",
-         [](Host& h, host::WindowId w) { h.isSelected(w, "optNONE"); }},
-        {R"(wuggle: no window with id "7")", [](Host& h, host::WindowId) { h.show(7); }},
         {R"(wuggle: no control "cmdNONE" in window "frmTICK")",
          [](Host& h, host::WindowId) {
              MisnamingEvents events(h);
@@ -301,3 +294,13 @@ TEST(Win32HostWindowsDirectory, IsTheDirectoryTheSystemReports) {
 }
 
 }  // namespace
+
+// The Win32 host keeps the contract every host keeps (tests/support/host_contract_test.cpp).
+std::shared_ptr<host::Host> host_contract::MakeHost() {
+    struct Held {
+        host::ClockRandom random;
+        host::win32::Win32Host host{random};
+    };
+    auto held = std::make_shared<Held>();
+    return std::shared_ptr<host::Host>(held, &held->host);
+}

@@ -6,7 +6,7 @@
 #include <exception>
 #include <fstream>
 
-#include "host/fltk/icon_tool/png_writer.h"
+#include "host/common/icon_tool/png_writer.h"
 #include "ui/program_icon.h"
 
 int main(int argc, char** argv) {
@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        const std::string png = host::fltk::EncodePng(ui::ProgramIcon(std::atoi(argv[1])));
+        const std::string png = host::EncodePng(ui::ProgramIcon(std::atoi(argv[1])));
         std::ofstream out(argv[2], std::ios::binary);
         out << png;
         out.close();

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "host/fltk/icon_tool/png_writer.h"
+#include "host/common/icon_tool/png_writer.h"
 
 namespace icon_tool {
 namespace {
@@ -112,7 +112,7 @@ bool StoredAsPng(const host::Picture& p) {
 }
 
 std::vector<std::uint8_t> EncodePngImage(const host::Picture& p) {
-    const std::string png = host::fltk::EncodePng(p);
+    const std::string png = host::EncodePng(p);
     return std::vector<std::uint8_t>(png.begin(), png.end());
 }
 

@@ -1,4 +1,4 @@
-#include "host/fltk/icon_tool/png_writer.h"
+#include "host/common/icon_tool/png_writer.h"
 
 #include <zlib.h>
 
@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-namespace host::fltk {
+namespace host {
 
 namespace {
 
@@ -84,4 +84,4 @@ std::string EncodePng(const host::Picture& picture) {
     return png;
 }
 
-}  // namespace host::fltk
+}  // namespace host
