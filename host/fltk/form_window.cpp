@@ -341,6 +341,7 @@ void FormWindow::show() {
         return;
     }
     native->show();
+    KeepInTaskbar(native);
     WatchFrameExtents(native);
     // The toolkit maps a window that would stick out of the screen at a place inside it, yet
     // keeps the asked place as the window's own; the windows go where the program put them,

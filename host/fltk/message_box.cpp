@@ -205,6 +205,7 @@ core::BoxAnswer RunMessageBox(const std::string& text, core::BoxStyle style,
     win->position(screen.x + (screen.w - outerW) / 2 + box.frame.left,
                   screen.y + (screen.h - outerH) / 2 + box.frame.top);
     win->show();
+    KeepInTaskbar(win.get());
     const BoxModality modal(win.get());
     ApplyWindowFunctions(win.get(), kind.closeAnswer != 0);
     MarkAsDialog(win.get());

@@ -167,6 +167,12 @@ void MarkAsDialog(Fl_Window* window) {
                     PropModeReplace, reinterpret_cast<unsigned char*>(&dialog), 1);
 }
 
+void KeepInTaskbar(Fl_Window* window) {
+    if (!window || !window->shown()) return;
+    // A window being mapped has no state of its own yet; the toolkit's is the only one here.
+    XDeleteProperty(fl_display, fl_xid(window), AtomOf("_NET_WM_STATE"));
+}
+
 bool ManagerSupports(const char* atom) {
     const unsigned long manager = WindowManagerRunning();
     if (!manager) return false;

@@ -71,4 +71,9 @@ void AskManagerToMove(Fl_Window* window, int rootX, int rootY, bool keyboard);
 // Marks a window as a dialog, so a window manager keeps it above and out of task lists.
 void MarkAsDialog(Fl_Window* window);
 
+// Takes back the "skip the taskbar" state the toolkit gives every window without a border of
+// the manager's: the program's windows draw their own frame but are windows like any other.
+// Called right after the toolkit's show, before a manager reads the state of the new window.
+void KeepInTaskbar(Fl_Window* window);
+
 }  // namespace host::fltk

@@ -275,6 +275,8 @@ case_body() {  # NAME WM WHEN WORK PHASE
     settled "$control"
     centred "$control" "control window"
     unframed "$control" "control window"
+    ! xprop -id "$control" _NET_WM_STATE 2>/dev/null | grep -q SKIP_TASKBAR ||
+        fail "the control window is kept out of the taskbar"
     caption_reads "$control" "$control_title"
     drags "$control" "control window"
     click "$control" 20 8  # the About menu item
