@@ -25,8 +25,7 @@ start_display() {
 prepare_prefix() {
     local dpi=${1:-96} bare=${2:-}
     if [ ! -f "$WINEPREFIX/.wuggle-ready" ]; then
-        mkdir -p "$WINEPREFIX"
-        wineboot -i >/dev/null 2>&1
+        new_prefix
         wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
         wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default \
             /d "$((1024 * dpi / 96))x$((768 * dpi / 96))" /f >/dev/null 2>&1
@@ -40,6 +39,29 @@ prepare_prefix() {
         touch "$WINEPREFIX/.wuggle-ready"
     fi
     [ "$bare" = bare ] || install_wine_fonts
+}
+
+# Makes $WINEPREFIX as wineboot makes a prefix, from one made once beside it: its system
+# folders (1.3 GB with the 32-bit ones, the same in every prefix) are hard links to that one's,
+# and the registry and everything written later are the prefix's own. Wine replaces what it
+# writes rather than writing into it, so the prefixes never change each other.
+new_prefix() {
+    local template
+    template="$(dirname "$WINEPREFIX")/wineprefix-template"
+    (
+        flock 9
+        if [ ! -f "$template/.wuggle-template" ]; then
+            rm -rf "$template"
+            mkdir -p "$template"
+            WINEPREFIX=$template wineboot -i >/dev/null 2>&1
+            WINEPREFIX=$template wineserver -w
+            touch "$template/.wuggle-template"
+        fi
+    ) 9>"$template.lock"
+    rm -rf "$WINEPREFIX"
+    mkdir -p "$WINEPREFIX"
+    cp -al "$template/drive_c" "$WINEPREFIX/"
+    cp -a "$template/dosdevices" "$template"/*.reg "$template/.update-timestamp" "$WINEPREFIX/"
 }
 
 # Debian's Wine does not find the fonts of fonts-wine where that package puts them, and falls
