@@ -27,10 +27,15 @@ cd "$work"
 survives_an_x_error() {  # CASE
     timeout 20 "$user" go optSMALL optSEC1 || fail "$1: could not start a run"
     timeout 30 "$user" destroy-box || fail "$1: no box or crash dialog to destroy"
-    local met
-    met=$(timeout 20 "$user" answer 8) || fail "$1: the boxes could not be answered"
-    kill -0 "$app" 2>/dev/null || { wait "$app"; fail "$1: the program ended (status $?)"; }
-    read -r _ boxes _ _ _ _ _ _ _ _ _ dialogs _ <<<"$met"
+    # A tick at this range and lapse matches one time in ten, so eight seconds may pass
+    # without a box (one run in thirty); five such spans without one are a run that hangs.
+    local met boxes=0 dialogs=0
+    for _ in 1 2 3 4 5; do
+        met=$(timeout 20 "$user" answer 8) || fail "$1: the boxes could not be answered"
+        kill -0 "$app" 2>/dev/null || { wait "$app"; fail "$1: the program ended (status $?)"; }
+        read -r _ boxes _ _ _ _ _ _ _ _ _ dialogs _ <<<"$met"
+        [ $((boxes + dialogs)) -gt 0 ] && break
+    done
     [ $((boxes + dialogs)) -gt 0 ] || fail "$1: neither box nor dialog came after the X error ($met)"
     echo "$1: $met"
     stop "$app"
