@@ -125,7 +125,7 @@ void ListenForFocus() {
 
 }  // namespace
 
-ChromeLayout LayOutChrome(const Scale& s, const ChromeSpec& spec, int w) {
+ChromeLayout LayOutChrome(const Scale& s, const CaptionButtons& buttons, int w) {
     ChromeLayout c;
     c.border = s.metric(classic::kBorder);
     c.barX = c.border;
@@ -141,15 +141,16 @@ ChromeLayout LayOutChrome(const Scale& s, const ChromeSpec& spec, int w) {
     c.closeX = c.barX + c.barW - s.metric(classic::kButtonInset) - c.closeW;
     c.closeY = c.barY + (c.barH - c.closeH) / 2;
     const int indent = s.metric(classic::kTitleIndent);
-    c.titleX = spec.systemMenu ? c.iconX + c.iconSize + indent : c.barX + indent;
-    c.titleRight = spec.closeBox != CloseBox::Absent ? c.closeX - indent : c.barX + c.barW - indent;
+    c.titleX = buttons.systemMenu ? c.iconX + c.iconSize + indent : c.barX + indent;
+    c.titleRight =
+        buttons.closeBox != CloseBox::Absent ? c.closeX - indent : c.barX + c.barW - indent;
     return c;
 }
 
 int CaptionWidthFor(const std::string& title, const Scale& scale, FontTable& fonts,
-                    const ChromeSpec& spec) {
+                    const CaptionButtons& buttons) {
     constexpr int kAnyWidth = 10000;
-    const ChromeLayout c = LayOutChrome(scale, spec, kAnyWidth);
+    const ChromeLayout c = LayOutChrome(scale, buttons, kAnyWidth);
     fl_font(fonts.font(kTitleFont), fonts.size(kTitleFont, scale));
     const int titleW = static_cast<int>(fl_width(title.c_str()) + 0.999);
     // What the layout keeps at the left and the right of the title.
@@ -158,11 +159,11 @@ int CaptionWidthFor(const std::string& title, const Scale& scale, FontTable& fon
 }
 
 CaptionedWindow::CaptionedWindow(int clientW, int clientH, const Scale& scale, FontTable& fonts,
-                                 ChromeSpec spec)
-    : Fl_Double_Window(0, 0), scale_(scale), fonts_(fonts), spec_(spec) {
-    chrome_ = LayOutChrome(scale_, spec_, 0);
+                                 CaptionButtons buttons)
+    : Fl_Double_Window(0, 0), scale_(scale), fonts_(fonts), buttons_(buttons) {
+    chrome_ = LayOutChrome(scale_, buttons_, 0);
     size(clientW + chromeWidth(), clientH + chromeHeight());
-    chrome_ = LayOutChrome(scale_, spec_, w());
+    chrome_ = LayOutChrome(scale_, buttons_, w());
     // The toolkit then asks for no decorations before it maps the window: a manager that
     // reads the hint only as the window maps (Mutter) draws no frame either.
     clear_border();
@@ -185,7 +186,7 @@ void CaptionedWindow::setActive(bool active) {
 }
 
 void CaptionedWindow::draw() {
-    chrome_ = LayOutChrome(scale_, spec_, w());
+    chrome_ = LayOutChrome(scale_, buttons_, w());
     if (damage() & ~(FL_DAMAGE_CHILD | FL_DAMAGE_USER1)) {
         drawChrome();
         fl_push_clip(clientLeft(), clientTopEdge(), w() - chromeWidth(), h() - chromeHeight());
@@ -220,8 +221,8 @@ void CaptionedWindow::drawCaption() {
         fl_color(Colour(classic::CaptionColourAt(colours, i, span)));
         fl_rectf(chrome_.barX + i, chrome_.barY, 1, chrome_.barH);
     }
-    if (spec_.systemMenu && icon_) icon_->draw(chrome_.iconX, chrome_.iconY);
-    if (spec_.closeBox != CloseBox::Absent) drawCloseBox(closeDown_);
+    if (buttons_.systemMenu && icon_) icon_->draw(chrome_.iconX, chrome_.iconY);
+    if (buttons_.closeBox != CloseBox::Absent) drawCloseBox(closeDown_);
 
     fl_font(fonts_.font(kTitleFont), fonts_.size(kTitleFont, scale_));
     const int room = chrome_.titleRight - chrome_.titleX;
@@ -249,7 +250,7 @@ void CaptionedWindow::drawCloseBox(bool pressed) {
     const int dot = scale_.metric(1);
     const int x = c.closeX + (c.closeW - kCrossW * dot) / 2 + (pressed ? dot : 0);
     const int y = c.closeY + (c.closeH - kCrossH * dot) / 2 + (pressed ? dot : 0);
-    if (spec_.closeBox == CloseBox::Disabled) {
+    if (buttons_.closeBox == CloseBox::Disabled) {
         DrawCross(x + dot, y + dot, dot, Colour(classic::kHighlight));
         DrawCross(x, y, dot, Colour(classic::kShadow));
     } else {
@@ -263,7 +264,7 @@ bool CaptionedWindow::inCaption(int x, int y) const {
 }
 
 bool CaptionedWindow::inCloseBox(int x, int y) const {
-    return spec_.closeBox != CloseBox::Absent && x >= chrome_.closeX &&
+    return buttons_.closeBox != CloseBox::Absent && x >= chrome_.closeX &&
            x < chrome_.closeX + chrome_.closeW && y >= chrome_.closeY &&
            y < chrome_.closeY + chrome_.closeH;
 }
@@ -279,13 +280,13 @@ int CaptionedWindow::handle(int event) {
             }
             if (Fl::event_button() != FL_LEFT_MOUSE || !inCaption(ex, ey)) break;
             if (inCloseBox(ex, ey)) {
-                if (spec_.closeBox == CloseBox::Enabled) {
+                if (buttons_.closeBox == CloseBox::Enabled) {
                     closeHeld_ = closeDown_ = true;
                     damage(FL_DAMAGE_USER1);
                 }
                 return 1;
             }
-            if (spec_.systemMenu && ex < chrome_.iconX + chrome_.iconSize) {
+            if (buttons_.systemMenu && ex < chrome_.iconX + chrome_.iconSize) {
                 openSystemMenu();
                 return 1;
             }
@@ -330,10 +331,10 @@ int CaptionedWindow::handle(int event) {
             if (!(Fl::event_state() & FL_ALT)) break;
             if (Fl::event_key() == FL_F + 4) {
                 // Alt+F4 closes what a close box would close, and nothing else.
-                if (spec_.closeBox == CloseBox::Enabled && closeRequest) closeRequest();
+                if (buttons_.closeBox == CloseBox::Enabled && closeRequest) closeRequest();
                 return 1;
             }
-            if (Fl::event_key() == ' ' && spec_.systemMenu) {
+            if (Fl::event_key() == ' ' && buttons_.systemMenu) {
                 openSystemMenu();
                 return 1;
             }

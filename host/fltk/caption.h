@@ -19,7 +19,7 @@ namespace host::fltk {
 
 enum class CloseBox { Absent, Enabled, Disabled };
 
-struct ChromeSpec {
+struct CaptionButtons {
     bool systemMenu = false;  // an icon at the caption's left opens the window's menu
     CloseBox closeBox = CloseBox::Absent;
 };
@@ -32,17 +32,17 @@ struct ChromeLayout {
     int closeX = 0, closeY = 0, closeW = 0, closeH = 0;
     int titleX = 0, titleRight = 0;
 };
-ChromeLayout LayOutChrome(const Scale& scale, const ChromeSpec& spec, int w);
+ChromeLayout LayOutChrome(const Scale& scale, const CaptionButtons& buttons, int w);
 
 // The outer width a caption needs to show `title` whole beside its buttons.
 int CaptionWidthFor(const std::string& title, const Scale& scale, FontTable& fonts,
-                    const ChromeSpec& spec);
+                    const CaptionButtons& buttons);
 
 class CaptionedWindow : public Fl_Double_Window {
   public:
     // A window whose client area is `clientW` by `clientH` pixels.
     CaptionedWindow(int clientW, int clientH, const Scale& scale, FontTable& fonts,
-                    ChromeSpec spec);
+                    CaptionButtons buttons);
     ~CaptionedWindow() override;
 
     int clientLeft() const { return chrome_.border; }
@@ -84,7 +84,7 @@ class CaptionedWindow : public Fl_Double_Window {
 
     const Scale& scale_;
     FontTable& fonts_;
-    ChromeSpec spec_;
+    CaptionButtons buttons_;
     ChromeLayout chrome_;
     std::unique_ptr<Fl_RGB_Image> icon_;
     bool active_ = false;

@@ -132,8 +132,8 @@ void FormWindow::makeWindow(int menuHeight) {
     const int clientW = scale.px(design_.clientWidth), clientH = scale.px(design_.clientHeight);
     // A window with a control box has the window menu behind its icon and a close box; the
     // others have a bare caption.
-    ChromeSpec chrome;
-    if (design_.controlBox) chrome = ChromeSpec{true, CloseBox::Enabled};
+    CaptionButtons chrome;
+    if (design_.controlBox) chrome = CaptionButtons{true, CloseBox::Enabled};
     native_ =
         std::make_unique<TopWindow>(clientW, menuHeight + clientH, scale, shared_.fonts, chrome);
     TopWindow* native = native_.get();

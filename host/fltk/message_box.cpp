@@ -62,8 +62,8 @@ BoxKind BoxKindFor(core::BoxStyle style) {
 namespace {
 
 // A box has a close box; it is greyed where the box has no answer for it.
-ChromeSpec BoxChrome(int closeAnswer) {
-    return ChromeSpec{false, closeAnswer != 0 ? CloseBox::Enabled : CloseBox::Disabled};
+CaptionButtons BoxChrome(int closeAnswer) {
+    return CaptionButtons{false, closeAnswer != 0 ? CloseBox::Enabled : CloseBox::Disabled};
 }
 
 class BoxWindow : public CaptionedWindow {
@@ -190,7 +190,7 @@ core::BoxAnswer RunMessageBox(const std::string& text, core::BoxStyle style,
     Fl_RGB_Image* icon = kind.icon ? box.images.image(*kind.icon) : nullptr;
     const ScreenArea screen = ProgramScreen();
     const Look textLook = TextLook(text, box);
-    const ChromeSpec chrome = BoxChrome(kind.closeAnswer);
+    const CaptionButtons chrome = BoxChrome(kind.closeAnswer);
     const int captionW = CaptionWidthFor(title, box.scale, box.fonts, chrome) -
                          2 * LayOutChrome(box.scale, chrome, 0).border;
     const BoxLayout l = LayOut(kind, icon, textLook, box.scale, screen.w, captionW);

@@ -266,7 +266,7 @@ bool CanFocus(Control* c) {
 }
 
 TopWindow::TopWindow(int clientW, int clientH, const Scale& scale, FontTable& fonts,
-                     ChromeSpec chrome)
+                     CaptionButtons chrome)
     : CaptionedWindow(clientW, clientH, scale, fonts, chrome) {
     end();
     resizable(nullptr);

@@ -67,14 +67,14 @@ TEST(FltkDpi, TwipsPixelsAndPointsAtEveryDensity) {
 // The frame's 27 pixels of height (405 twips) at 96 DPI, and every part of it twice as large
 // at 192 DPI: the same layout, not a scaled picture of it.
 TEST(FltkCaption, TheFrameIsTheClassicOneAndDoublesAtTwiceTheDensity) {
-    const host::fltk::ChromeSpec specs[] = {
+    const host::fltk::CaptionButtons cases[] = {
         {true, host::fltk::CloseBox::Enabled},
         {false, host::fltk::CloseBox::Disabled},
         {false, host::fltk::CloseBox::Absent},
     };
-    for (const auto& spec : specs) {
-        const auto a = host::fltk::LayOutChrome(host::fltk::Scale(96), spec, 300);
-        const auto b = host::fltk::LayOutChrome(host::fltk::Scale(192), spec, 600);
+    for (const auto& buttons : cases) {
+        const auto a = host::fltk::LayOutChrome(host::fltk::Scale(96), buttons, 300);
+        const auto b = host::fltk::LayOutChrome(host::fltk::Scale(192), buttons, 600);
         EXPECT_EQ(a.captionTop + a.border, 27);
         EXPECT_EQ(host::fltk::Scale(96).twips(a.captionTop + a.border), 405);
         const int as[] = {a.border, a.captionTop, a.barX,   a.barY,     a.barW,
@@ -85,10 +85,10 @@ TEST(FltkCaption, TheFrameIsTheClassicOneAndDoublesAtTwiceTheDensity) {
                           b.closeY, b.closeW,     b.closeH, b.titleX,   b.titleRight};
         for (std::size_t i = 0; i < std::size(as); ++i) EXPECT_EQ(bs[i], 2 * as[i]) << i;
         // The title stops before the close box, and an icon comes before the title.
-        if (spec.closeBox != host::fltk::CloseBox::Absent) {
+        if (buttons.closeBox != host::fltk::CloseBox::Absent) {
             EXPECT_LT(a.titleRight, a.closeX);
         }
-        if (spec.systemMenu) {
+        if (buttons.systemMenu) {
             EXPECT_GT(a.titleX, a.iconX + a.iconSize);
         }
     }
