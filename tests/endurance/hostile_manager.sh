@@ -8,20 +8,11 @@ set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
 wuggle=$(realpath "$1") user=$(realpath "$2") manager=$(realpath "$3")
-work=$(mktemp -d)
-server= app= liar=
-cleanup() {
-    [ -n "$app" ] && stop "$app"
-    [ -n "$liar" ] && stop "$liar"
-    [ -n "$server" ] && stop "$server"
-    rm -rf "$work"
-}
-trap cleanup EXIT
-source "$here/../../scripts/lib/xvfb.sh"
+own_server
 start_xvfb "$work" 1024x768 -dpi 96 || fail "no X server"
 server=$xvfb_pid
 
-"$manager" >"$work/manager.out" & liar=$!
+"$manager" >"$work/manager.out" & helpers+=($!)
 for _ in $(seq 1 100); do [ -s "$work/manager.out" ] && break; sleep 0.05; done
 [ -s "$work/manager.out" ] || fail "the lying manager did not start"
 

@@ -10,15 +10,7 @@ set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
 wuggle=$(realpath "$1") user=$(realpath "$2")
-work=$(mktemp -d)
-server= app=
-cleanup() {
-    [ -n "$app" ] && stop "$app"
-    [ -n "$server" ] && stop "$server"
-    rm -rf "$work"
-}
-trap cleanup EXIT
-source "$here/../../scripts/lib/xvfb.sh"
+own_server
 start_xvfb "$work" 1024x768 -dpi 96 -noreset || fail "no X server"
 server=$xvfb_pid
 cd "$work"

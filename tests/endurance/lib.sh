@@ -25,3 +25,20 @@ stop() {
     wait "$1" 2>/dev/null
     return 0
 }
+
+# For a script that starts its own X server: a scratch folder in $work, and on any way out
+# the program ($app), any helpers of the script (the pids in $helpers) and the server
+# ($server) stopped, in that order, and the folder removed. Brings start_xvfb with it.
+own_server() {
+    work=$(mktemp -d)
+    server= app= helpers=()
+    trap stop_own_server EXIT
+    source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/xvfb.sh"
+}
+stop_own_server() {
+    local pid
+    [ -n "$app" ] && stop "$app"
+    for pid in "${helpers[@]}"; do stop "$pid"; done
+    [ -n "$server" ] && stop "$server"
+    rm -rf "$work"
+}
