@@ -115,7 +115,7 @@ int main(int argc, char** argv) {
     FixedRandom random;
     host::fltk::FltkHost host(random);
     ui::Program program(host);
-    program.Start();
+    program.start();
     Probe probe{&program, &host, &random, pick, std::strcmp(mode, "details") == 0};
     if (pick > 0) Fl::add_timeout(1.0, Tick, &probe);
     return host.run();

@@ -27,8 +27,8 @@ std::string GetWindowsDir(const WindowsDirQuery& query) {
     return std::string(buffer, length);
 }
 
-// Long on purpose: the fifty rows stand in one list, in their order, so that a reader can hold
-// them line by line beside the catalogue they copy; only the six draws come before them.
+// Long on purpose: the fifty rows stand in one list, in the order of the picks that choose
+// them, so that row n is the n-th entry a reader counts; only the six draws come before them.
 ErrorTable BuildErrorTable(RandomSource& random, const WindowsDirQuery& query) {
     const float sngADDR1 = static_cast<float>(Draw(random, 9999));
     const float sngADDR2 = static_cast<float>(Draw(random, 9999));

@@ -12,7 +12,7 @@ int Draw(RandomSource& source, int k) {
     return static_cast<int>(floored);
 }
 
-void SeededStream::seed_with(std::uint64_t seed) {
+void SeededStream::seedWith(std::uint64_t seed) {
     state_ = seed;
 }
 

@@ -22,8 +22,8 @@ int Draw(RandomSource& source, int k);
 // A deterministic generator with 24-bit float output, seeded by whoever owns the clock.
 class SeededStream {
   public:
-    explicit SeededStream(std::uint64_t seed = 0) { seed_with(seed); }
-    void seed_with(std::uint64_t seed);
+    explicit SeededStream(std::uint64_t seed = 0) { seedWith(seed); }
+    void seedWith(std::uint64_t seed);
     float next();
 
   private:

@@ -67,7 +67,7 @@ enum class Align { Left, Center };
 
 // One row of a layout table. Left and top are relative to the client area of the container
 // ("" is the window itself); width and height are the control's outer size.
-struct ControlSpec {
+struct ControlDesign {
     std::string name;
     ControlKind kind = ControlKind::Label;
     std::string container;
@@ -85,7 +85,7 @@ struct ControlSpec {
     bool visible = true;
 };
 
-struct MenuItemSpec {
+struct MenuItemDesign {
     std::string name;
     std::string caption;  // with its "&" access key
 };
@@ -93,14 +93,14 @@ struct MenuItemSpec {
 // A window: fixed single border, never resizable, no minimise or maximise button. Without a
 // control box it has no system menu and no close box; either way a close request from the
 // window manager reaches the window's events and closes nothing by itself.
-struct FormSpec {
+struct FormDesign {
     std::string name;
     std::string caption;
     int clientWidth = 0, clientHeight = 0;  // twips, below the menu bar
     std::optional<Colour> back;
     bool controlBox = true;
-    std::vector<MenuItemSpec> menu;
-    std::vector<ControlSpec> controls;
+    std::vector<MenuItemDesign> menu;
+    std::vector<ControlDesign> controls;
     const Picture* icon = nullptr;
 };
 
@@ -152,7 +152,7 @@ class Host {
 
     // Makes the native window with every control, hidden. Events go to `events`, which
     // outlives the window. Each timer control starts enabled with interval 0.
-    virtual WindowId createWindow(const FormSpec& design, WindowEvents& events) = 0;
+    virtual WindowId createWindow(const FormDesign& design, WindowEvents& events) = 0;
 
     virtual void show(WindowId w) = 0;  // modeless
     virtual void hide(WindowId w) = 0;
@@ -206,7 +206,7 @@ bool Takes(NameKind wanted, ControlKind kind);
 
 // Ends the program unless `row`, the layout's row of that name or null where there is none,
 // is one a call wanting `wanted` takes.
-inline void RequireRow(NameKind wanted, const ControlSpec* row, const std::string& name,
+inline void RequireRow(NameKind wanted, const ControlDesign* row, const std::string& name,
                        const std::string& window) {
     if (!row || !Takes(wanted, row->kind)) NoSuch(wanted, name, window);
 }

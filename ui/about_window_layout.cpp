@@ -17,17 +17,17 @@ const host::Font kTextFont{"Comic Sans MS", 12, 400};
 const host::Colour kBlue{0, 0, 255};
 const host::Colour kYellow{255, 255, 0};
 
-host::ControlSpec Panel(std::string name, int top, int height, int tabIndex) {
+host::ControlDesign Panel(std::string name, int top, int height, int tabIndex) {
     // Both panels: yellow on blue, boxed, every line centred; the load handler fills them.
-    host::ControlSpec c = Label(std::move(name), "", 45, top, 6585, height, tabIndex, "Label1",
-                                kTextFont, Border::FixedSingle, Align::Center);
+    host::ControlDesign c = Label(std::move(name), "", 45, top, 6585, height, tabIndex, "Label1",
+                                  kTextFont, Border::FixedSingle, Align::Center);
     c.back = kBlue;
     c.fore = kYellow;
     return c;
 }
 
-host::FormSpec Make() {
-    host::FormSpec f;
+host::FormDesign Make() {
+    host::FormDesign f;
     f.name = "frmABOUT";
     f.caption = "About Wuggle Errors . . .";
     f.clientWidth = 6690;
@@ -48,8 +48,8 @@ host::FormSpec Make() {
 
 }  // namespace
 
-const host::FormSpec& AboutWindowLayout() {
-    static const host::FormSpec design = Make();
+const host::FormDesign& AboutWindowLayout() {
+    static const host::FormDesign design = Make();
     return design;
 }
 

@@ -88,13 +88,13 @@ void ControlWindow::Form_Load() {
     host_.show(me);
 
     // The other two windows come into being only now, hidden, after this one is on screen.
-    program_.frmABOUT().Load();
+    program_.frmABOUT().load();
     host_.hide(program_.frmABOUT().window());
     CrashDialog& crash = program_.frmBADERROR();
-    crash.Load();
+    crash.load();
     const host::WindowId dialog = crash.window();
     host_.hide(dialog);
-    crash.SetOuterHeight(crash.CollapsedHeight());
+    crash.setOuterHeight(crash.collapsedHeight());
     host_.setControlVisible(dialog, kDetailsLabel.name, false);
 }
 

@@ -16,8 +16,8 @@ const host::Font kOptionFont{"Comic Sans MS", 12, 400};
 const host::Font kWarningFont{"Comic Sans MS", 14.25, 700};
 const host::Font kButtonFont{"Comic Sans MS", 15.75, 700};
 
-host::FormSpec Make() {
-    host::FormSpec f;
+host::FormDesign Make() {
+    host::FormDesign f;
     f.name = "frmWUGGLE";
     // The title bar keeps the version of an older build; only the title label shows the
     // current one.
@@ -59,8 +59,8 @@ host::FormSpec Make() {
 
 }  // namespace
 
-const host::FormSpec& ControlWindowLayout() {
-    static const host::FormSpec design = Make();
+const host::FormDesign& ControlWindowLayout() {
+    static const host::FormDesign design = Make();
     return design;
 }
 

@@ -35,21 +35,21 @@ void CrashDialog::Form_Load() {
 // The frame is what the outer height has beyond the client height, measured now: a window
 // manager may add, change or drop it at any time (one that starts late, restarts or changes
 // theme) while the client area keeps its height.
-double CrashDialog::FrameNow() {
+double CrashDialog::frameNow() {
     const host::WindowId me = window();
     return host_.height(me) - client_;
 }
 
-double CrashDialog::CollapsedHeight() {
-    return kCollapsedHeight - kClassicFrame + FrameNow();
+double CrashDialog::collapsedHeight() {
+    return kCollapsedHeight - kClassicFrame + frameNow();
 }
 
-double CrashDialog::ExpandedHeight() {
-    return kExpandedHeight - kClassicFrame + FrameNow();
+double CrashDialog::expandedHeight() {
+    return kExpandedHeight - kClassicFrame + frameNow();
 }
 
-void CrashDialog::SetOuterHeight(double outer) {
-    const double frame = FrameNow();
+void CrashDialog::setOuterHeight(double outer) {
+    const double frame = frameNow();
     host_.setHeight(window(), outer);
     client_ = outer - frame;
 }
@@ -74,7 +74,7 @@ void CrashDialog::cmdDETAILS_Click() {
     // Disabled first: one report per presentation. Nothing between these steps lets the
     // window repaint, so the previous report never shows.
     host_.setEnabled(me, kDetailsButton.name, false);
-    SetOuterHeight(ExpandedHeight());  // grows downward; the top edge stays
+    setOuterHeight(expandedHeight());  // grows downward; the top edge stays
     host_.setControlVisible(me, kDetailsLabel.name, true);
     host_.setControlCaption(
         me, kDetailsLabel.name,
@@ -85,7 +85,7 @@ void CrashDialog::cmdCLOSE_Click() {
     const host::WindowId me = window();
     // Collapsed while hidden, so the next presentation starts short and is centred by it.
     host_.hide(me);
-    SetOuterHeight(CollapsedHeight());
+    setOuterHeight(collapsedHeight());
     host_.setControlVisible(me, kDetailsLabel.name, false);
     host_.setTimerEnabled(program_.frmWUGGLE().window(), kTimer1.name, true);
     host_.setEnabled(me, kDetailsButton.name, true);

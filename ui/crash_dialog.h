@@ -22,10 +22,10 @@ class CrashDialog : public Form {
     // The outer heights on this platform: the classic ones where its frame is 405 twips high,
     // else the same client heights (1455 and 3630) plus the frame it has, so that a taller
     // caption bar never cuts off cmdDETAILS and a thinner one never uncovers lblDETAILS.
-    double CollapsedHeight();
-    double ExpandedHeight();
+    double collapsedHeight();
+    double expandedHeight();
     // Sets the outer height and remembers the client height it gives.
-    void SetOuterHeight(double outer);
+    void setOuterHeight(double outer);
 
     explicit CrashDialog(Program& program);
 
@@ -37,7 +37,7 @@ class CrashDialog : public Form {
 
   private:
     void Form_Load() override;
-    double FrameNow();
+    double frameNow();
     double client_ = 0;  // what the client area is high, as last set
     void cmdDETAILS_Click();
     void cmdCLOSE_Click();

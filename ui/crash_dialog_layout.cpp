@@ -13,8 +13,8 @@ using namespace ui::layout;
 const host::Font kDialogFont{};  // the platform's dialog font, as the system's own dialogs
 const host::Font kDetailsFont{"Courier", 9.75, 400};
 
-host::FormSpec Make() {
-    host::FormSpec f;
+host::FormDesign Make() {
+    host::FormDesign f;
     f.name = "frmBADERROR";
     f.caption = "";  // every presentation names the program that "crashed"
     f.clientWidth = 5955;
@@ -35,8 +35,8 @@ host::FormSpec Make() {
 
 }  // namespace
 
-const host::FormSpec& CrashDialogLayout() {
-    static const host::FormSpec design = Make();
+const host::FormDesign& CrashDialogLayout() {
+    static const host::FormDesign design = Make();
     return design;
 }
 

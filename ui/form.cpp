@@ -8,29 +8,29 @@ namespace ui {
 
 namespace {
 
-bool CanRaise(const host::FormSpec& layout, const std::string& name, Event event) {
+bool CanRaise(const host::FormDesign& layout, const std::string& name, Event event) {
     if (event == Event::Click) {
         const bool isMenuItem =
             std::any_of(layout.menu.begin(), layout.menu.end(),
-                        [&](const host::MenuItemSpec& m) { return m.name == name; });
+                        [&](const host::MenuItemDesign& m) { return m.name == name; });
         if (isMenuItem) return true;
     }
     const host::ControlKind kind =
         event == Event::Click ? host::ControlKind::CommandButton : host::ControlKind::Timer;
     return std::any_of(
         layout.controls.begin(), layout.controls.end(),
-        [&](const host::ControlSpec& c) { return c.name == name && c.kind == kind; });
+        [&](const host::ControlDesign& c) { return c.name == name && c.kind == kind; });
 }
 
-const host::ControlSpec* RowNamed(const host::FormSpec& layout, const std::string& name) {
+const host::ControlDesign* RowNamed(const host::FormDesign& layout, const std::string& name) {
     const auto it = std::find_if(layout.controls.begin(), layout.controls.end(),
-                                 [&](const host::ControlSpec& c) { return c.name == name; });
+                                 [&](const host::ControlDesign& c) { return c.name == name; });
     return it == layout.controls.end() ? nullptr : &*it;
 }
 
 }  // namespace
 
-Form::Form(Program& program, const host::FormSpec& layout)
+Form::Form(Program& program, const host::FormDesign& layout)
     : program_(program), host_(program.host()), layout_(layout) {}
 
 void Form::attach(std::vector<Handler> handlers) {
@@ -41,7 +41,7 @@ void Form::uses(std::vector<HostName> names) {
     names_ = std::move(names);
 }
 
-void Form::Load() {
+void Form::load() {
     if (window_) return;
     for (const Handler& h : handlers_) {
         if (!CanRaise(layout_, h.control, h.event)) {
@@ -50,7 +50,7 @@ void Form::Load() {
         }
     }
     for (const HostName& n : names_) {
-        const host::FormSpec& layout = n.layout();
+        const host::FormDesign& layout = n.layout();
         host::RequireRow(n.kind, RowNamed(layout, n.name), n.name, layout.name);
     }
     // Known before the load handler runs, so that the handler finds its own window.

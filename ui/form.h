@@ -25,16 +25,16 @@ struct Handler {
 // The code passes `name` from here, never a literal of its own, so that the form's list of
 // the names it uses is the whole of them.
 struct HostName {
-    const host::FormSpec& (*layout)();  // the layout that holds it: the form's own or another's
+    const host::FormDesign& (*layout)();  // the layout that holds it: the form's own or another's
     const char* name;
     host::NameKind kind;
 };
 
-// One window of the program. Load() makes the native window, hidden, and runs the load
+// One window of the program. load() makes the native window, hidden, and runs the load
 // handler; from then on the window lives until the program ends and is only shown and hidden.
 class Form : public host::WindowEvents {
   public:
-    Form(Program& program, const host::FormSpec& layout);
+    Form(Program& program, const host::FormDesign& layout);
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
 
@@ -42,11 +42,11 @@ class Form : public host::WindowEvents {
     // handler table is checked against the layout, and every name the form's code hands to
     // the host against the layout that holds it: a name that is not there, or not of a kind
     // its event or call can take, ends the program as an unknown name does on every host.
-    void Load();
+    void load();
     bool loaded() const { return window_.has_value(); }
     // The native window; the form must have been loaded.
     host::WindowId window() const;
-    const host::FormSpec& layout() const { return layout_; }
+    const host::FormDesign& layout() const { return layout_; }
     // The names the form's code hands to the host, as its constructor listed them.
     const std::vector<HostName>& names() const { return names_; }
 
@@ -72,7 +72,7 @@ class Form : public host::WindowEvents {
   private:
     void dispatch(const std::string& control, Event event);
 
-    const host::FormSpec& layout_;
+    const host::FormDesign& layout_;
     std::vector<Handler> handlers_;
     std::vector<HostName> names_;
     std::optional<host::WindowId> window_;

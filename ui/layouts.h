@@ -6,8 +6,8 @@ namespace ui {
 
 // The design of each window: every control with its place, size, text and look. A backend
 // builds the native window from exactly this.
-const host::FormSpec& ControlWindowLayout();  // frmWUGGLE
-const host::FormSpec& AboutWindowLayout();    // frmABOUT
-const host::FormSpec& CrashDialogLayout();    // frmBADERROR
+const host::FormDesign& ControlWindowLayout();  // frmWUGGLE
+const host::FormDesign& AboutWindowLayout();    // frmABOUT
+const host::FormDesign& CrashDialogLayout();    // frmBADERROR
 
 }  // namespace ui

@@ -14,8 +14,8 @@ Program::Program(host::Host& host)
 
 Program::~Program() = default;
 
-void Program::Start() {
-    frmWUGGLE().Load();
+void Program::start() {
+    frmWUGGLE().load();
 }
 
 }  // namespace ui

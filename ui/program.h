@@ -25,7 +25,7 @@ class Program {
     Program& operator=(const Program&) = delete;
 
     // Loads frmWUGGLE; its load handler does all the rest of start-up.
-    void Start();
+    void start();
 
     host::Host& host() { return host_; }
     core::Module1& module() { return module_; }

@@ -11,7 +11,7 @@ void ClockRandom::reseed() {
     // A coarse clock can return the same reading twice in a row.
     if (seed <= lastSeed_) seed = lastSeed_ + 1;
     lastSeed_ = seed;
-    stream_.seed_with(seed);
+    stream_.seedWith(seed);
 }
 
 }  // namespace host

@@ -26,9 +26,9 @@ void AddOnce(std::vector<host::Font>& fonts, const host::Font& f) {
 
 }  // namespace
 
-std::vector<host::Font> FontsOf(const host::FormSpec& design) {
+std::vector<host::Font> FontsOf(const host::FormDesign& design) {
     std::vector<host::Font> fonts;
-    for (const host::ControlSpec& c : design.controls)
+    for (const host::ControlDesign& c : design.controls)
         if (ShowsText(c.kind)) AddOnce(fonts, c.font);
     if (!design.menu.empty()) AddOnce(fonts, host::Font{});
     return fonts;

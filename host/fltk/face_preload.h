@@ -16,7 +16,7 @@ namespace host::fltk {
 
 // Every font a window's texts are drawn in: each control's that shows a caption, and the
 // dialog font where the window has a menu bar. Each appears once.
-std::vector<host::Font> FontsOf(const host::FormSpec& design);
+std::vector<host::Font> FontsOf(const host::FormDesign& design);
 
 // The font of every message box's text and buttons.
 host::Font BoxFont();

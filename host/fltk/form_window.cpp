@@ -105,7 +105,7 @@ Fl_Color ColourOf(const std::optional<host::Colour>& c, Fl_Color otherwise) {
 
 }  // namespace
 
-FormWindow::FormWindow(const host::FormSpec& design, host::WindowEvents& events, Shared& shared)
+FormWindow::FormWindow(const host::FormDesign& design, host::WindowEvents& events, Shared& shared)
     : design_(design), events_(events), shared_(shared) {
     Fl_Group::current(nullptr);
     const host::Font dialogFont{};
@@ -174,7 +174,7 @@ void FormWindow::makeMenu(int menuHeight) {
     bar->box(FL_FLAT_BOX);
     bar->color(look::Face());
     bar->textsize(shared_.fonts.size(dialogFont, shared_.scale));
-    for (const host::MenuItemSpec& item : design_.menu) {
+    for (const host::MenuItemDesign& item : design_.menu) {
         auto m = std::make_unique<MenuItem>();
         m->form = this;
         m->name = item.name;
@@ -193,8 +193,8 @@ void FormWindow::makeMenu(int menuHeight) {
 
 // Timers get their records; the other rows become widgets, each once its container exists.
 std::vector<Control*> FormWindow::makeControls(Origins& origins) {
-    std::vector<const host::ControlSpec*> pending;
-    for (const host::ControlSpec& c : design_.controls) {
+    std::vector<const host::ControlDesign*> pending;
+    for (const host::ControlDesign& c : design_.controls) {
         if (c.kind == host::ControlKind::Timer) {
             auto t = std::make_unique<Timer>();
             t->form = this;
@@ -208,7 +208,7 @@ std::vector<Control*> FormWindow::makeControls(Origins& origins) {
     while (!pending.empty()) {
         const std::size_t before = pending.size();
         for (auto it = pending.begin(); it != pending.end();) {
-            const host::ControlSpec& c = **it;
+            const host::ControlDesign& c = **it;
             auto origin = origins.find(c.container);
             if (origin == origins.end()) {
                 ++it;
@@ -232,7 +232,7 @@ std::vector<Control*> FormWindow::makeControls(Origins& origins) {
 }
 
 // The widget for one row, at its place in its container; a container also gets its origin.
-Control* FormWindow::makeControl(const host::ControlSpec& c, const Origin& origin,
+Control* FormWindow::makeControl(const host::ControlDesign& c, const Origin& origin,
                                  Origins& origins) {
     const Scale& scale = shared_.scale;
     const int x = origin.x + scale.px(c.left);
@@ -273,7 +273,7 @@ Control* FormWindow::makeControl(const host::ControlSpec& c, const Origin& origi
     return nullptr;  // timers have no widget and never come here
 }
 
-Look FormWindow::lookOf(const host::ControlSpec& c) const {
+Look FormWindow::lookOf(const host::ControlDesign& c) const {
     Look l;
     l.caption = c.caption;
     l.accessKey = c.accessKey;

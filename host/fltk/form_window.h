@@ -1,6 +1,6 @@
 #pragma once
 
-// One form as a native top-level window with its controls. It realises whatever FormSpec it
+// One form as a native top-level window with its controls. It realises whatever FormDesign it
 // is given, holds the window to the outer edges the program asks for while window managers
 // come and go, and turns the toolkit's callbacks into the form's events.
 
@@ -34,7 +34,7 @@ struct Shared {
 class FormWindow {
   public:
     // Makes the window with every control, hidden. `events` and `shared` outlive the form.
-    FormWindow(const FormSpec& design, WindowEvents& events, Shared& shared);
+    FormWindow(const FormDesign& design, WindowEvents& events, Shared& shared);
     FormWindow(const FormWindow&) = delete;
     FormWindow& operator=(const FormWindow&) = delete;
     ~FormWindow();
@@ -94,8 +94,8 @@ class FormWindow {
     void makeWindow(int menuHeight);
     void makeMenu(int menuHeight);
     std::vector<Control*> makeControls(Origins& origins);
-    Control* makeControl(const ControlSpec& c, const Origin& origin, Origins& origins);
-    Look lookOf(const ControlSpec& c) const;
+    Control* makeControl(const ControlDesign& c, const Origin& origin, Origins& origins);
+    Look lookOf(const ControlDesign& c) const;
     void makeTabOrder(std::vector<Control*> made);
 
     // Only inside a paint, through the canvas handed to the paint handler.
@@ -112,7 +112,7 @@ class FormWindow {
     static void arm(Timer& t);
     static void onTimer(void* data);
 
-    FormSpec design_;
+    FormDesign design_;
     WindowEvents& events_;
     Shared& shared_;
     std::unique_ptr<TopWindow> native_;

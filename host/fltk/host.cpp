@@ -95,7 +95,7 @@ double FltkHost::screenHeight() {
     return shared_->scale.twips(ProgramScreen().h);
 }
 
-WindowId FltkHost::createWindow(const FormSpec& design, WindowEvents& events) {
+WindowId FltkHost::createWindow(const FormDesign& design, WindowEvents& events) {
     shared_->frame.get();  // asked of the window manager before the first window is placed
     forms_.push_back(std::make_unique<FormWindow>(design, events, *shared_));
     if (forms_.size() == 1) unopenedFaces_.push_back(BoxFont());

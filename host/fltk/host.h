@@ -45,7 +45,7 @@ class FltkHost final : public Host {
     double screenWidth() override;
     double screenHeight() override;
 
-    WindowId createWindow(const FormSpec& design, WindowEvents& events) override;
+    WindowId createWindow(const FormDesign& design, WindowEvents& events) override;
     void show(WindowId w) override;
     void hide(WindowId w) override;
     bool isVisible(WindowId w) override;

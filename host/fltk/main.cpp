@@ -14,6 +14,6 @@ int main() {
     host::ClockRandom random;
     host::fltk::FltkHost host(random);
     ui::Program program(host);
-    program.Start();
+    program.start();
     return host.run();
 }

@@ -2,8 +2,8 @@
 
 // Answers from the server that change only as something reaches the program: an event, or a
 // timer that has run out. Within one turn of the toolkit's loop an answer is asked of the
-// server once; a paint or the start-up used to ask the same question a dozen times, each a
-// round trip that waited for the server to finish everything sent before it.
+// server once; without it a paint or the start-up would ask the same question a dozen times,
+// each a round trip that waits for the server to finish everything sent before it.
 
 #include <optional>
 

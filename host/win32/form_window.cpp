@@ -44,13 +44,13 @@ COLORREF Ref(const Colour& c) {
 }
 
 // A caption as a control shows it: "&" marks the access key only where the design says so.
-std::wstring ButtonText(const ControlSpec& design, const std::string& caption) {
+std::wstring ButtonText(const ControlDesign& design, const std::string& caption) {
     const std::wstring shown = DisplayText(caption);
     return design.accessKey ? shown : LiteralAmpersands(shown);
 }
 
 // The menu bar with one command per item, on the classic face; null for a form without one.
-HMENU MakeMenu(const std::vector<MenuItemSpec>& items) {
+HMENU MakeMenu(const std::vector<MenuItemDesign>& items) {
     if (items.empty()) return nullptr;
     HMENU menu = CreateMenu();
     for (std::size_t i = 0; i < items.size(); ++i)
@@ -65,21 +65,21 @@ HMENU MakeMenu(const std::vector<MenuItemSpec>& items) {
 
 }  // namespace
 
-FormWindow::FormWindow(const FormSpec& design, WindowEvents& events, PictureCache& pictures)
-    : spec_(design), events_(events), pictures_(pictures) {
+FormWindow::FormWindow(const FormDesign& design, WindowEvents& events, PictureCache& pictures)
+    : design_(design), events_(events), pictures_(pictures) {
     surface_.form = this;
     HICON programIcon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1));
-    const std::wstring className = Widen("Wuggle." + spec_.name);
+    const std::wstring className = Widen("Wuggle." + design_.name);
     RegisterClassOnce(className, WindowProc, programIcon);
     RegisterClassOnce(kContainerClass, WindowProc, nullptr);
 
-    if (spec_.back) back_ = CreateSolidBrush(Ref(*spec_.back));
+    if (design_.back) back_ = CreateSolidBrush(Ref(*design_.back));
     makeRecords();
-    createFrame(className, MakeMenu(spec_.menu));
+    createFrame(className, MakeMenu(design_.menu));
     createControls(nullptr);
     layout();
-    if (spec_.icon) {
-        icon_ = MakeIcon(*spec_.icon);
+    if (design_.icon) {
+        icon_ = MakeIcon(*design_.icon);
         SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
         SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
     }
@@ -87,9 +87,9 @@ FormWindow::FormWindow(const FormSpec& design, WindowEvents& events, PictureCach
 
 // One record per control of the layout, in the layout's order, each tied to its container.
 void FormWindow::makeRecords() {
-    for (std::size_t i = 0; i < spec_.controls.size(); ++i) {
+    for (std::size_t i = 0; i < design_.controls.size(); ++i) {
         auto control = std::make_unique<Control>();
-        control->design = spec_.controls[i];
+        control->design = design_.controls[i];
         control->id = kFirstControlId + static_cast<int>(i);
         control->visible = control->design.visible;
         control->surface = Surface{this, control.get()};
@@ -101,7 +101,7 @@ void FormWindow::makeRecords() {
         if (control->design.container.empty()) continue;
         Control* container = find(control->design.container);
         RequireRow(NameKind::Container, container ? &container->design : nullptr,
-                   control->design.container, spec_.name);
+                   control->design.container, design_.name);
         control->parent = container;
     }
 }
@@ -111,20 +111,20 @@ void FormWindow::createFrame(const std::wstring& className, HMENU menu) {
     // A window without a control box draws its own caption bar: a caption of the system's
     // always has a close button where a window manager (under Wine) or the desktop window
     // manager (on current Windows) draws it, whatever the window's style says.
-    ownCaption_ = !spec_.controlBox;
+    ownCaption_ = !design_.controlBox;
     style_ = WS_CLIPCHILDREN | (ownCaption_ ? WS_POPUP : WS_CAPTION | WS_SYSMENU);
     exStyle_ = WS_EX_CONTROLPARENT;
     dpi_ = SystemDpi();
-    clientHeightTwips_ = spec_.clientHeight;
-    RECT outer{0, 0, TwipsToPixels(spec_.clientWidth, dpi_),
-               TwipsToPixels(spec_.clientHeight, dpi_)};
+    clientHeightTwips_ = design_.clientHeight;
+    RECT outer{0, 0, TwipsToPixels(design_.clientWidth, dpi_),
+               TwipsToPixels(design_.clientHeight, dpi_)};
     AdjustForDpi(&outer, style_, menu != nullptr, exStyle_, dpi_);
     if (ownCaption_) {
         const RECT chrome = captionChrome();
         outer.right += chrome.left + chrome.right;
         outer.bottom += chrome.top + chrome.bottom;
     }
-    hwnd_ = CreateWindowExW(exStyle_, className.c_str(), Widen(spec_.caption).c_str(), style_,
+    hwnd_ = CreateWindowExW(exStyle_, className.c_str(), Widen(design_.caption).c_str(), style_,
                             CW_USEDEFAULT, CW_USEDEFAULT, outer.right - outer.left,
                             outer.bottom - outer.top, nullptr, menu, GetModuleHandleW(nullptr),
                             &surface_);
@@ -171,7 +171,7 @@ void FormWindow::createControls(Control* container) {
 }
 
 void FormWindow::createControl(Control& control) {
-    const ControlSpec& design = control.design;
+    const ControlDesign& design = control.design;
     DWORD style = WS_CHILD | WS_CLIPSIBLINGS | (design.visible ? WS_VISIBLE : 0);
     DWORD exStyle = 0;
     const wchar_t* cls = L"BUTTON";
@@ -270,14 +270,14 @@ LRESULT CALLBACK FormWindow::ControlProc(HWND hwnd, UINT message, WPARAM wp, LPA
 // Every length follows the DPI; the edges are rounded, not the sizes, so that controls that
 // meet in the design still meet on the screen.
 RECT FormWindow::controlRect(const Control& control) const {
-    const ControlSpec& s = control.design;
+    const ControlDesign& s = control.design;
     return RECT{TwipsToPixels(s.left, dpi_), TwipsToPixels(s.top, dpi_),
                 TwipsToPixels(s.left + s.width, dpi_), TwipsToPixels(s.top + s.height, dpi_)};
 }
 
 void FormWindow::layout() {
     clientHeightPx_ = TwipsToPixels(clientHeightTwips_, dpi_);
-    setClientSize(TwipsToPixels(spec_.clientWidth, dpi_), clientHeightPx_);
+    setClientSize(TwipsToPixels(design_.clientWidth, dpi_), clientHeightPx_);
     for (auto& control : controls_) {
         if (!control->hwnd) continue;
         const RECT r = controlRect(*control);
@@ -296,7 +296,7 @@ void FormWindow::layout() {
 
 // A label's lines that are meant to fit it must not wrap: its font is narrowed until they fit.
 HFONT FormWindow::controlFont(const Control& control) {
-    const ControlSpec& design = control.design;
+    const ControlDesign& design = control.design;
     if (design.kind != ControlKind::Label) return fonts_.get(design.font, dpi_);
     RECT client{};
     GetClientRect(control.hwnd, &client);
@@ -377,7 +377,7 @@ FormWindow::Control* FormWindow::find(const std::string& name) const {
 
 FormWindow::Control& FormWindow::named(const std::string& name, NameKind wanted) const {
     Control* c = find(name);
-    RequireRow(wanted, c ? &c->design : nullptr, name, spec_.name);
+    RequireRow(wanted, c ? &c->design : nullptr, name, design_.name);
     return *c;
 }
 
@@ -459,7 +459,7 @@ void FormWindow::paintControlsInto(HWND container, HDC dc) {
 }
 
 void FormWindow::setCaption(const std::string& caption) {
-    spec_.caption = caption;
+    design_.caption = caption;
     SetWindowTextW(hwnd_, Widen(caption).c_str());
 }
 
@@ -634,8 +634,8 @@ void FormWindow::select(Control& option) {
 void FormWindow::onCommand(WPARAM wp, LPARAM lp) {
     const int id = LOWORD(wp);
     if (lp == 0) {
-        if (id >= kFirstMenuId && id < kFirstMenuId + static_cast<int>(spec_.menu.size())) {
-            events_.onClick(spec_.menu[static_cast<std::size_t>(id - kFirstMenuId)].name);
+        if (id >= kFirstMenuId && id < kFirstMenuId + static_cast<int>(design_.menu.size())) {
+            events_.onClick(design_.menu[static_cast<std::size_t>(id - kFirstMenuId)].name);
         } else if (id == IDOK) {
             // Enter: the button that has the focus is pressed, as no button is the default.
             Control* focused = findByHandle(GetFocus());
@@ -824,7 +824,7 @@ void FormWindow::paintMenuBar() {
         RECT item{};
         if (!GetMenuItemRect(hwnd_, menu, static_cast<UINT>(i), &item)) continue;
         OffsetRect(&item, -outer.left, -outer.top);
-        const std::wstring text = Widen(spec_.menu[static_cast<std::size_t>(i)].caption);
+        const std::wstring text = Widen(design_.menu[static_cast<std::size_t>(i)].caption);
         look::Text(dc, text, item, DT_CENTER | DT_VCENTER | DT_SINGLELINE, look::kText, true);
     }
     SelectObject(dc, oldFont);
@@ -868,7 +868,7 @@ void FormWindow::paintCaption() {
     HGDIOBJ oldFont = SelectObject(dc, fonts_.get(Font{kDialogFace, kDialogPoints, 700}, dpi_));
     RECT text = bar;
     text.left += classic::Scaled(classic::kTitleIndent, dpi);
-    const std::wstring caption = Widen(spec_.caption);
+    const std::wstring caption = Widen(design_.caption);
     look::Text(dc, caption, text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX,
                look::Of(colours.text), true);
     SelectObject(dc, oldFont);

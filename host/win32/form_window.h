@@ -1,6 +1,6 @@
 #pragma once
 
-// One form as a native top-level window with its controls. It realises whatever FormSpec it is
+// One form as a native top-level window with its controls. It realises whatever FormDesign it is
 // given and turns Windows' messages into the form's events.
 
 #include <windows.h>
@@ -19,13 +19,13 @@ namespace host::win32 {
 
 class FormWindow {
   public:
-    FormWindow(const FormSpec& design, WindowEvents& events, PictureCache& pictures);
+    FormWindow(const FormDesign& design, WindowEvents& events, PictureCache& pictures);
     FormWindow(const FormWindow&) = delete;
     FormWindow& operator=(const FormWindow&) = delete;
     ~FormWindow();
 
     HWND handle() const { return hwnd_; }
-    const std::string& name() const { return spec_.name; }
+    const std::string& name() const { return design_.name; }
     // The control's window; null for a control that has none (an image, a timer).
     HWND controlHandle(const std::string& control) const;
     UINT dpi() const { return dpi_; }
@@ -71,7 +71,7 @@ class FormWindow {
         Control* control = nullptr;
     };
     struct Control {
-        ControlSpec design;
+        ControlDesign design;
         int id = 0;
         HWND hwnd = nullptr;
         Control* parent = nullptr;  // null: the form's client area
@@ -136,7 +136,7 @@ class FormWindow {
     Control* findByHandle(HWND hwnd) const;
     void restartTimer(Control& timer);
 
-    FormSpec spec_;
+    FormDesign design_;
     WindowEvents& events_;
     PictureCache& pictures_;
     HWND hwnd_ = nullptr;

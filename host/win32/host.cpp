@@ -52,7 +52,7 @@ double Win32Host::screenHeight() {
     return PixelsToTwips(GetSystemMetrics(SM_CYSCREEN), SystemDpi());
 }
 
-WindowId Win32Host::createWindow(const FormSpec& design, WindowEvents& events) {
+WindowId Win32Host::createWindow(const FormDesign& design, WindowEvents& events) {
     forms_.push_back(std::make_unique<FormWindow>(design, events, *pictures_));
     return static_cast<WindowId>(forms_.size());
 }

@@ -12,6 +12,6 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     host::ClockRandom random;
     host::win32::Win32Host host(random);
     ui::Program program(host);
-    program.Start();
+    program.start();
     return host.run();
 }

@@ -161,7 +161,7 @@ TEST(FollowUpFor, AnswersOfTheThreeAbortRetryIgnoreRows) {
 TEST(RunTick, LongSeededRunMatchesOneInRangeWithEvenPicks) {
     class Seeded : public core::RandomSource {
       public:
-        void reseed() override { stream.seed_with(++seed); }
+        void reseed() override { stream.seedWith(++seed); }
         float next() override { return stream.next(); }
         core::SeededStream stream;
         std::uint64_t seed = 20261222;

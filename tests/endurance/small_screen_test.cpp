@@ -35,7 +35,7 @@ TEST(SmallScreen, WindowsOpenCentredPastTheEdgesAndTheRunGoesOn) {
     ui::Program program(host);
     PushMatchingTick(random, 5, 8, 10);   // "Error reading drive C:", Abort/Retry/Ignore
     PushMatchingTick(random, 5, 51, 10);  // the crash dialog, titled MSPUB
-    program.Start();
+    program.start();
     const host::WindowId control = program.frmWUGGLE().window();
     const host::WindowId crash = program.frmBADERROR().window();
 

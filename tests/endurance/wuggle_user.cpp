@@ -93,13 +93,13 @@ std::optional<TopWindow> WaitFor(XUser& user, const std::string& title, double s
 struct TwipRect {
     int left = 0, top = 0, width = 0, height = 0;
 };
-TwipRect PlaceOf(const host::FormSpec& form, const std::string& name) {
+TwipRect PlaceOf(const host::FormDesign& form, const std::string& name) {
     TwipRect r;
     std::string container = name;
     bool first = true;
     while (!container.empty()) {
-        const host::ControlSpec* found = nullptr;
-        for (const host::ControlSpec& c : form.controls)
+        const host::ControlDesign* found = nullptr;
+        for (const host::ControlDesign& c : form.controls)
             if (c.name == container) found = &c;
         if (!found) throw std::runtime_error("no control " + container + " in " + form.name);
         if (first) {
@@ -116,7 +116,7 @@ TwipRect PlaceOf(const host::FormSpec& form, const std::string& name) {
 
 // The centre of a control on the screen. The window's width gives the pixels per twip; what
 // the window has above its client area (a menu bar) is what its height has beyond the form's.
-void ClickControl(XUser& user, const TopWindow& w, const host::FormSpec& form,
+void ClickControl(XUser& user, const TopWindow& w, const host::FormDesign& form,
                   const std::string& name) {
     const double perTwip = w.w / static_cast<double>(form.clientWidth);
     const int above = w.h - static_cast<int>(std::lround(form.clientHeight * perTwip));
@@ -140,7 +140,7 @@ int Geometry(XUser& user, const std::string& title) {
 }
 
 int Click(XUser& user, const std::vector<std::string>& controls) {
-    const host::FormSpec& form = ui::ControlWindowLayout();
+    const host::FormDesign& form = ui::ControlWindowLayout();
     auto w = WaitFor(user, form.caption, 10);
     if (!w) {
         std::fprintf(stderr, "the control window did not come up within 10 s\n");
@@ -186,7 +186,7 @@ int Go(XUser& user, const std::string& range, const std::string& lapse) {
 
 int Answer(XUser& user, double seconds, double hold, double cycle) {
     const std::set<std::string> boxTitles = BoxTitles(), programs = ProgramNames();
-    const host::FormSpec& dialog = ui::CrashDialogLayout();
+    const host::FormDesign& dialog = ui::CrashDialogLayout();
     std::mt19937 hand(std::random_device{}());
     // Enter and Space press the focused (first) button; the access keys press Abort, Retry and
     // Ignore where a box has them and do nothing where it has only OK.

@@ -20,7 +20,7 @@ int main() {
     testing_support::ScriptedRandom random;
     host::fltk::FltkHost host(random);
     fltk_testing::RecordingEvents events;
-    host::FormSpec design;
+    host::FormDesign design;
     design.name = "frmPROBE";
     design.caption = "Probe";
     design.clientWidth = design.clientHeight = 1500;

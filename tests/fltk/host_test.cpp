@@ -59,8 +59,8 @@ const host::Picture& Marked() {
 }
 
 // A form with one of each kind of control, in twips.
-host::FormSpec TestForm() {
-    host::FormSpec f;
+host::FormDesign TestForm() {
+    host::FormDesign f;
     f.name = "frmTEST";
     f.caption = "Test & @form";
     f.clientWidth = 4500;
@@ -92,7 +92,7 @@ struct Session {
     testing_support::ScriptedRandom random;
     host::fltk::FltkHost host{random};
     RecordingEvents events;
-    host::FormSpec design = TestForm();
+    host::FormDesign design = TestForm();
     host::WindowId id = host.createWindow(design, events);
     const host::fltk::Scale& scale = HostScale(host);
     int px(double twips) const { return scale.px(twips); }
@@ -506,10 +506,10 @@ TEST(FltkBackend, TheCaptionMovesClosesAndFollowsTheFocus) {
         testing_support::ScriptedRandom random;
         host::fltk::FltkHost host{random};
         RecordingEvents events, otherEvents;
-        host::FormSpec design = TestForm();
+        host::FormDesign design = TestForm();
         design.controlBox = controlBox;
         const host::WindowId id = host.createWindow(design, events);
-        host::FormSpec otherDesign = TestForm();
+        host::FormDesign otherDesign = TestForm();
         otherDesign.name = "frmOTHER";
         const host::WindowId other = host.createWindow(otherDesign, otherEvents);
         host.setLeft(id, 0);
@@ -623,9 +623,9 @@ struct UnknownNameCase {
 };
 
 // A form whose row `row` is placed in `container`.
-host::FormSpec InContainer(const char* row, const char* container) {
-    host::FormSpec f = TestForm();
-    for (host::ControlSpec& c : f.controls)
+host::FormDesign InContainer(const char* row, const char* container) {
+    host::FormDesign f = TestForm();
+    for (host::ControlDesign& c : f.controls)
         if (c.name == row) c.container = container;
     return f;
 }

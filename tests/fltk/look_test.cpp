@@ -38,7 +38,7 @@ struct ProgramSession {
     testing_support::ScriptedRandom random;
     host::fltk::FltkHost host{random};
     ui::Program program{host};
-    ProgramSession() { program.Start(); }
+    ProgramSession() { program.start(); }
 };
 
 std::vector<std::string> Split(const std::string& text) {

@@ -42,7 +42,7 @@ struct Session {
         random.onReseed = [this] {
             if (random.pending() == 0) testing_support::QueueTick(random, 5, 1, 1, 2, 10);
         };
-        program.Start();
+        program.start();
     }
     host::WindowId control() { return program.frmWUGGLE().window(); }
     host::WindowId crash() { return program.frmBADERROR().window(); }
@@ -154,7 +154,7 @@ TEST(FromOutside, ADestroyedCrashDialogCountsAsClosedAndComesBackAtTheNextCrash)
         ASSERT_TRUE(d.waitFor([&] { return s.random.reseeds > reseeds + 1; }));
         d.ui([&] {
             EXPECT_FALSE(s.native(s.crash())->shown());
-            EXPECT_DOUBLE_EQ(s.host.height(s.crash()), s.program.frmBADERROR().CollapsedHeight());
+            EXPECT_DOUBLE_EQ(s.host.height(s.crash()), s.program.frmBADERROR().collapsedHeight());
             EXPECT_TRUE(NativeControl(s.host, s.crash(), "cmdDETAILS")->active());
         });
 
@@ -231,7 +231,7 @@ TEST(FromOutside, WhateverLiesAboveTheBoxesAndTheCrashDialogAllStayAnswerable) {
         // The dialog on top takes its clicks, the boxes open beneath it.
         d.clickWidget(d.ui([&] { return NativeControl(s.host, s.crash(), "cmdDETAILS"); }));
         ASSERT_TRUE(d.waitFor([&] {
-            return s.host.height(s.crash()) == s.program.frmBADERROR().ExpandedHeight();
+            return s.host.height(s.crash()) == s.program.frmBADERROR().expandedHeight();
         })) << "Details did not answer over the open boxes";
         d.pause(0.2);
 

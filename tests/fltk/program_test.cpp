@@ -42,7 +42,7 @@ struct ProgramSession {
     host::fltk::FltkHost host{random};
     ui::Program program{host};
 
-    ProgramSession() { program.Start(); }
+    ProgramSession() { program.start(); }
     host::WindowId control() { return program.frmWUGGLE().window(); }
     host::WindowId crash() { return program.frmBADERROR().window(); }
     Fl_Widget* widget(host::WindowId w, const char* name) { return NativeControl(host, w, name); }
@@ -76,7 +76,7 @@ TEST(FltkProgram, ControlWindowMapsCentredAtItsSizeOverItsTiles) {
             int l, t, r, b;
         };
         std::vector<Box> covered;
-        for (const host::ControlSpec& c : ui::ControlWindowLayout().controls)
+        for (const host::ControlDesign& c : ui::ControlWindowLayout().controls)
             if (c.container.empty() && c.kind != host::ControlKind::Timer)
                 covered.push_back({c.left, c.top, c.left + c.width, c.top + c.height});
         const double f = HostScale(s.host).pictureFactor();
@@ -187,7 +187,7 @@ TEST(FltkProgram, AForcedRunShowsItsBoxThenTheCrashDialogThatExpandsAndCloses) {
             EXPECT_NEAR(collapsed.x, (sw - collapsed.w) / 2.0, 1.0);
             const std::string name = d.ui([&] {
                 EXPECT_DOUBLE_EQ(s.host.height(s.crash()),
-                                 s.program.frmBADERROR().CollapsedHeight());
+                                 s.program.frmBADERROR().collapsedHeight());
                 EXPECT_EQ(Fl::focus(), s.widget(s.crash(), "cmdCLOSE"));
                 EXPECT_FALSE(s.widget(s.crash(), "lblDETAILS")->visible());
                 return std::string(dialog->label());
@@ -204,7 +204,7 @@ TEST(FltkProgram, AForcedRunShowsItsBoxThenTheCrashDialogThatExpandsAndCloses) {
             const std::string report = core::BuildDetailsReport("MSPUB", zeros);
             d.ui([&] {
                 EXPECT_DOUBLE_EQ(s.host.height(s.crash()),
-                                 s.program.frmBADERROR().ExpandedHeight());
+                                 s.program.frmBADERROR().expandedHeight());
                 Fl_Widget* details = s.widget(s.crash(), "lblDETAILS");
                 EXPECT_TRUE(details->visible());
                 EXPECT_EQ(std::string(details->label()), report);
@@ -221,7 +221,7 @@ TEST(FltkProgram, AForcedRunShowsItsBoxThenTheCrashDialogThatExpandsAndCloses) {
             d.ui([&] {
                 EXPECT_GT(s.random.reseeds, reseeds);
                 EXPECT_DOUBLE_EQ(s.host.height(s.crash()),
-                                 s.program.frmBADERROR().CollapsedHeight())
+                                 s.program.frmBADERROR().collapsedHeight())
                     << "collapsed while hidden";
             });
             box = d.windowsTitled("Fatal Error").front();

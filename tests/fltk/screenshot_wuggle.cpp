@@ -60,6 +60,6 @@ int main() {
     ScreenshotStream random;
     host::fltk::FltkHost host(random);
     ui::Program program(host);
-    program.Start();
+    program.start();
     return host.run();
 }

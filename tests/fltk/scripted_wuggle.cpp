@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
     TickScript random(picks);
     host::fltk::FltkHost host(random);
     ui::Program program(host);
-    program.Start();
+    program.start();
     if (go) {
         // As the clicks would: both options chosen, then "Go for it!".
         const host::WindowId control = program.frmWUGGLE().window();

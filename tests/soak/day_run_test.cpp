@@ -19,7 +19,7 @@ using testing_support::FakeHost;
 class CountingClockRandom : public core::RandomSource {
   public:
     explicit CountingClockRandom(std::uint64_t start) : seed_(start) {}
-    void reseed() override { stream_.seed_with(++seed_); }
+    void reseed() override { stream_.seedWith(++seed_); }
     float next() override { return stream_.next(); }
 
   private:
@@ -41,7 +41,7 @@ TEST_P(DayRun, ADayAtTheShortestLapseStaysWithinItsBoundsAndItsMemory) {
     host.setRecording(false);
 
     ui::Program program(host);
-    program.Start();
+    program.start();
     host.select("frmWUGGLE", GetParam().option);
     host.select("frmWUGGLE", "optSEC1");
     ASSERT_TRUE(host.click("frmWUGGLE", "cmdGO"));

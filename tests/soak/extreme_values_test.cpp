@@ -49,7 +49,7 @@ TEST(ExtremeValues, TicksAndReportsStayInRangeForEveryRange) {
             host.answers = {BoxAnswer::Abort, BoxAnswer::Retry, BoxAnswer::Ignore,
                             BoxAnswer::Abort, BoxAnswer::Retry, BoxAnswer::Ignore};
             ui::Program program(host);
-            program.Start();
+            program.start();
             host.select("frmWUGGLE", option);
             host.select("frmWUGGLE", "optSEC1");
             ASSERT_TRUE(host.click("frmWUGGLE", "cmdGO"));

@@ -70,8 +70,9 @@ bool FakeHost::click(const std::string& window, const std::string& control) {
     if (ended_ || !exists(window)) return false;
     WindowState& s = this->window(window);
     if (!s.visible) return false;
-    const bool isMenu = std::any_of(s.design.menu.begin(), s.design.menu.end(),
-                                    [&](const host::MenuItemSpec& m) { return m.name == control; });
+    const bool isMenu =
+        std::any_of(s.design.menu.begin(), s.design.menu.end(),
+                    [&](const host::MenuItemDesign& m) { return m.name == control; });
     if (!isMenu) {
         const auto it = s.controls.find(control);
         if (it == s.controls.end() || !it->second.enabled || !it->second.visible) return false;
@@ -220,7 +221,7 @@ double FakeHost::screenHeight() {
     return screenHeightTwips;
 }
 
-host::WindowId FakeHost::createWindow(const host::FormSpec& design, host::WindowEvents& events) {
+host::WindowId FakeHost::createWindow(const host::FormDesign& design, host::WindowEvents& events) {
     record("createWindow " + design.name);
     ++creations_[design.name];
     WindowState s;
@@ -229,7 +230,7 @@ host::WindowId FakeHost::createWindow(const host::FormSpec& design, host::Window
     s.caption = design.caption;
     s.width = design.clientWidth + frameWidth;
     s.height = design.clientHeight + frameHeight + (design.menu.empty() ? 0 : menuBarHeight);
-    for (const host::ControlSpec& c : design.controls) {
+    for (const host::ControlDesign& c : design.controls) {
         ControlState cs;
         cs.design = c;
         cs.caption = c.caption;

@@ -30,7 +30,7 @@ class FakeHost : public host::Host {
     FakeHost& operator=(const FakeHost&) = delete;
 
     struct ControlState {
-        host::ControlSpec design;  // as the window was created with it
+        host::ControlDesign design;  // as the window was created with it
         std::string caption;
         bool enabled = true;
         bool visible = true;
@@ -41,7 +41,7 @@ class FakeHost : public host::Host {
     };
 
     struct WindowState {
-        host::FormSpec design;
+        host::FormDesign design;
         host::WindowEvents* events = nullptr;
         bool visible = false;
         std::string caption;
@@ -127,7 +127,8 @@ class FakeHost : public host::Host {
     unsigned windowsDirectory(char* buffer, unsigned size) override;
     double screenWidth() override;
     double screenHeight() override;
-    host::WindowId createWindow(const host::FormSpec& design, host::WindowEvents& events) override;
+    host::WindowId createWindow(const host::FormDesign& design,
+                                host::WindowEvents& events) override;
     void show(host::WindowId w) override;
     void hide(host::WindowId w) override;
     bool isVisible(host::WindowId w) override;

@@ -20,9 +20,9 @@ class QuietEvents : public host::WindowEvents {
     void onCloseRequest() override {}
 };
 
-host::ControlSpec Row(const char* name, host::ControlKind kind, const char* container, int left,
-                      int top, int width, int height, int tabIndex) {
-    host::ControlSpec c;
+host::ControlDesign Row(const char* name, host::ControlKind kind, const char* container, int left,
+                        int top, int width, int height, int tabIndex) {
+    host::ControlDesign c;
     c.name = name;
     c.kind = kind;
     c.container = container;
@@ -36,9 +36,9 @@ host::ControlSpec Row(const char* name, host::ControlKind kind, const char* cont
 }
 
 // One row of each kind a call can be handed, and a menu item, which no call takes.
-host::FormSpec ContractForm() {
+host::FormDesign ContractForm() {
     using K = host::ControlKind;
-    host::FormSpec f;
+    host::FormDesign f;
     f.name = "frmCONTRACT";
     f.caption = "Contract";
     f.clientWidth = 3600;

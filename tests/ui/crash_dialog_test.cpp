@@ -17,13 +17,13 @@ class CrashDialogTest : public ProgramTest {
   protected:
     void SetUp() override {
         ProgramTest::SetUp();
-        StartRun("optXLARGE", "optSEC4");
+        startRun("optXLARGE", "optSEC4");
     }
 
     // A matching tick with a crash pick: program `program` of the list is the one that
     // "crashed".
     void Crash(int program, int pick) {
-        QueueTick(program, pick, 42, 42);
+        queueTick(program, pick, 42, 42);
         host.clearRecords();
         ASSERT_TRUE(host.tick());
     }
@@ -111,7 +111,7 @@ TEST_F(CrashDialogTest, ClosingWithoutDetailsResumesTheRun) {
     ASSERT_TRUE(host.click("frmBADERROR", "cmdCLOSE"));
     EXPECT_FALSE(dialog().visible);
     EXPECT_EQ(dialog().height, 1860);
-    QueueTick(1, 1, 7, 7);
+    queueTick(1, 1, 7, 7);
     EXPECT_TRUE(host.tick());
     EXPECT_EQ(host.boxes().size(), 1u);
 }
@@ -129,7 +129,7 @@ TEST(CrashDialogFrame, HeightsFollowTheClientAreaWhateverTheFrameBecomes) {
         FakeHost host;
         host.frameHeight = c.atStart;
         ui::Program program{host};
-        program.Start();
+        program.start();
         FakeHost::WindowState& dialog = host.window("frmBADERROR");
         EXPECT_EQ(dialog.height, 1455 + c.atStart) << c.atStart;
         host.select("frmWUGGLE", "optSMALL");

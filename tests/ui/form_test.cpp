@@ -56,10 +56,10 @@ TEST(FormHandlers, AreCheckedAgainstTheLayoutWhenTheWindowIsMade) {
         ui::Program program(host);
         OneHandlerForm form(program, c.control, c.event);
         if (c.death) {
-            EXPECT_DEATH(form.Load(), c.death);
+            EXPECT_DEATH(form.load(), c.death);
             continue;
         }
-        form.Load();
+        form.load();
         ASSERT_TRUE(form.loaded());
         EXPECT_EQ(host.creations("frmWUGGLE"), 1);
     }
@@ -102,10 +102,10 @@ TEST(FormNames, AreCheckedAgainstTheirLayoutsWhenTheWindowIsMade) {
         ui::Program program(host);
         OneNameForm form(program, c.name);
         if (c.death) {
-            EXPECT_DEATH(form.Load(), c.death);
+            EXPECT_DEATH(form.load(), c.death);
             continue;
         }
-        form.Load();
+        form.load();
         ASSERT_TRUE(form.loaded());
         EXPECT_EQ(host.creations("frmWUGGLE"), 1);
     }
@@ -125,7 +125,7 @@ TEST_F(ProgramTest, EveryNameTheFormsHandTheHostIsOneTheyList) {
     ASSERT_TRUE(host.click("frmWUGGLE", "cmdGO"));
     host.select("frmWUGGLE", "optSEC4");
     ASSERT_TRUE(host.click("frmWUGGLE", "cmdGO"));
-    QueueTick(5, 51, 42, 42);  // a crash
+    queueTick(5, 51, 42, 42);  // a crash
     ASSERT_TRUE(host.tick());
     ASSERT_TRUE(host.click("frmBADERROR", "cmdDETAILS"));
     ASSERT_TRUE(host.click("frmBADERROR", "cmdCLOSE"));
@@ -151,7 +151,7 @@ TEST(FormHandlers, AnEventReachesOnlyTheHandlerOfItsControlAndKind) {
     FakeHost host;
     ui::Program program(host);
     OneHandlerForm form(program, "cmdGO", ui::Event::Click);
-    form.Load();
+    form.load();
     form.onClick("cmdQUIT");
     form.onTick("cmdGO");
     EXPECT_EQ(form.runs, 0);
@@ -165,8 +165,8 @@ TEST(FormLoading, IsExplicitOnceAndAWindowIsNeverMadeBehindTheProgramsBack) {
     EXPECT_FALSE(program.frmABOUT().loaded());
     EXPECT_DEATH(program.frmABOUT().window(), "no loaded window \"frmABOUT\"");
     EXPECT_EQ(host.creations("frmABOUT"), 0);
-    program.Start();
-    program.frmABOUT().Load();  // already loaded: nothing more
+    program.start();
+    program.frmABOUT().load();  // already loaded: nothing more
     for (const char* name : {"frmWUGGLE", "frmABOUT", "frmBADERROR"}) {
         EXPECT_EQ(host.creations(name), 1) << name;
     }

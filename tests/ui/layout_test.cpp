@@ -16,7 +16,7 @@ using host::ControlKind;
 
 struct LayoutCase {
     const char* name;
-    const host::FormSpec& (*layout)();
+    const host::FormDesign& (*layout)();
 };
 
 void PrintTo(const LayoutCase& c, std::ostream* os) {
@@ -33,10 +33,10 @@ bool HasTabIndex(ControlKind k) {
 
 // What a backend relies on to build a window row by row.
 TEST_P(LayoutTest, EveryRowFitsItsContainerWhichComesFirst) {
-    const host::FormSpec& form = GetParam().layout();
-    std::map<std::string, const host::ControlSpec*> seen;
+    const host::FormDesign& form = GetParam().layout();
+    std::map<std::string, const host::ControlDesign*> seen;
     std::set<int> tabs;
-    for (const host::ControlSpec& c : form.controls) {
+    for (const host::ControlDesign& c : form.controls) {
         SCOPED_TRACE(c.name);
         EXPECT_TRUE(seen.emplace(c.name, &c).second) << "duplicate name";
         if (c.kind == ControlKind::Timer) continue;
@@ -85,8 +85,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, LayoutTest,
                                            LayoutCase{"frmBADERROR", &ui::CrashDialogLayout}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-const host::ControlSpec& Row(const host::FormSpec& form, const std::string& name) {
-    for (const host::ControlSpec& c : form.controls) {
+const host::ControlDesign& Row(const host::FormDesign& form, const std::string& name) {
+    for (const host::ControlDesign& c : form.controls) {
         if (c.name == name) return c;
     }
     throw std::out_of_range(name);
@@ -94,11 +94,11 @@ const host::ControlSpec& Row(const host::FormSpec& form, const std::string& name
 
 TEST(CrashDialogLayout, TheTwoHeightsCutBetweenTheButtonsAndTheDetails) {
     // 405 twips of caption bar and border above and around the client area.
-    const host::FormSpec& form = ui::CrashDialogLayout();
+    const host::FormDesign& form = ui::CrashDialogLayout();
     const int collapsedClient = ui::CrashDialog::kCollapsedHeight - 405;
     const int expandedClient = ui::CrashDialog::kExpandedHeight - 405;
-    const host::ControlSpec& details = Row(form, "lblDETAILS");
-    const host::ControlSpec& button = Row(form, "cmdDETAILS");
+    const host::ControlDesign& details = Row(form, "lblDETAILS");
+    const host::ControlDesign& button = Row(form, "cmdDETAILS");
     EXPECT_GE(collapsedClient, button.top + button.height);
     EXPECT_LE(collapsedClient, details.top);
     EXPECT_EQ(expandedClient, form.clientHeight);
@@ -107,7 +107,7 @@ TEST(CrashDialogLayout, TheTwoHeightsCutBetweenTheButtonsAndTheDetails) {
 
 TEST(ControlWindowLayout, OptionsFormTwoGroupsByContainer) {
     std::map<std::string, std::set<std::string>> groups;
-    for (const host::ControlSpec& c : ui::ControlWindowLayout().controls) {
+    for (const host::ControlDesign& c : ui::ControlWindowLayout().controls) {
         if (c.kind == ControlKind::OptionButton) groups[c.container].insert(c.name);
     }
     EXPECT_EQ(groups["fraNUMBER"], (std::set<std::string>{"optSMALL", "optMEDIUM", "optLARGE",

@@ -18,7 +18,7 @@ using testing_support::ValueFor;
 // The program started on a fake 1024 x 768 screen, waiting in its control window.
 class ProgramTest : public ::testing::Test {
   protected:
-    void SetUp() override { program.Start(); }
+    void SetUp() override { program.start(); }
 
     const core::Module1& module() const { return program.module(); }
     FakeHost::WindowState& win(const std::string& name) { return host.window(name); }
@@ -28,7 +28,7 @@ class ProgramTest : public ::testing::Test {
 
     // Picks a range and a lapse and presses cmdGO: the run is on, and the records start
     // afresh.
-    void StartRun(const std::string& range, const std::string& lapse) {
+    void startRun(const std::string& range, const std::string& lapse) {
         host.select("frmWUGGLE", range);
         host.select("frmWUGGLE", lapse);
         ASSERT_TRUE(host.click("frmWUGGLE", "cmdGO"));
@@ -39,7 +39,7 @@ class ProgramTest : public ::testing::Test {
     // Queues the ten draws of one tick: the six catalogue fields (two address numbers, then
     // four zeros for the IP address), the program index 1..25, the pick 1..55 and the two
     // numbers 1..range.
-    void QueueTick(int program, int pick, int first, int second, int addr1 = 1234,
+    void queueTick(int program, int pick, int first, int second, int addr1 = 1234,
                    int addr2 = 567) {
         const int range = module().intRANGE;
         for (float v : {ValueFor(addr1, 9999), ValueFor(addr2, 9999), 0.0f, 0.0f, 0.0f, 0.0f,

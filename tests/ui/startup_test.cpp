@@ -51,7 +51,7 @@ TEST_F(ProgramTest, StartUpBuildsTheThreeWindowsInOrderBeforeAnyTickCanCome) {
     EXPECT_TRUE(host.boxes().empty());
 
     // Starting again makes no second set of windows.
-    program.Start();
+    program.start();
     EXPECT_EQ(host.creations("frmWUGGLE"), 1);
 }
 
@@ -74,7 +74,7 @@ TEST_P(CentringTest, CentresTheControlWindowByItsOuterSizeWithoutClamping) {
     host.screenHeightTwips = c.screenHeight;
     host.frameWidth = c.frameWidth;
     ui::Program program(host);
-    program.Start();
+    program.start();
     EXPECT_EQ(host.window("frmWUGGLE").left, c.left);
     EXPECT_EQ(host.window("frmWUGGLE").top, c.top);
 }

@@ -17,7 +17,7 @@ class TickNestingTest : public ProgramTest {
   protected:
     void SetUp() override {
         ProgramTest::SetUp();
-        StartRun("optSUPER", "optSEC1");
+        startRun("optSUPER", "optSEC1");
     }
 };
 

@@ -26,8 +26,8 @@ class TimerTickTest : public ProgramTest, public ::testing::WithParamInterface<T
 
 TEST_P(TimerTickTest, ShowsTheRowOfAMatchAndTheFollowUpOfItsAnswer) {
     const TickCase& c = GetParam();
-    StartRun("optSMALL", "optSEC1");
-    QueueTick(/*program=*/7, c.pick, c.first, c.second);
+    startRun("optSMALL", "optSEC1");
+    queueTick(/*program=*/7, c.pick, c.first, c.second);
     host.answers = {static_cast<core::BoxAnswer>(c.answer)};
 
     ASSERT_TRUE(host.tick());
@@ -99,10 +99,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProgramTest, TicksKeepComingWhileTheRunGoesOn) {
-    StartRun("optMEDIUM", "optSEC2");
-    QueueTick(2, 17, 25, 25);  // row 17 is a lone "?"
-    QueueTick(3, 19, 1, 25);   // no match
-    QueueTick(4, 19, 12, 12);  // row 19 is a lone "7"
+    startRun("optMEDIUM", "optSEC2");
+    queueTick(2, 17, 25, 25);  // row 17 is a lone "?"
+    queueTick(3, 19, 1, 25);   // no match
+    queueTick(4, 19, 12, 12);  // row 19 is a lone "7"
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(host.tick());
     EXPECT_EQ(BoxesOf(host), (std::vector<Box>{{"?", 16, kTitle}, {"7", 16, kTitle}}));
     EXPECT_EQ(host.script.reseeds, 3);

@@ -38,8 +38,8 @@ struct CountingEvents : host::WindowEvents {
     int closeRequests = 0;
 };
 
-host::FormSpec DialogWithTimer() {
-    host::FormSpec design;
+host::FormDesign DialogWithTimer() {
+    host::FormDesign design;
     design.name = "frmTEST";
     design.caption = "Test";
     design.clientWidth = 5955;
@@ -179,9 +179,9 @@ struct MisnamingEvents : CountingEvents {
 };
 
 // The timer's window with a label beside the timer.
-host::FormSpec DialogWithLabel() {
-    host::FormSpec design = DialogWithTimer();
-    host::ControlSpec label;
+host::FormDesign DialogWithLabel() {
+    host::FormDesign design = DialogWithTimer();
+    host::ControlDesign label;
     label.name = "lblNOTE";
     design.controls.push_back(label);
     return design;
@@ -196,7 +196,7 @@ struct UnknownNameCase {
 std::function<void(host::win32::Win32Host&, host::WindowId)> WithContainer(const char* container) {
     return [container](host::win32::Win32Host& h, host::WindowId) {
         CountingEvents events;
-        host::FormSpec design = DialogWithLabel();
+        host::FormDesign design = DialogWithLabel();
         design.name = "frmLOST";
         design.controls[0].container = container;
         h.createWindow(design, events);
@@ -212,7 +212,7 @@ TEST(Win32HostDeathTest, AnUnknownNameEndsTheProgramWithOneLine) {
         {R"(wuggle: no control "cmdNONE" in window "frmTICK")",
          [](Host& h, host::WindowId) {
              MisnamingEvents events(h);
-             host::FormSpec design = DialogWithTimer();
+             host::FormDesign design = DialogWithTimer();
              design.name = "frmTICK";
              events.window = h.createWindow(design, events);
              h.setTimerInterval(events.window, "Timer1", 10);

@@ -191,7 +191,7 @@ class LookOnWin32 : public ProgramOnWin32 {
     }
     // Presses Tab (Shift+Tab with `back`) where the focus is, through the host's own keyboard
     // handling, and names the control that has the focus afterwards.
-    std::string tab(const host::FormSpec& layout, bool back = false) const {
+    std::string tab(const host::FormDesign& layout, bool back = false) const {
         BYTE keys[256] = {};
         GetKeyboardState(keys);
         keys[VK_SHIFT] = back ? 0x80 : 0;
@@ -208,8 +208,8 @@ class LookOnWin32 : public ProgramOnWin32 {
         SetKeyboardState(keys);
         return focused(layout);
     }
-    std::string focused(const host::FormSpec& layout) const {
-        for (const host::ControlSpec& c : layout.controls)
+    std::string focused(const host::FormDesign& layout) const {
+        for (const host::ControlDesign& c : layout.controls)
             if (HWND h = ControlHandle(*host_, layout.name, c.name); h && h == GetFocus())
                 return c.name;
         return "(none)";
@@ -225,10 +225,10 @@ class LookOnWin32 : public ProgramOnWin32 {
 // scheme's colours, whatever colours the system's own scheme has.
 TEST_F(LookOnWin32, FormsAreDrawnInTheClassicLookWhateverTheSystemsStyle) {
     start();
-    for (const host::FormSpec* layout :
+    for (const host::FormDesign* layout :
          {&ui::ControlWindowLayout(), &ui::AboutWindowLayout(), &ui::CrashDialogLayout()}) {
         EXPECT_EQ(GetWindowTheme(form(layout->name.c_str())), nullptr) << layout->name;
-        for (const host::ControlSpec& c : layout->controls) {
+        for (const host::ControlDesign& c : layout->controls) {
             HWND h = ControlHandle(*host_, layout->name, c.name);
             if (h) {
                 EXPECT_EQ(GetWindowTheme(h), nullptr) << layout->name << "." << c.name;
@@ -496,7 +496,7 @@ TEST(Win32Fonts, TheDialogFaceKeepsItsProportionAndWeightAtTheScreensDensity) {
 // entered once, and picture boxes take the focus; Shift+Tab goes back.
 TEST_F(LookOnWin32, TabVisitsTheControlsInTheOrderOfTheirTabIndexes) {
     start();
-    const host::FormSpec& control = ui::ControlWindowLayout();
+    const host::FormDesign& control = ui::ControlWindowLayout();
     ASSERT_EQ(focused(control), "cmdGO");
     std::vector<std::string> visited;
     for (int i = 0; i < 8; ++i) visited.push_back(tab(control));
@@ -506,13 +506,13 @@ TEST_F(LookOnWin32, TabVisitsTheControlsInTheOrderOfTheirTabIndexes) {
     EXPECT_EQ(tab(control, true), "Picture3");
 
     menu(0);
-    const host::FormSpec& about = ui::AboutWindowLayout();
+    const host::FormDesign& about = ui::AboutWindowLayout();
     EXPECT_EQ(focused(about), "cmdOK");
     EXPECT_EQ(tab(about), "cmdOK") << "the labels take no focus";
     TearDown();
 
     expandCrashDialog();
-    const host::FormSpec& crash = ui::CrashDialogLayout();
+    const host::FormDesign& crash = ui::CrashDialogLayout();
     EXPECT_EQ(focused(crash), "cmdCLOSE");
     visited.clear();
     for (int i = 0; i < 3; ++i) visited.push_back(tab(crash));

@@ -43,7 +43,7 @@ int EndInsideBoxes() {
     host::ClockRandom random;
     host::win32::Win32Host host(random);
     NestingEvents events(host);
-    host::FormSpec design;
+    host::FormDesign design;
     design.name = "frmNEST";
     design.clientWidth = 1500;
     design.clientHeight = 1500;

@@ -85,7 +85,7 @@ int PoseFor(const char* name) {
     host::win32::Win32Host host(random);
     poseHost = &host;
     ui::Program program(host);
-    program.Start();
+    program.start();
     PumpFor(100);
     if (std::strcmp(name, "about") == 0) {
         HWND w = WindowHandle(host, "frmWUGGLE");

@@ -49,7 +49,7 @@ class ProgramOnWin32 : public testing::Test {
         };
         host_ = std::make_unique<host::win32::Win32Host>(random_);
         program_ = std::make_unique<ui::Program>(*host_);
-        program_->Start();
+        program_->start();
         PumpFor(50);
     }
     void TearDown() override {
