@@ -20,8 +20,8 @@
 #include <deque>
 
 #include "core/random_source.h"
+#include "host/fltk/fltk_host.h"
 #include "host/fltk/form_window.h"
-#include "host/fltk/host.h"
 #include "ui/control_window.h"
 #include "ui/crash_dialog.h"
 #include "ui/program.h"

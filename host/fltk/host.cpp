@@ -11,7 +11,7 @@
 #include "host/common/standard_streams.h"
 #include "host/fltk/display.h"
 #include "host/fltk/face_preload.h"
-#include "host/fltk/form_window.h"
+#include "host/fltk/fltk_host.h"
 #include "host/fltk/message_box.h"
 #include "host/fltk/shallow_display.h"
 #include "host/fltk/turn_memo.h"
@@ -44,18 +44,16 @@ FltkHost::FltkHost(core::RandomSource& random)
     Fl::add_system_handler(onSystemEvent, this);
 }
 
+std::unique_ptr<RunningHost> MakeHost(core::RandomSource& random) {
+    return std::make_unique<FltkHost>(random);
+}
+
 FltkHost::~FltkHost() {
     Fl::remove_system_handler(onSystemEvent);
 }
 
 int FltkHost::run() {
     for (;;) Fl::wait(1e20);
-}
-
-FormWindow& FltkHost::form(WindowId w) const {
-    if (w < 1 || static_cast<std::size_t>(w) > forms_.size())
-        NoSuch(NameKind::Window, std::to_string(w), "");
-    return *forms_[static_cast<std::size_t>(w) - 1];
 }
 
 // Every event begins a new turn. A window manager announces the frame it put around a window
@@ -65,7 +63,7 @@ int FltkHost::onSystemEvent(void* event, void* data) {
     const XEvent& e = *static_cast<const XEvent*>(event);
     if (e.type != PropertyNotify || !IsFrameExtentsAtom(e.xproperty.atom)) return 0;
     auto* self = static_cast<FltkHost*>(data);
-    for (auto& f : self->forms_) {
+    for (auto& f : self->forms()) {
         TopWindow* native = f->native();
         if (native->shown() && fl_xid(native) == e.xproperty.window) f->frameChanged();
     }
@@ -97,11 +95,11 @@ double FltkHost::screenHeight() {
 
 WindowId FltkHost::createWindow(const FormDesign& design, WindowEvents& events) {
     shared_->frame.get();  // asked of the window manager before the first window is placed
-    forms_.push_back(std::make_unique<FormWindow>(design, events, *shared_));
-    if (forms_.size() == 1) unopenedFaces_.push_back(BoxFont());
+    const WindowId id = adopt(std::make_unique<FormWindow>(design, events, *shared_));
+    if (id == 1) unopenedFaces_.push_back(BoxFont());
     for (const host::Font& f : FontsOf(design)) unopenedFaces_.push_back(f);
     if (shownOnce_) openFaces();
-    return static_cast<WindowId>(forms_.size());
+    return id;
 }
 
 // Every face a window or a box can draw in is opened before the run can need it; those of
@@ -113,86 +111,9 @@ void FltkHost::openFaces() {
 }
 
 void FltkHost::show(WindowId w) {
-    form(w).show();
+    FormHost::show(w);
     shownOnce_ = true;
     openFaces();
-}
-
-void FltkHost::hide(WindowId w) {
-    form(w).hide();
-}
-
-bool FltkHost::isVisible(WindowId w) {
-    return form(w).isVisible();
-}
-
-void FltkHost::setCaption(WindowId w, const std::string& caption) {
-    form(w).setCaption(caption);
-}
-
-void FltkHost::setLeft(WindowId w, double twips) {
-    form(w).setLeft(twips);
-}
-
-void FltkHost::setTop(WindowId w, double twips) {
-    form(w).setTop(twips);
-}
-
-void FltkHost::setHeight(WindowId w, double twips) {
-    form(w).setHeight(twips);
-}
-
-double FltkHost::left(WindowId w) {
-    return form(w).left();
-}
-
-double FltkHost::top(WindowId w) {
-    return form(w).top();
-}
-
-double FltkHost::width(WindowId w) {
-    return form(w).width();
-}
-
-double FltkHost::height(WindowId w) {
-    return form(w).height();
-}
-
-void FltkHost::setControlCaption(WindowId w, const std::string& control,
-                                 const std::string& caption) {
-    form(w).setControlCaption(control, caption);
-}
-
-void FltkHost::setEnabled(WindowId w, const std::string& control, bool enabled) {
-    form(w).setEnabled(control, enabled);
-}
-
-void FltkHost::setControlVisible(WindowId w, const std::string& control, bool visible) {
-    form(w).setControlVisible(control, visible);
-}
-
-void FltkHost::setFocus(WindowId w, const std::string& control) {
-    form(w).setFocus(control);
-}
-
-bool FltkHost::isSelected(WindowId w, const std::string& optionButton) {
-    return form(w).isSelected(optionButton);
-}
-
-double FltkHost::controlWidth(WindowId w, const std::string& control) {
-    return form(w).controlWidth(control);
-}
-
-double FltkHost::controlHeight(WindowId w, const std::string& control) {
-    return form(w).controlHeight(control);
-}
-
-void FltkHost::setTimerInterval(WindowId w, const std::string& timer, int milliseconds) {
-    form(w).setTimerInterval(timer, milliseconds);
-}
-
-void FltkHost::setTimerEnabled(WindowId w, const std::string& timer, bool enabled) {
-    form(w).setTimerEnabled(timer, enabled);
 }
 
 void FltkHost::end() {

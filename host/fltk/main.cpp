@@ -12,8 +12,8 @@ int main() {
         return 1;
     }
     host::ClockRandom random;
-    host::fltk::FltkHost host(random);
-    ui::Program program(host);
+    const auto host = host::fltk::MakeHost(random);
+    ui::Program program(*host);
     program.start();
-    return host.run();
+    return host->run();
 }

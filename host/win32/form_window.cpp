@@ -318,7 +318,7 @@ void FormWindow::setClientSize(int width, int height) {
     }
 }
 
-void FormWindow::setOuterHeight(double twips) {
+void FormWindow::setHeight(double twips) {
     // The outer height as Windows measures it: what caption, border and menu bar take now is
     // read off the window, and the client area gets the rest.
     RECT outer{}, client{};

@@ -38,7 +38,7 @@ class FormWindow {
     void setLeft(double twips);
     void setTop(double twips);
     // The whole window's height; the width stays.
-    void setOuterHeight(double twips);
+    void setHeight(double twips);
     double left() const;
     double top() const;
     double width() const;

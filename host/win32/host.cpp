@@ -1,11 +1,12 @@
 #include "host/win32/host.h"
 
 #include <windows.h>
+
+#include "host/win32/win32_host.h"
 // The common controls need the Windows types declared first.
 #include <commctrl.h>
 
 #include "host/win32/dpi.h"
-#include "host/win32/form_window.h"
 #include "host/win32/message_box.h"
 #include "host/win32/pictures.h"
 
@@ -19,20 +20,18 @@ Win32Host::Win32Host(core::RandomSource& random)
 
 Win32Host::~Win32Host() = default;
 
+std::unique_ptr<RunningHost> MakeHost(core::RandomSource& random) {
+    return std::make_unique<Win32Host>(random);
+}
+
 int Win32Host::run() {
     MSG msg{};
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-        if (TranslateKeys(forms_, msg)) continue;
+        if (TranslateKeys(forms(), msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
     return static_cast<int>(msg.wParam);
-}
-
-FormWindow& Win32Host::form(WindowId w) const {
-    if (w < 1 || static_cast<std::size_t>(w) > forms_.size())
-        NoSuch(NameKind::Window, std::to_string(w), "");
-    return *forms_[static_cast<std::size_t>(w - 1)];
 }
 
 core::BoxAnswer Win32Host::messageBox(const std::string& text, core::BoxStyle style,
@@ -53,89 +52,7 @@ double Win32Host::screenHeight() {
 }
 
 WindowId Win32Host::createWindow(const FormDesign& design, WindowEvents& events) {
-    forms_.push_back(std::make_unique<FormWindow>(design, events, *pictures_));
-    return static_cast<WindowId>(forms_.size());
-}
-
-void Win32Host::show(WindowId w) {
-    form(w).show();
-}
-
-void Win32Host::hide(WindowId w) {
-    form(w).hide();
-}
-
-bool Win32Host::isVisible(WindowId w) {
-    return form(w).isVisible();
-}
-
-void Win32Host::setCaption(WindowId w, const std::string& caption) {
-    form(w).setCaption(caption);
-}
-
-void Win32Host::setLeft(WindowId w, double twips) {
-    form(w).setLeft(twips);
-}
-
-void Win32Host::setTop(WindowId w, double twips) {
-    form(w).setTop(twips);
-}
-
-void Win32Host::setHeight(WindowId w, double twips) {
-    form(w).setOuterHeight(twips);
-}
-
-double Win32Host::left(WindowId w) {
-    return form(w).left();
-}
-
-double Win32Host::top(WindowId w) {
-    return form(w).top();
-}
-
-double Win32Host::width(WindowId w) {
-    return form(w).width();
-}
-
-double Win32Host::height(WindowId w) {
-    return form(w).height();
-}
-
-void Win32Host::setControlCaption(WindowId w, const std::string& control,
-                                  const std::string& caption) {
-    form(w).setControlCaption(control, caption);
-}
-
-void Win32Host::setEnabled(WindowId w, const std::string& control, bool enabled) {
-    form(w).setEnabled(control, enabled);
-}
-
-void Win32Host::setControlVisible(WindowId w, const std::string& control, bool visible) {
-    form(w).setControlVisible(control, visible);
-}
-
-void Win32Host::setFocus(WindowId w, const std::string& control) {
-    form(w).setFocus(control);
-}
-
-bool Win32Host::isSelected(WindowId w, const std::string& optionButton) {
-    return form(w).isSelected(optionButton);
-}
-
-double Win32Host::controlWidth(WindowId w, const std::string& control) {
-    return form(w).controlWidth(control);
-}
-
-double Win32Host::controlHeight(WindowId w, const std::string& control) {
-    return form(w).controlHeight(control);
-}
-
-void Win32Host::setTimerInterval(WindowId w, const std::string& timer, int milliseconds) {
-    form(w).setTimerInterval(timer, milliseconds);
-}
-
-void Win32Host::setTimerEnabled(WindowId w, const std::string& timer, bool enabled) {
-    form(w).setTimerEnabled(timer, enabled);
+    return adopt(std::make_unique<FormWindow>(design, events, *pictures_));
 }
 
 void Win32Host::end() {

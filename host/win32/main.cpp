@@ -10,8 +10,8 @@
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     host::SecureStandardStreams();
     host::ClockRandom random;
-    host::win32::Win32Host host(random);
-    ui::Program program(host);
+    const auto host = host::win32::MakeHost(random);
+    ui::Program program(*host);
     program.start();
-    return host.run();
+    return host->run();
 }

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "host/fltk/host.h"
+#include "host/fltk/fltk_host.h"
 #include "support/scripted_random.h"
 #include "tests/fltk/driver.h"
 #include "tests/fltk/native.h"

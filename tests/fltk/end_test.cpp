@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "host/fltk/host.h"
+#include "host/fltk/fltk_host.h"
 #include "session.h"
 #include "support/scripted_random.h"
 #include "ui/layout_rows.h"

@@ -1,10 +1,10 @@
 // The backend on its own, with forms made for the test: geometry through the display's
 // density, the surface and its pictures, timers, keys and focus, and the message boxes.
 
-#include "host/fltk/host.h"
-
 #include <FL/Fl.H>
 #include <gtest/gtest.h>
+
+#include "host/fltk/fltk_host.h"
 
 // After the test framework: the toolkit's drawing header brings X11's None macro.
 #include <FL/fl_draw.H>

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "host/fltk/host.h"
+#include "host/fltk/fltk_host.h"
 #include "host/fltk/text.h"
 #include "support/scripted_random.h"
 #include "tests/fltk/driver.h"

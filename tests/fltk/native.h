@@ -9,7 +9,7 @@
 #include <string>
 
 #include "host/fltk/dpi.h"
-#include "host/fltk/host.h"
+#include "host/fltk/fltk_host.h"
 #include "host/fltk/widgets.h"
 
 struct _XDisplay;  // Xlib's Display, kept out of this header with its macros

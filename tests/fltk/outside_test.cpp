@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/error_tick.h"
-#include "host/fltk/host.h"
+#include "host/fltk/fltk_host.h"
 #include "host/fltk/window_manager.h"
 #include "support/scripted_random.h"
 #include "tests/fltk/driver.h"

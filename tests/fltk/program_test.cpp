@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "core/details_report.h"
-#include "host/fltk/host.h"
+#include "host/fltk/fltk_host.h"
 #include "support/scripted_random.h"
 #include "tests/fltk/driver.h"
 #include "tests/fltk/native.h"

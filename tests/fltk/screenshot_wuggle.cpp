@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "host/fltk/host.h"
+#include "host/fltk/fltk_host.h"
 #include "support/scripted_random.h"
 #include "ui/program.h"
 

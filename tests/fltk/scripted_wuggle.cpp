@@ -12,7 +12,7 @@
 #include <cstring>
 #include <vector>
 
-#include "host/fltk/host.h"
+#include "host/fltk/fltk_host.h"
 #include "support/scripted_random.h"
 #include "tests/fltk/native.h"
 #include "ui/control_window.h"

@@ -1,8 +1,6 @@
 // The Win32 host on layouts of its own: message boxes, timers, heights, unknown names and the
 // Windows directory.
 
-#include "host/win32/host.h"
-
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -14,6 +12,7 @@
 #include "core/error_catalogue.h"
 #include "host/common/clock_random.h"
 #include "host/win32/dpi.h"
+#include "host/win32/win32_host.h"
 #include "tests/support/host_contract.h"
 #include "tests/win32/driver.h"
 #include "tests/win32/native.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "host/common/clock_random.h"
-#include "host/win32/host.h"
+#include "host/win32/win32_host.h"
 #include "tests/win32/pose.h"
 #include "ui/layout_rows.h"
 

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "host/win32/host.h"
+#include "host/win32/win32_host.h"
 
 namespace win32_testing {
 

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <memory>
 
-#include "host/win32/host.h"
+#include "host/win32/win32_host.h"
 #include "tests/support/scripted_random.h"
 #include "tests/win32/driver.h"
 #include "tests/win32/native.h"

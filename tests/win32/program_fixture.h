@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "host/win32/dpi.h"
-#include "host/win32/host.h"
+#include "host/win32/win32_host.h"
 #include "tests/support/scripted_random.h"
 #include "tests/win32/driver.h"
 #include "tests/win32/native.h"
