@@ -12,7 +12,7 @@ source "$here/lib.sh"
 wuggle=$1 user=$2
 
 symbols=$(nm -C "$wuggle") || fail "cannot read the symbols of $wuggle"
-for own in "host::ClockRandom::reseed" "ui::Program::Start" "core::RunTick"; do
+for own in "host::ClockRandom::reseed" "ui::Program::start" "core::RunTick"; do
     grep -qF "$own" <<<"$symbols" || fail "no $own in $wuggle: a check on its symbols proves nothing"
 done
 hooks=$(grep -E "fltk_testing::|testing_support::|testing::|endurance::|ScriptedRandom|FakeHost|RecordingEvents|gtest|GTEST" <<<"$symbols")
