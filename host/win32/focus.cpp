@@ -117,7 +117,7 @@ void FormWindow::onActivate(HWND hwnd, WPARAM wp) {
 }
 
 // A picture box takes the focus when clicked, as it does by Tab.
-void FormWindow::onButtonDown(const Target& target) {
+void FormWindow::onMouseDown(const Target& target) {
     if (target.role == Role::Container && target.control->design.kind == ControlKind::PictureBox &&
         target.control->design.tabIndex >= 0)
         SetFocus(target.hwnd);

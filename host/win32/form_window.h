@@ -126,7 +126,7 @@ class FormWindow {
     // Focus and tab order.
     LRESULT onSetFocus(const Target& target, WPARAM wp, LPARAM lp);
     void onActivate(HWND hwnd, WPARAM wp);
-    void onButtonDown(const Target& target);
+    void onMouseDown(const Target& target);
     void restoreFocus(HWND hwnd);
     void select(Control& option);
 

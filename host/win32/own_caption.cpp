@@ -14,6 +14,14 @@ RECT CaptionChrome(UINT dpi) {
     return RECT{frame, frame + caption, frame, frame};
 }
 
+void InsideCaption(RECT* r, UINT dpi) {
+    const RECT chrome = CaptionChrome(dpi);
+    r->left += chrome.left;
+    r->top += chrome.top;
+    r->right -= chrome.right;
+    r->bottom -= chrome.bottom;
+}
+
 void PaintOwnCaption(HWND hwnd, const std::wstring& title, bool active, FontSet& fonts, UINT dpi) {
     HDC dc = GetWindowDC(hwnd);
     RECT r{};

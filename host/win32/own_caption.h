@@ -16,6 +16,9 @@ namespace host::win32 {
 // and caption bar of the table every backend draws from.
 RECT CaptionChrome(UINT dpi);
 
+// Shrinks a window's rectangle to its client area within the frame and caption bar.
+void InsideCaption(RECT* r, UINT dpi);
+
 // The classic frame and caption bar over the non-client area of `hwnd`: a raised edge, the
 // title in the active (navy to blue) or inactive (grey) gradient, in bold dialog font; no icon
 // and no button.

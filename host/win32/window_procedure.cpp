@@ -44,12 +44,14 @@ LRESULT FormWindow::pass(const Target& target, UINT message, WPARAM wp, LPARAM l
                                            : DefWindowProcW(target.hwnd, message, wp, lp);
 }
 
+// A message that the window's role does not take breaks out of the switch and goes on as the
+// window's class or the system would have it.
 LRESULT FormWindow::handle(const Target& target, UINT message, WPARAM wp, LPARAM lp) {
     const HWND hwnd = target.hwnd;
     const bool form = target.role == Role::Form;
-    const bool surface = target.role != Role::Subclassed;  // the form's or a container's
     const bool ownCaption = form && ownCaption_;
     const bool subclassed = target.role == Role::Subclassed;
+    const bool surface = !subclassed;  // the form's or a container's
     switch (message) {
         // Painting: the surfaces paint themselves whole, off screen first.
         case WM_ERASEBKGND:
@@ -81,16 +83,10 @@ LRESULT FormWindow::handle(const Target& target, UINT message, WPARAM wp, LPARAM
             return onNonClientActivate(hwnd, wp, lp);
 
         // The frame of a form that draws its own caption.
-        case WM_NCCALCSIZE: {
+        case WM_NCCALCSIZE:
             if (!ownCaption) break;
-            auto* r = reinterpret_cast<RECT*>(lp);  // the first of NCCALCSIZE_PARAMS
-            const RECT chrome = CaptionChrome(dpi_);
-            r->left += chrome.left;
-            r->top += chrome.top;
-            r->right -= chrome.right;
-            r->bottom -= chrome.bottom;
+            InsideCaption(reinterpret_cast<RECT*>(lp), dpi_);  // the first of NCCALCSIZE_PARAMS
             return 0;
-        }
         case WM_NCHITTEST:
             if (!ownCaption) break;
             return CaptionHitTest(hwnd, lp);
@@ -132,7 +128,7 @@ LRESULT FormWindow::handle(const Target& target, UINT message, WPARAM wp, LPARAM
             onActivate(hwnd, wp);
             return 0;
         case WM_LBUTTONDOWN:
-            onButtonDown(target);
+            onMouseDown(target);
             break;
 
         // The form's life: timers, close requests, being hidden by others, screens and DPI.
