@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
+#include "host/win32/caption.h"
 #include "host/win32/classic_look.h"
 #include "host/win32/control_drawing.h"
 #include "host/win32/dpi.h"
-#include "host/win32/own_caption.h"
 #include "host/win32/text.h"
 
 namespace host::win32 {

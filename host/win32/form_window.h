@@ -5,13 +5,12 @@
 // windows and the calls on them here (form_window.cpp); the window procedure, where every
 // message has its one handler (window_procedure.cpp); focus and tab order (focus.cpp); the
 // painting of its surfaces (form_paint.cpp). What it draws in the classic look is drawn by
-// control_drawing.h and own_caption.h, from the designs alone.
+// control_drawing.h and caption.h, from the designs alone.
 
 #include <windows.h>
 
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,7 +81,7 @@ class FormWindow {
         int id = 0;
         HWND hwnd = nullptr;
         Control* parent = nullptr;  // null: the form's client area
-        Surface surface;            // for containers
+        Surface surface;            // a container's window data; the form of every control
         HBRUSH back = nullptr;
         bool visible = true;
         int interval = 0;  // timers

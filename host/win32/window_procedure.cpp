@@ -7,8 +7,8 @@
 // The common controls need the Windows types declared first.
 #include <commctrl.h>
 
+#include "host/win32/caption.h"
 #include "host/win32/control_drawing.h"
-#include "host/win32/own_caption.h"
 #include "host/win32/text.h"
 
 namespace host::win32 {

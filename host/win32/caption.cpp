@@ -1,4 +1,4 @@
-#include "host/win32/own_caption.h"
+#include "host/win32/caption.h"
 
 #include <algorithm>
 
