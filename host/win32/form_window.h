@@ -1,13 +1,16 @@
 #pragma once
 
 // One form as a native top-level window with its controls. It realises whatever FormDesign it is
-// given and turns Windows' messages into the form's events.
+// given and turns Windows' messages into the form's events. Its parts by role: making the
+// windows and the calls on them here (form_window.cpp); the window procedure, where every
+// message has its one handler (window_procedure.cpp); focus and tab order (focus.cpp); the
+// painting of its surfaces (form_paint.cpp). What it draws in the classic look is drawn by
+// control_drawing.h and caption.h, from the designs alone.
 
 #include <windows.h>
 
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +19,9 @@
 #include "host/win32/pictures.h"
 
 namespace host::win32 {
+
+// The command of a form's first menu item; the others follow it.
+inline constexpr int kFirstMenuId = 1000;
 
 class FormWindow {
   public:
@@ -75,55 +81,66 @@ class FormWindow {
         int id = 0;
         HWND hwnd = nullptr;
         Control* parent = nullptr;  // null: the form's client area
-        Surface surface;            // for containers
+        Surface surface;            // a container's window data; the form of every control
         HBRUSH back = nullptr;
         bool visible = true;
         int interval = 0;  // timers
         bool enabled = true;
         bool checked = false;  // option buttons
     };
+    // The three kinds of native window a form's messages come to.
+    enum class Role {
+        Form,        // the top-level window
+        Container,   // a frame or picture box, of the form's own window class
+        Subclassed,  // a system control the form answers for in part (option buttons,
+                     // bordered labels)
+    };
+    struct Target {
+        Role role;
+        Control* control;  // null for the form
+        HWND hwnd;
+    };
 
+    // The window procedure: every message of every window of the form is dispatched in one
+    // switch, each to the one place that handles it.
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp);
     static LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp, UINT_PTR,
                                         DWORD_PTR data);
-
-    // The messages of every window of the form, by group. A group that leaves a message to
-    // the next returns nothing.
-    LRESULT handle(Surface& surface, HWND hwnd, UINT message, WPARAM wp, LPARAM lp);
-    // What every surface does, the form's and each container's: commands and drawing.
-    std::optional<LRESULT> onSurfaceMessage(Surface& surface, HWND hwnd, UINT message, WPARAM wp,
-                                            LPARAM lp);
-    // The frame and caption bar of a form without a control box, which it draws itself.
-    std::optional<LRESULT> onOwnCaptionMessage(HWND hwnd, UINT message, WPARAM wp, LPARAM lp);
-    // The rest of the form's own: menu bar, timers, close requests, focus and DPI.
-    LRESULT onFormMessage(HWND hwnd, UINT message, WPARAM wp, LPARAM lp);
+    LRESULT handle(const Target& target, UINT message, WPARAM wp, LPARAM lp);
+    // What the window's own class or the system's would do with the message.
+    static LRESULT pass(const Target& target, UINT message, WPARAM wp, LPARAM lp);
+    LRESULT onNonClientPaint(const Target& target, WPARAM wp, LPARAM lp);
+    LRESULT onNonClientActivate(HWND hwnd, WPARAM wp, LPARAM lp);
     void onCommand(WPARAM wp, LPARAM lp);
-    LRESULT onControlColour(HWND child, HDC dc, HWND hwnd, UINT message, WPARAM wp, LPARAM lp);
-    LRESULT hitTest(HWND hwnd, LPARAM lp) const;
+    LRESULT onControlColour(const Target& target, UINT message, WPARAM wp, LPARAM lp);
+    void onDrawItem(const DRAWITEMSTRUCT& item);
     void onPositionChanged(HWND hwnd, const WINDOWPOS& position);
     void bringBack(HWND hwnd);
     void onDisplayChange(HWND hwnd);
     void onTimer(WPARAM id);
-    void restoreFocus(HWND hwnd);
     void onDpiChanged(HWND hwnd, WPARAM wp, LPARAM lp);
-
-    void drawItem(const DRAWITEMSTRUCT& item);
-    void paintBorder(const Control& box);
-    HFONT controlFont(const Control& control);
-    RECT captionChrome() const;
     void paintCaption();
     void paintMenuBar();
-    void paintBuffered(Surface& surface, HWND hwnd);
-    void paintControlsInto(HWND container, HDC dc);
-    void paintSurface(Surface& surface, HDC dc, const RECT& area);
-    void paintFrame(const Control& frame, HDC dc, const RECT& area);
+
+    // Focus and tab order.
+    LRESULT onSetFocus(const Target& target, WPARAM wp, LPARAM lp);
+    void onActivate(HWND hwnd, WPARAM wp);
+    void onMouseDown(const Target& target);
+    void restoreFocus(HWND hwnd);
     void select(Control& option);
 
+    // The surfaces of the form and its containers.
+    void paintBuffered(Control* self, HWND hwnd);
+    void paintControlsInto(HWND container, HDC dc);
+    void paintSurface(Control* self, HDC dc, const RECT& area);
+
+    // Making the windows, and their places and sizes.
     void makeRecords();
     void createFrame(const std::wstring& className, HMENU menu);
     void createControls(Control* container);
     void createControl(Control& control);
     void layout();
+    HFONT controlFont(const Control& control);
     RECT controlRect(const Control& control) const;
     RECT outerRect() const;
     void moveTo(int x, int y);
