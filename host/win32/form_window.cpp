@@ -1,7 +1,5 @@
 #include "host/win32/form_window.h"
 
-#include <commctrl.h>
-
 #include <algorithm>
 
 #include "host/win32/classic_look.h"
@@ -77,7 +75,7 @@ FormWindow::FormWindow(const FormSpec& design, WindowEvents& events, PictureCach
     makeRecords();
     createFrame(className, MakeMenu(spec_.menu));
     createControls(nullptr);
-    layout();
+    layout(true);
     if (spec_.icon) {
         icon_ = MakeIcon(*spec_.icon);
         SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
@@ -158,21 +156,17 @@ void FormWindow::createControls(Control* container) {
     bool previousWasOption = false;
     for (Control* child : children) {
         const bool option = child->design.kind == ControlKind::OptionButton;
-        createControl(*child);
-        if (!option || !previousWasOption) {
-            // Each run of option buttons is one group for the arrow keys; Tab enters it once.
-            SetWindowLongPtrW(
-                child->hwnd, GWL_STYLE,
-                GetWindowLongPtrW(child->hwnd, GWL_STYLE) | WS_GROUP | (option ? WS_TABSTOP : 0));
-        }
+        // Each run of option buttons is one group for the arrow keys; Tab enters it once.
+        const bool startsGroup = !option || !previousWasOption;
+        createControl(*child, startsGroup ? WS_GROUP | (option ? WS_TABSTOP : 0) : 0);
         previousWasOption = option;
         if (IsContainer(child->design.kind)) createControls(child);
     }
 }
 
-void FormWindow::createControl(Control& control) {
+void FormWindow::createControl(Control& control, DWORD group) {
     const ControlSpec& design = control.design;
-    DWORD style = WS_CHILD | WS_CLIPSIBLINGS | (design.visible ? WS_VISIBLE : 0);
+    DWORD style = WS_CHILD | WS_CLIPSIBLINGS | group | (design.visible ? WS_VISIBLE : 0);
     DWORD exStyle = 0;
     const wchar_t* cls = L"BUTTON";
     std::wstring text;
@@ -219,18 +213,22 @@ void FormWindow::createControl(Control& control) {
         exStyle, cls, text.c_str(), style, r.left, r.top, r.right - r.left, r.bottom - r.top,
         containerHandle(control.parent), reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)),
         GetModuleHandleW(nullptr), param);
-    look::Unthemed(control.hwnd);
+    // The system's classes are the classic ones here, with no visual style to take off (the
+    // program asks for no newer common controls); only the form itself is given no style.
     if (design.kind == ControlKind::OptionButton ||
-        (design.kind == ControlKind::Label && design.border == Border::FixedSingle))
-        SetWindowSubclass(control.hwnd, ControlProc, 0, reinterpret_cast<DWORD_PTR>(&control));
+        (design.kind == ControlKind::Label && design.border == Border::FixedSingle)) {
+        SetWindowLongPtrW(control.hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&control));
+        control.systemProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
+            control.hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ControlProc)));
+    }
 }
 
 // What the system's classes would otherwise do in their own look: an option button keeps its
 // state here and behaves as a radio button towards keyboard navigation; a label's single-line
 // border is black, as the classic scheme drew window frames.
-LRESULT CALLBACK FormWindow::ControlProc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp, UINT_PTR,
-                                         DWORD_PTR data) {
-    auto* control = reinterpret_cast<Control*>(data);
+LRESULT CALLBACK FormWindow::ControlProc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp) {
+    auto* control = reinterpret_cast<Control*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    auto base = [&] { return CallWindowProcW(control->systemProc, hwnd, message, wp, lp); };
     switch (message) {
         case BM_GETCHECK:
             return control->checked ? BST_CHECKED : BST_UNCHECKED;
@@ -241,10 +239,10 @@ LRESULT CALLBACK FormWindow::ControlProc(HWND hwnd, UINT message, WPARAM wp, LPA
             }
             return 0;
         case WM_GETDLGCODE:
-            return DefSubclassProc(hwnd, message, wp, lp) | DLGC_RADIOBUTTON;
+            return base() | DLGC_RADIOBUTTON;
         case WM_SETFOCUS: {
             // As a radio button does: the focus given by the keyboard selects the option.
-            const LRESULT result = DefSubclassProc(hwnd, message, wp, lp);
+            const LRESULT result = base();
             if (!control->checked && GetCapture() != hwnd)
                 SendMessageW(GetParent(hwnd), WM_COMMAND,
                              MAKEWPARAM(GetDlgCtrlID(hwnd), BN_CLICKED),
@@ -264,7 +262,7 @@ LRESULT CALLBACK FormWindow::ControlProc(HWND hwnd, UINT message, WPARAM wp, LPA
         default:
             break;
     }
-    return DefSubclassProc(hwnd, message, wp, lp);
+    return base();
 }
 
 // Every length follows the DPI; the edges are rounded, not the sizes, so that controls that
@@ -275,21 +273,25 @@ RECT FormWindow::controlRect(const Control& control) const {
                 TwipsToPixels(s.left + s.width, dpi_), TwipsToPixels(s.top + s.height, dpi_)};
 }
 
-void FormWindow::layout() {
+// Controls just made were made where they go, in a window not yet shown: they only take
+// their fonts, and nothing is drawn again for it.
+void FormWindow::layout(bool justMade) {
     clientHeightPx_ = TwipsToPixels(clientHeightTwips_, dpi_);
     setClientSize(TwipsToPixels(spec_.clientWidth, dpi_), clientHeightPx_);
     for (auto& control : controls_) {
         if (!control->hwnd) continue;
-        const RECT r = controlRect(*control);
-        RECT now{};
-        GetWindowRect(control->hwnd, &now);
-        MapWindowPoints(HWND_DESKTOP, containerHandle(control->parent),
-                        reinterpret_cast<POINT*>(&now), 2);
-        if (!EqualRect(&now, &r))
-            SetWindowPos(control->hwnd, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
-                         SWP_NOZORDER | SWP_NOACTIVATE);
+        if (!justMade) {
+            const RECT r = controlRect(*control);
+            RECT now{};
+            GetWindowRect(control->hwnd, &now);
+            MapWindowPoints(HWND_DESKTOP, containerHandle(control->parent),
+                            reinterpret_cast<POINT*>(&now), 2);
+            if (!EqualRect(&now, &r))
+                SetWindowPos(control->hwnd, nullptr, r.left, r.top, r.right - r.left,
+                             r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        }
         SendMessageW(control->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(controlFont(*control)),
-                     TRUE);
+                     !justMade);
     }
     InvalidateRect(hwnd_, nullptr, TRUE);
 }
@@ -422,9 +424,27 @@ void FormWindow::hide() {
 
 // Every visible control of `container` as it paints itself, borders included, bottom first,
 // onto `dc`, whose origin is the container's client area's. Each control paints at the origin
-// of a bitmap of its own: the system's controls clip to their client rectangle as if it were
-// in device units.
+// of a scratch bitmap: the system's controls clip to their client rectangle as if it were in
+// device units. The container's controls share one, as large as the largest of them, since
+// each paints the whole of its client area over what the one before left there.
 void FormWindow::paintControlsInto(HWND container, HDC dc) {
+    SIZE most{0, 0};
+    for (HWND child = GetWindow(container, GW_CHILD); child;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        RECT inner{};
+        if (IsWindowVisible(child) && GetClientRect(child, &inner)) {
+            most.cx = std::max(most.cx, inner.right);
+            most.cy = std::max(most.cy, inner.bottom);
+        }
+    }
+    HDC own = nullptr;
+    HBITMAP bitmap = nullptr;
+    HGDIOBJ old = nullptr;
+    if (most.cx > 0 && most.cy > 0) {
+        own = CreateCompatibleDC(dc);
+        bitmap = CreateCompatibleBitmap(dc, most.cx, most.cy);
+        old = SelectObject(own, bitmap);
+    }
     for (HWND child = GetWindow(GetWindow(container, GW_CHILD), GW_HWNDLAST); child;
          child = GetWindow(child, GW_HWNDPREV)) {
         if (!IsWindowVisible(child)) continue;
@@ -444,14 +464,13 @@ void FormWindow::paintControlsInto(HWND container, HDC dc) {
         ScreenToClient(container, &at);
         RECT inner{};
         GetClientRect(child, &inner);
-        if (inner.right <= 0 || inner.bottom <= 0) continue;
-        HDC own = CreateCompatibleDC(dc);
-        HBITMAP bitmap = CreateCompatibleBitmap(dc, inner.right, inner.bottom);
-        HGDIOBJ old = SelectObject(own, bitmap);
+        if (inner.right <= 0 || inner.bottom <= 0 || !own) continue;
         SendMessageW(child, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(own),
                      PRF_CLIENT | PRF_ERASEBKGND);
         paintControlsInto(child, own);
         BitBlt(dc, at.x, at.y, inner.right, inner.bottom, own, 0, 0, SRCCOPY);
+    }
+    if (own) {
         SelectObject(own, old);
         DeleteObject(bitmap);
         DeleteDC(own);

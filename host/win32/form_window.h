@@ -80,12 +80,12 @@ class FormWindow {
         bool visible = true;
         int interval = 0;  // timers
         bool enabled = true;
-        bool checked = false;  // option buttons
+        bool checked = false;          // option buttons
+        WNDPROC systemProc = nullptr;  // the class's own, where ControlProc stands before it
     };
 
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp);
-    static LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp, UINT_PTR,
-                                        DWORD_PTR data);
+    static LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp);
 
     // The messages of every window of the form, by group. A group that leaves a message to
     // the next returns nothing.
@@ -122,8 +122,8 @@ class FormWindow {
     void makeRecords();
     void createFrame(const std::wstring& className, HMENU menu);
     void createControls(Control* container);
-    void createControl(Control& control);
-    void layout();
+    void createControl(Control& control, DWORD group);
+    void layout(bool justMade = false);
     RECT controlRect(const Control& control) const;
     RECT outerRect() const;
     void moveTo(int x, int y);

@@ -1,8 +1,6 @@
 #include "host/win32/host.h"
 
 #include <windows.h>
-// The common controls need the Windows types declared first.
-#include <commctrl.h>
 
 #include "host/win32/dpi.h"
 #include "host/win32/form_window.h"
@@ -12,10 +10,7 @@
 namespace host::win32 {
 
 Win32Host::Win32Host(core::RandomSource& random)
-    : random_(random), pictures_(std::make_unique<PictureCache>()) {
-    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&controls);
-}
+    : random_(random), pictures_(std::make_unique<PictureCache>()) {}
 
 Win32Host::~Win32Host() = default;
 
