@@ -5,7 +5,9 @@
 # desktop that the program changes goes through before its final one (2 ms screen reads of
 # the desktop window; a whole window is 1). Wine's server and desktop stay up between runs, so
 # that what is timed is the program, not Wine's own start. Rounds alternate the programs; the
-# table gives medians of RUNS rounds. Needs the windows preset built.
+# table gives medians of RUNS rounds. The minimal program runs twice: as it is, and with
+# wuggle.exe's own manifest (DPI awareness and the rest), since what Wine does for a manifest
+# is no work of the program's. Needs the windows preset built.
 # Usage: bench/wine_frames.sh [RUNS, default 7]; DPIS="96" measures at one density only;
 # EXES="a.exe b.exe" measures other builds of wuggle.exe beside each other. At 192 DPI the control window is larger than
 # the 1024x768 desktop the tests use: what of it is on the desktop is measured.
@@ -21,6 +23,13 @@ timer="$root/build/default/bench/pixel_timer"
 floor="$root/build/windows/bench-one-message-box.exe"
 x86_64-w64-mingw32-g++ -O2 -municode -mwindows -static -o "$floor" \
     "$root/bench/win32/one_message_box.cpp"
+manifested="$root/build/windows/bench-one-message-box-manifested.exe"
+rc="$root/build/windows/bench-one-message-box.rc"
+printf '#include <windows.h>\nCREATEPROCESS_MANIFEST_RESOURCE_ID RT_MANIFEST "%s"\n' \
+    "$root/build/windows/host/win32/wuggle.exe.manifest" >"$rc"
+x86_64-w64-mingw32-windres "$rc" -o "${rc%.rc}.o"
+x86_64-w64-mingw32-g++ -O2 -municode -mwindows -static -o "$manifested" \
+    "$root/bench/win32/one_message_box.cpp" "${rc%.rc}.o"
 
 source "$root/scripts/windows/wine-env.sh"
 start_display
@@ -30,10 +39,11 @@ for exe in "${exes[@]}"; do
     names+=("$([ ${#exes[@]} -gt 1 ] && echo "$exe" || basename "$exe")")
     commands+=("$exe")
 done
-names+=("one message box")
-commands+=("$floor")
+names+=("one message box, wuggle.exe's manifest" "one message box")
+commands+=("$manifested" "$floor")
 n=${#names[@]}
 floor_index=$((n - 1))
+manifested_index=$((n - 2))
 median() { sort -n | awk '{v[NR]=$1} END {print (NR%2) ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2}'; }
 
 for dpi in ${DPIS:-96 192}; do
@@ -74,10 +84,11 @@ for dpi in ${DPIS:-96 192}; do
         printf '| %s | %s | %s, %s |\n' "${names[$i]}" "${completes[$i]}" "$frames" "$most"
     done
     echo
-    for i in $(seq 0 $((floor_index - 1))); do
-        awk -v w="${completes[$i]}" -v f="${completes[$floor_index]}" -v r="$runs" \
-            -v name="${names[$i]}" \
-            'BEGIN {printf "%s complete at %.2f x the minimal program (%d rounds)\n", name, w / f, r}'
+    for i in $(seq 0 $((manifested_index - 1))); do
+        awk -v w="${completes[$i]}" -v f="${completes[$floor_index]}" \
+            -v m="${completes[$manifested_index]}" -v r="$runs" -v name="${names[$i]}" \
+            'BEGIN {printf "%s complete at %.2f x the minimal program, %.2f x with the manifest (%d rounds)\n",
+                    name, w / f, w / m, r}'
     done
 done
 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1

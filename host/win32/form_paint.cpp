@@ -84,9 +84,27 @@ void FormWindow::paintSurface(Control* self, HDC dc, const RECT& area) {
 
 // Every visible control of `container` as it paints itself, borders included, bottom first,
 // onto `dc`, whose origin is the container's client area's. Each control paints at the origin
-// of a bitmap of its own: the system's controls clip to their client rectangle as if it were
-// in device units.
+// of a scratch bitmap: the system's controls clip to their client rectangle as if it were in
+// device units. The container's controls share one, as large as the largest of them, since
+// each paints the whole of its client area over what the one before left there.
 void FormWindow::paintControlsInto(HWND container, HDC dc) {
+    SIZE most{0, 0};
+    for (HWND child = GetWindow(container, GW_CHILD); child;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        RECT inner{};
+        if (IsWindowVisible(child) && GetClientRect(child, &inner)) {
+            most.cx = std::max(most.cx, inner.right);
+            most.cy = std::max(most.cy, inner.bottom);
+        }
+    }
+    HDC own = nullptr;
+    HBITMAP bitmap = nullptr;
+    HGDIOBJ old = nullptr;
+    if (most.cx > 0 && most.cy > 0) {
+        own = CreateCompatibleDC(dc);
+        bitmap = CreateCompatibleBitmap(dc, most.cx, most.cy);
+        old = SelectObject(own, bitmap);
+    }
     for (HWND child = GetWindow(GetWindow(container, GW_CHILD), GW_HWNDLAST); child;
          child = GetWindow(child, GW_HWNDPREV)) {
         if (!IsWindowVisible(child)) continue;
@@ -106,14 +124,13 @@ void FormWindow::paintControlsInto(HWND container, HDC dc) {
         ScreenToClient(container, &at);
         RECT inner{};
         GetClientRect(child, &inner);
-        if (inner.right <= 0 || inner.bottom <= 0) continue;
-        HDC own = CreateCompatibleDC(dc);
-        HBITMAP bitmap = CreateCompatibleBitmap(dc, inner.right, inner.bottom);
-        HGDIOBJ old = SelectObject(own, bitmap);
+        if (inner.right <= 0 || inner.bottom <= 0 || !own) continue;
         SendMessageW(child, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(own),
                      PRF_CLIENT | PRF_ERASEBKGND);
         paintControlsInto(child, own);
         BitBlt(dc, at.x, at.y, inner.right, inner.bottom, own, 0, 0, SRCCOPY);
+    }
+    if (own) {
         SelectObject(own, old);
         DeleteObject(bitmap);
         DeleteDC(own);

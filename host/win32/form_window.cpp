@@ -1,7 +1,5 @@
 #include "host/win32/form_window.h"
 
-#include <commctrl.h>
-
 #include <algorithm>
 
 #include "host/win32/caption.h"
@@ -73,7 +71,7 @@ FormWindow::FormWindow(const FormDesign& design, WindowEvents& events, PictureCa
     makeRecords();
     createFrame(className, MakeMenu(design_.menu));
     createControls(nullptr);
-    layout();
+    layout(true);
     if (design_.icon) {
         icon_ = MakeIcon(*design_.icon);
         SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
@@ -154,21 +152,17 @@ void FormWindow::createControls(Control* container) {
     bool previousWasOption = false;
     for (Control* child : children) {
         const bool option = child->design.kind == ControlKind::OptionButton;
-        createControl(*child);
-        if (!option || !previousWasOption) {
-            // Each run of option buttons is one group for the arrow keys; Tab enters it once.
-            SetWindowLongPtrW(
-                child->hwnd, GWL_STYLE,
-                GetWindowLongPtrW(child->hwnd, GWL_STYLE) | WS_GROUP | (option ? WS_TABSTOP : 0));
-        }
+        // Each run of option buttons is one group for the arrow keys; Tab enters it once.
+        const bool startsGroup = !option || !previousWasOption;
+        createControl(*child, startsGroup ? WS_GROUP | (option ? WS_TABSTOP : 0) : 0);
         previousWasOption = option;
         if (IsContainer(child->design.kind)) createControls(child);
     }
 }
 
-void FormWindow::createControl(Control& control) {
+void FormWindow::createControl(Control& control, DWORD group) {
     const ControlDesign& design = control.design;
-    DWORD style = WS_CHILD | WS_CLIPSIBLINGS | (design.visible ? WS_VISIBLE : 0);
+    DWORD style = WS_CHILD | WS_CLIPSIBLINGS | group | (design.visible ? WS_VISIBLE : 0);
     DWORD exStyle = 0;
     const wchar_t* cls = L"BUTTON";
     std::wstring text;
@@ -215,10 +209,14 @@ void FormWindow::createControl(Control& control) {
         exStyle, cls, text.c_str(), style, r.left, r.top, r.right - r.left, r.bottom - r.top,
         containerHandle(control.parent), reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)),
         GetModuleHandleW(nullptr), param);
-    look::Unthemed(control.hwnd);
+    // The system's classes are the classic ones here, with no visual style to take off (the
+    // program asks for no newer common controls); only the form itself is given no style.
     if (design.kind == ControlKind::OptionButton ||
-        (design.kind == ControlKind::Label && design.border == Border::FixedSingle))
-        SetWindowSubclass(control.hwnd, ControlProc, 0, reinterpret_cast<DWORD_PTR>(&control));
+        (design.kind == ControlKind::Label && design.border == Border::FixedSingle)) {
+        SetWindowLongPtrW(control.hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&control));
+        control.systemProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
+            control.hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ControlProc)));
+    }
 }
 
 // Every length follows the DPI; the edges are rounded, not the sizes, so that controls that
@@ -229,21 +227,25 @@ RECT FormWindow::controlRect(const Control& control) const {
                 TwipsToPixels(s.left + s.width, dpi_), TwipsToPixels(s.top + s.height, dpi_)};
 }
 
-void FormWindow::layout() {
+// Controls just made were made where they go, in a window not yet shown: they only take
+// their fonts, and nothing is drawn again for it.
+void FormWindow::layout(bool justMade) {
     clientHeightPx_ = TwipsToPixels(clientHeightTwips_, dpi_);
     setClientSize(TwipsToPixels(design_.clientWidth, dpi_), clientHeightPx_);
     for (auto& control : controls_) {
         if (!control->hwnd) continue;
-        const RECT r = controlRect(*control);
-        RECT now{};
-        GetWindowRect(control->hwnd, &now);
-        MapWindowPoints(HWND_DESKTOP, containerHandle(control->parent),
-                        reinterpret_cast<POINT*>(&now), 2);
-        if (!EqualRect(&now, &r))
-            SetWindowPos(control->hwnd, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
-                         SWP_NOZORDER | SWP_NOACTIVATE);
+        if (!justMade) {
+            const RECT r = controlRect(*control);
+            RECT now{};
+            GetWindowRect(control->hwnd, &now);
+            MapWindowPoints(HWND_DESKTOP, containerHandle(control->parent),
+                            reinterpret_cast<POINT*>(&now), 2);
+            if (!EqualRect(&now, &r))
+                SetWindowPos(control->hwnd, nullptr, r.left, r.top, r.right - r.left,
+                             r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        }
         SendMessageW(control->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(controlFont(*control)),
-                     TRUE);
+                     !justMade);
     }
     InvalidateRect(hwnd_, nullptr, TRUE);
 }

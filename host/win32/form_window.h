@@ -86,7 +86,8 @@ class FormWindow {
         bool visible = true;
         int interval = 0;  // timers
         bool enabled = true;
-        bool checked = false;  // option buttons
+        bool checked = false;          // option buttons
+        WNDPROC systemProc = nullptr;  // the class's own, where ControlProc stands before it
     };
     // The three kinds of native window a form's messages come to.
     enum class Role {
@@ -104,8 +105,7 @@ class FormWindow {
     // The window procedure: every message of every window of the form is dispatched in one
     // switch, each to the one place that handles it.
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp);
-    static LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp, UINT_PTR,
-                                        DWORD_PTR data);
+    static LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp);
     LRESULT handle(const Target& target, UINT message, WPARAM wp, LPARAM lp);
     // What the window's own class or the system's would do with the message.
     static LRESULT pass(const Target& target, UINT message, WPARAM wp, LPARAM lp);
@@ -138,8 +138,8 @@ class FormWindow {
     void makeRecords();
     void createFrame(const std::wstring& className, HMENU menu);
     void createControls(Control* container);
-    void createControl(Control& control);
-    void layout();
+    void createControl(Control& control, DWORD group);
+    void layout(bool justMade = false);
     HFONT controlFont(const Control& control);
     RECT controlRect(const Control& control) const;
     RECT outerRect() const;

@@ -2,21 +2,15 @@
 
 #include <windows.h>
 
-#include "host/win32/win32_host.h"
-// The common controls need the Windows types declared first.
-#include <commctrl.h>
-
 #include "host/win32/dpi.h"
 #include "host/win32/message_box.h"
 #include "host/win32/pictures.h"
+#include "host/win32/win32_host.h"
 
 namespace host::win32 {
 
 Win32Host::Win32Host(core::RandomSource& random)
-    : random_(random), pictures_(std::make_unique<PictureCache>()) {
-    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&controls);
-}
+    : random_(random), pictures_(std::make_unique<PictureCache>()) {}
 
 Win32Host::~Win32Host() = default;
 

@@ -39,6 +39,7 @@ int NaturalPixels(int picturePixels, UINT dpi) {
 }
 
 PictureCache::~PictureCache() {
+    for (auto& entry : sources_) DeleteDC(entry.second);
     for (auto& entry : bitmaps_) DeleteObject(entry.second);
     for (auto& entry : scaled_)
         if (entry.second) DeleteObject(entry.second);
@@ -88,16 +89,24 @@ void PictureCache::draw(HDC dc, const Picture& picture, int x, int y, UINT dpi) 
     if (!bitmap) return;
     const int w = NaturalPixels(picture.width, dpi), h = NaturalPixels(picture.height, dpi);
     HBITMAP opaque = scaledOpaque(picture, bitmap, w, h);
-    HDC source = CreateCompatibleDC(dc);
-    HGDIOBJ old = SelectObject(source, opaque ? opaque : bitmap);
+    HDC source = sourceFor(opaque ? opaque : bitmap);
+    if (!source) return;
     if (opaque) {
         BitBlt(dc, x, y, w, h, source, 0, 0, SRCCOPY);
     } else {
         BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
         GdiAlphaBlend(dc, x, y, w, h, source, 0, 0, picture.width, picture.height, blend);
     }
-    SelectObject(source, old);
-    DeleteDC(source);
+}
+
+// A context that holds `bitmap` for as long as the cache lives: a tiled background copies from
+// it hundreds of times in one paint, and making a context for each copy cost more than the copy.
+HDC PictureCache::sourceFor(HBITMAP bitmap) {
+    if (auto found = sources_.find(bitmap); found != sources_.end()) return found->second;
+    HDC source = CreateCompatibleDC(nullptr);
+    if (source) SelectObject(source, bitmap);
+    sources_.emplace(bitmap, source);
+    return source;
 }
 
 HICON MakeIcon(const Picture& picture) {

@@ -27,10 +27,12 @@ class PictureCache {
   private:
     HBITMAP bitmapFor(const Picture& picture);
     HBITMAP scaledOpaque(const Picture& picture, HBITMAP source, int w, int h);
+    HDC sourceFor(HBITMAP bitmap);
     std::map<const Picture*, HBITMAP> bitmaps_;
     // Opaque pictures at the size they are drawn, by picture and width: a tiled background
     // draws the same one hundreds of times, and a copy costs a fraction of a blend.
     std::map<std::pair<const Picture*, int>, HBITMAP> scaled_;
+    std::map<HBITMAP, HDC> sources_;  // each bitmap selected into a context of its own
 };
 
 // The picture's size on a display of `dpi`.

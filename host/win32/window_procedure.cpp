@@ -3,12 +3,9 @@
 // switch, each to the one place that handles it; what none handles goes on to the window's
 // own class or the system's.
 
-#include "host/win32/form_window.h"
-// The common controls need the Windows types declared first.
-#include <commctrl.h>
-
 #include "host/win32/caption.h"
 #include "host/win32/control_drawing.h"
+#include "host/win32/form_window.h"
 #include "host/win32/text.h"
 
 namespace host::win32 {
@@ -33,15 +30,16 @@ LRESULT CALLBACK FormWindow::WindowProc(HWND hwnd, UINT message, WPARAM wp, LPAR
 // What the system's classes would otherwise do in their own look: an option button keeps its
 // state here and behaves as a radio button towards keyboard navigation; a label's single-line
 // border is black, as the classic scheme drew window frames.
-LRESULT CALLBACK FormWindow::ControlProc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp, UINT_PTR,
-                                         DWORD_PTR data) {
-    auto* control = reinterpret_cast<Control*>(data);
+// It stands before the class's own procedure, which it keeps in the control's record.
+LRESULT CALLBACK FormWindow::ControlProc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp) {
+    auto* control = reinterpret_cast<Control*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     return control->surface.form->handle(Target{Role::Subclassed, control, hwnd}, message, wp, lp);
 }
 
 LRESULT FormWindow::pass(const Target& target, UINT message, WPARAM wp, LPARAM lp) {
-    return target.role == Role::Subclassed ? DefSubclassProc(target.hwnd, message, wp, lp)
-                                           : DefWindowProcW(target.hwnd, message, wp, lp);
+    return target.role == Role::Subclassed
+               ? CallWindowProcW(target.control->systemProc, target.hwnd, message, wp, lp)
+               : DefWindowProcW(target.hwnd, message, wp, lp);
 }
 
 // A message that the window's role does not take breaks out of the switch and goes on as the

@@ -18,7 +18,7 @@ case "$(x86_64-w64-mingw32-objdump -f "$exe" | sed -n 's/.*file format //p')" in
     pei-i386) want=x86 ;;
     *) fail "$exe is no Windows program" ;;
 esac
-# The program's own identity comes first in the manifest, before the common controls' one.
+# The manifest's first architecture is the program's own identity's.
 arch=$(grep -a -o 'processorArchitecture="[^"]*"' "$exe" | head -n1 | cut -d'"' -f2)
 [ "$arch" = "$want" ] || fail "the manifest names processorArchitecture \"$arch\", not \"$want\""
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 #include <windows.h>
+// The theme functions need the Windows types declared first.
+#include <uxtheme.h>
 
 #include <functional>
 #include <memory>
@@ -79,6 +81,26 @@ TEST(Win32HostMessageBox, StylesShowTheirButtonsAndReturnTheAnswerPressed) {
         EXPECT_EQ(answerer.seen()[0].title, "Fatal Error");
         EXPECT_EQ(answerer.seen()[0].text, c.text);
         EXPECT_EQ(answerer.seen()[0].buttons, c.expectedButtons);
+    }
+}
+
+// A message box keeps the system's current look, its buttons in the visual style the system
+// has, while the forms' own controls take none (the look tests hold them to that).
+TEST(Win32HostMessageBox, KeepsTheSystemsVisualStyle) {
+    if (!IsThemeActive()) GTEST_SKIP() << "the system draws no visual style";
+    host::ClockRandom random;
+    host::win32::Win32Host host(random);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "the first box" : "a later box");
+        BoxAnswerer answerer({IDOK});
+        bool styled = false;
+        answerer.onSeen = [&](const win32_testing::SeenBox&) {
+            for (HWND box : win32_testing::OpenBoxes())
+                styled = styled || GetWindowTheme(GetDlgItem(box, IDOK)) != nullptr;
+        };
+        host.messageBox("You did not select a value!", core::BoxStyle::ExclamationOk, "No Value!");
+        ASSERT_EQ(answerer.seen().size(), 1u);
+        EXPECT_TRUE(styled);
     }
 }
 
