@@ -73,6 +73,8 @@ class FormHost : public RunningHost {
         forms_.push_back(std::move(window));
         return static_cast<WindowId>(forms_.size());
     }
+    // For a host whose windows use what it holds itself: they go first, from its destructor.
+    void destroyWindows() { forms_.clear(); }
 
   private:
     std::vector<std::unique_ptr<Window>> forms_;

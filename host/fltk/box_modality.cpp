@@ -7,20 +7,16 @@
 #include <algorithm>
 #include <vector>
 
+// X11's None would swallow host::Border::None in the headers of what a host shares.
+#ifdef None
+#undef None
+#endif
+#include "host/fltk/shared.h"
 #include "host/fltk/window_manager.h"
 
 namespace host::fltk {
 
 namespace {
-
-struct Hold {
-    Fl_Window* window;
-    Fl_Window* box;
-};
-std::vector<Hold>& Holds() {
-    static std::vector<Hold> holds;
-    return holds;
-}
 
 bool IsInput(int event) {
     switch (event) {
@@ -42,29 +38,35 @@ bool IsInput(int event) {
     }
 }
 
-// The newest box that holds `window`, if any.
-Fl_Window* HolderOf(const Fl_Window* window) {
-    const std::vector<Hold>& holds = Holds();
-    for (auto it = holds.rbegin(); it != holds.rend(); ++it)
-        if (it->window == window) return it->box;
+// The toolkit's one dispatch hook is handed nothing but the window: its host is the one of
+// the window itself or, for a window of the toolkit's own (a menu), of the framed windows on
+// screen.
+Shared* HostOf(const Fl_Window* window) {
+    if (auto* c = dynamic_cast<const CaptionedWindow*>(window)) return &c->shared();
+    for (Fl_Window* w = Fl::first_window(); w; w = Fl::next_window(w))
+        if (auto* c = dynamic_cast<CaptionedWindow*>(w)) return &c->shared();
     return nullptr;
 }
 
 int Dispatch(int event, Fl_Window* window) {
     if (window && IsInput(event)) {
-        if (Fl_Window* box = HolderOf(window)) {
+        Shared* host = HostOf(window);
+        const auto managerRuns = [&] {
+            return host ? host->server.manager() != 0 : WindowManagerRunning() != 0;
+        };
+        if (Fl_Window* box = host ? host->holds.holderOf(window) : nullptr) {
             // A click on a window the box holds brings the box forward, as the system does;
             // with no window manager the box also takes back the focus the click gave away.
             if (event == FL_PUSH && box->shown()) {
                 box->show();
-                if (!WindowManagerRunning())
+                if (!managerRuns())
                     XSetInputFocus(fl_display, fl_xid(box), RevertToPointerRoot, CurrentTime);
             }
             return 0;
         }
         // With no window manager nothing raises a window that is clicked; a box or dialog
         // partly covered by another would stay under it.
-        if (event == FL_PUSH && window->shown() && !window->parent() && !WindowManagerRunning())
+        if (event == FL_PUSH && window->shown() && !window->parent() && !managerRuns())
             XRaiseWindow(fl_display, fl_xid(window));
     }
     return Fl::handle_(event, window);
@@ -72,21 +74,26 @@ int Dispatch(int event, Fl_Window* window) {
 
 }  // namespace
 
-BoxModality::BoxModality(Fl_Window* box) : box_(box) {
+void BoxHolds::release(Fl_Window* box) {
+    holds_.erase(
+        std::remove_if(holds_.begin(), holds_.end(), [box](const Hold& h) { return h.box == box; }),
+        holds_.end());
+}
+
+Fl_Window* BoxHolds::holderOf(const Fl_Window* window) const {
+    for (auto it = holds_.rbegin(); it != holds_.rend(); ++it)
+        if (it->window == window) return it->box;
+    return nullptr;
+}
+
+BoxModality::BoxModality(Fl_Window* box, BoxHolds& holds) : box_(box), holds_(holds) {
     Fl::event_dispatch(Dispatch);
     for (Fl_Window* w = Fl::first_window(); w; w = Fl::next_window(w))
-        if (w != box && w->shown() && w->visible()) Holds().push_back(Hold{w, box});
+        if (w != box && w->shown() && w->visible()) holds_.hold(w, box);
 }
 
 BoxModality::~BoxModality() {
-    std::vector<Hold>& holds = Holds();
-    holds.erase(
-        std::remove_if(holds.begin(), holds.end(), [this](const Hold& h) { return h.box == box_; }),
-        holds.end());
-}
-
-bool HeldByBox(const Fl_Window* window) {
-    return HolderOf(window) != nullptr;
+    holds_.release(box_);
 }
 
 }  // namespace host::fltk

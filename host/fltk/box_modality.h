@@ -7,20 +7,36 @@
 
 #include <FL/Fl_Window.H>
 
+#include <vector>
+
 namespace host::fltk {
+
+// The windows that one host's open boxes hold back, and by which box.
+class BoxHolds {
+  public:
+    void hold(Fl_Window* window, Fl_Window* box) { holds_.push_back(Hold{window, box}); }
+    void release(Fl_Window* box);
+    // The newest box that holds `window`, if any.
+    Fl_Window* holderOf(const Fl_Window* window) const;
+
+  private:
+    struct Hold {
+        Fl_Window* window;
+        Fl_Window* box;
+    };
+    std::vector<Hold> holds_;
+};
 
 class BoxModality {
   public:
-    explicit BoxModality(Fl_Window* box);
+    BoxModality(Fl_Window* box, BoxHolds& holds);
     ~BoxModality();
     BoxModality(const BoxModality&) = delete;
     BoxModality& operator=(const BoxModality&) = delete;
 
   private:
     Fl_Window* box_;
+    BoxHolds& holds_;
 };
-
-// Whether an open box holds `window` back from input now.
-bool HeldByBox(const Fl_Window* window);
 
 }  // namespace host::fltk

@@ -12,6 +12,7 @@
 
 #include "host/common/classic_metrics.h"
 #include "host/fltk/classic_look.h"
+#include "host/fltk/shared.h"
 #include "host/fltk/window_manager.h"
 
 namespace host::fltk {
@@ -64,38 +65,37 @@ void FocusWindow(::Window xid) {
     XSetErrorHandler(previous);
 }
 
-// The program's framed windows on screen, oldest first.
-std::vector<::Window>& Mapped() {
-    static std::vector<::Window> mapped;
-    return mapped;
+}  // namespace
+
+// A framed window of this host, not another's nor one of the toolkit's own (a menu).
+CaptionedWindow* FocusHandOver::ours(unsigned long xid) const {
+    auto* w = dynamic_cast<CaptionedWindow*>(fl_find(xid));
+    return w && &w->shared().focus == this ? w : nullptr;
 }
 
 // With no window manager nobody hands the focus over: a window takes it as it appears or is
 // clicked, as the newest or clicked window has it on the system, and the newest one left
 // takes it back when the one with it goes.
-void HandOverFocus(const XEvent& e) {
-    std::vector<::Window>& mapped = Mapped();
+void FocusHandOver::handOver(const XEvent& e) {
     const auto forget = [&](::Window xid) {
-        mapped.erase(std::remove(mapped.begin(), mapped.end(), xid), mapped.end());
+        mapped_.erase(std::remove(mapped_.begin(), mapped_.end(), xid), mapped_.end());
     };
     switch (e.type) {
         case MapNotify:
-            if (!dynamic_cast<CaptionedWindow*>(fl_find(e.xmap.window))) return;
+            if (!ours(e.xmap.window)) return;
             forget(e.xmap.window);
-            mapped.push_back(e.xmap.window);
-            if (!WindowManagerRunning()) FocusWindow(e.xmap.window);
+            mapped_.push_back(e.xmap.window);
+            if (!server_.manager()) FocusWindow(e.xmap.window);
             break;
         case ButtonPress:
-            if (!WindowManagerRunning() &&
-                dynamic_cast<CaptionedWindow*>(fl_find(e.xbutton.window)))
-                FocusWindow(e.xbutton.window);
+            if (!server_.manager() && ours(e.xbutton.window)) FocusWindow(e.xbutton.window);
             break;
         case UnmapNotify:
         case DestroyNotify: {
             const ::Window gone = e.type == UnmapNotify ? e.xunmap.window : e.xdestroywindow.window;
-            if (std::find(mapped.begin(), mapped.end(), gone) == mapped.end()) return;
+            if (std::find(mapped_.begin(), mapped_.end(), gone) == mapped_.end()) return;
             forget(gone);
-            if (!mapped.empty() && !WindowManagerRunning()) FocusWindow(mapped.back());
+            if (!mapped_.empty() && !server_.manager()) FocusWindow(mapped_.back());
             break;
         }
         default:
@@ -103,27 +103,15 @@ void HandOverFocus(const XEvent& e) {
     }
 }
 
-// The focus moves between the program's windows and others; each caption shows where it is.
-// Focus that a grab takes for a moment (a menu, the manager's window switcher) is no change.
-int OnFocusEvent(void* event, void*) {
-    const XEvent& e = *static_cast<const XEvent*>(event);
-    HandOverFocus(e);
-    if (e.type != FocusIn && e.type != FocusOut) return 0;
-    if (e.xfocus.mode == NotifyGrab || e.xfocus.mode == NotifyUngrab) return 0;
-    if (e.xfocus.detail == NotifyInferior) return 0;
-    if (auto* w = dynamic_cast<CaptionedWindow*>(fl_find(e.xfocus.window)))
-        w->setActive(e.type == FocusIn);
-    return 0;
+// Each caption shows where the focus is. Focus that a grab takes for a moment (a menu, the
+// manager's window switcher) is no change.
+void FocusHandOver::onEvent(const XEvent& e) {
+    handOver(e);
+    if (e.type != FocusIn && e.type != FocusOut) return;
+    if (e.xfocus.mode == NotifyGrab || e.xfocus.mode == NotifyUngrab) return;
+    if (e.xfocus.detail == NotifyInferior) return;
+    if (CaptionedWindow* w = ours(e.xfocus.window)) w->setActive(e.type == FocusIn);
 }
-
-void ListenForFocus() {
-    static bool listening = false;
-    if (listening) return;
-    listening = true;
-    Fl::add_system_handler(OnFocusEvent, nullptr);
-}
-
-}  // namespace
 
 ChromeLayout LayOutChrome(const Scale& s, const CaptionButtons& buttons, int w) {
     ChromeLayout c;
@@ -158,16 +146,18 @@ int CaptionWidthFor(const std::string& title, const Scale& scale, FontTable& fon
     return left + titleW + scale.metric(classic::kTitleSlack) + right;
 }
 
-CaptionedWindow::CaptionedWindow(int clientW, int clientH, const Scale& scale, FontTable& fonts,
-                                 CaptionButtons buttons)
-    : Fl_Double_Window(0, 0), scale_(scale), fonts_(fonts), buttons_(buttons) {
+CaptionedWindow::CaptionedWindow(int clientW, int clientH, Shared& shared, CaptionButtons buttons)
+    : Fl_Double_Window(0, 0),
+      shared_(shared),
+      scale_(shared.scale),
+      fonts_(shared.fonts),
+      buttons_(buttons) {
     chrome_ = LayOutChrome(scale_, buttons_, 0);
     size(clientW + chromeWidth(), clientH + chromeHeight());
     chrome_ = LayOutChrome(scale_, buttons_, w());
     // The toolkit then asks for no decorations before it maps the window: a manager that
     // reads the hint only as the window maps (Mutter) draws no frame either.
     clear_border();
-    ListenForFocus();
 }
 
 CaptionedWindow::~CaptionedWindow() {
@@ -349,7 +339,7 @@ int CaptionedWindow::handle(int event) {
 // moves its own frames make. Without one the window follows the pointer until released.
 void CaptionedWindow::startMove() {
     if (userMoves) userMoves();
-    if (ManagerSupports("_NET_WM_MOVERESIZE")) {
+    if (shared_.server.managerSupports("_NET_WM_MOVERESIZE")) {
         AskManagerToMove(this, Fl::event_x_root(), Fl::event_y_root(), false);
         return;
     }
@@ -384,7 +374,7 @@ void CaptionedWindow::openSystemMenu() {
     const Fl_Menu_Item* picked = items->popup(chrome_.barX, chrome_.barY + chrome_.barH);
     if (picked == &items[1]) {
         if (userMoves) userMoves();
-        if (ManagerSupports("_NET_WM_MOVERESIZE")) {
+        if (shared_.server.managerSupports("_NET_WM_MOVERESIZE")) {
             AskManagerToMove(this, x() + w() / 2, y() + chrome_.barY + chrome_.barH / 2, true);
             return;
         }

@@ -11,11 +11,18 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "host/fltk/dpi.h"
 #include "host/fltk/fonts.h"
+#include "host/fltk/server_answers.h"
+
+union _XEvent;  // Xlib's XEvent; the header stays free of Xlib and its macros
 
 namespace host::fltk {
+
+struct Shared;
+class CaptionedWindow;
 
 enum class CloseBox { Absent, Enabled, Disabled };
 
@@ -38,12 +45,30 @@ ChromeLayout LayOutChrome(const Scale& scale, const CaptionButtons& buttons, int
 int CaptionWidthFor(const std::string& title, const Scale& scale, FontTable& fonts,
                     const CaptionButtons& buttons);
 
+// The focus moving between one host's framed windows and others: each caption shows where it
+// is, and with no window manager the windows hand it over among themselves.
+class FocusHandOver {
+  public:
+    explicit FocusHandOver(ServerAnswers& server) : server_(server) {}
+    // Every event the host's system handler sees.
+    void onEvent(const _XEvent& e);
+
+  private:
+    void handOver(const _XEvent& e);
+    CaptionedWindow* ours(unsigned long xid) const;
+
+    ServerAnswers& server_;
+    std::vector<unsigned long> mapped_;  // the host's framed windows on screen, oldest first
+};
+
 class CaptionedWindow : public Fl_Double_Window {
   public:
-    // A window whose client area is `clientW` by `clientH` pixels.
-    CaptionedWindow(int clientW, int clientH, const Scale& scale, FontTable& fonts,
-                    CaptionButtons buttons);
+    // A window whose client area is `clientW` by `clientH` pixels; `shared` is its host's and
+    // outlives it.
+    CaptionedWindow(int clientW, int clientH, Shared& shared, CaptionButtons buttons);
     ~CaptionedWindow() override;
+
+    Shared& shared() const { return shared_; }
 
     int clientLeft() const { return chrome_.border; }
     int clientTopEdge() const { return chrome_.captionTop; }
@@ -82,6 +107,7 @@ class CaptionedWindow : public Fl_Double_Window {
     void moveBy(int rootX, int rootY);
     void openSystemMenu();
 
+    Shared& shared_;
     const Scale& scale_;
     FontTable& fonts_;
     CaptionButtons buttons_;

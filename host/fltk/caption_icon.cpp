@@ -6,27 +6,32 @@
 
 namespace host::fltk {
 
-void BlankCaptionIcon(Fl_Window* window) {
+BlankIcon::~BlankIcon() {
+    if (!picture_) return;
+    XFreePixmap(fl_display, picture_);
+    XFreePixmap(fl_display, mask_);
+}
+
+void BlankIcon::give(Fl_Window* window) {
     if (!window || !window->shown()) return;
     // In the oldest form, which every manager reads: a picture and a mask that shows none
-    // of it. Made once and kept for the life of the program; every box shares them.
+    // of it. Made once and kept for the life of the host; every box shares them.
     const ::Window xid = fl_xid(window);
-    static Pixmap picture = 0, mask = 0;
-    if (!picture) {
+    if (!picture_) {
         const int depth = DefaultDepth(fl_display, fl_screen);
-        picture = XCreatePixmap(fl_display, xid, 16, 16, static_cast<unsigned>(depth));
-        mask = XCreatePixmap(fl_display, xid, 16, 16, 1);
-        GC gc = XCreateGC(fl_display, mask, 0, nullptr);
+        picture_ = XCreatePixmap(fl_display, xid, 16, 16, static_cast<unsigned>(depth));
+        mask_ = XCreatePixmap(fl_display, xid, 16, 16, 1);
+        GC gc = XCreateGC(fl_display, mask_, 0, nullptr);
         XSetForeground(fl_display, gc, 0);
-        XFillRectangle(fl_display, mask, gc, 0, 0, 16, 16);
+        XFillRectangle(fl_display, mask_, gc, 0, 0, 16, 16);
         XFreeGC(fl_display, gc);
     }
     XWMHints* wm = XGetWMHints(fl_display, xid);
     XWMHints fresh{};
     XWMHints& h = wm ? *wm : fresh;
     h.flags |= IconPixmapHint | IconMaskHint;
-    h.icon_pixmap = picture;
-    h.icon_mask = mask;
+    h.icon_pixmap = picture_;
+    h.icon_mask = mask_;
     XSetWMHints(fl_display, xid, &h);
     if (wm) XFree(wm);
     // A newer icon property would win over the hints.

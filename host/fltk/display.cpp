@@ -19,14 +19,13 @@
 #undef None
 #endif
 #include "host/fltk/host.h"
-#include "host/fltk/turn_memo.h"
 
 namespace host::fltk {
 
 namespace {
 
 constexpr int kErrorsReported = 10;
-int errorsSeen = 0;
+int errorsSeen = 0;  // the process's: Xlib's error handler is one per process and takes no data
 
 // A window that another program destroys, or one going away while the toolkit still draws
 // into it, answers the requests already sent with errors; none is worth ending a run over.
@@ -242,8 +241,7 @@ int ProtocolErrorsSeen() {
 
 ScreenArea ProgramScreen() {
     if (!fl_display) return ScreenArea{0, 0, 1024, 768};
-    static TurnMemo<ScreenArea> answer;
-    return answer.get(AskProgramScreen);
+    return AskProgramScreen();
 }
 
 bool WhollyOutside(const ScreenArea& area, int x, int y, int w, int h) {

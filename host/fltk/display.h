@@ -26,7 +26,7 @@ int ProtocolErrorsSeen();
 
 // Where windows are centred, in root-window pixels: the display's default screen or, where
 // that screen is split into heads, its first (primary) head. Asked of the server every time,
-// so it follows a change of screen size at once.
+// so it follows a change of screen size at once; a host keeps it for a turn (ServerAnswers).
 struct ScreenArea {
     int x = 0, y = 0, w = 0, h = 0;
     bool operator==(const ScreenArea& o) const {

@@ -24,7 +24,7 @@ class FltkHost final : public FormHost<FormWindow> {
 
     int run() override;
 
-    // What every form shares.
+    // All the host keeps for its windows and boxes besides the windows themselves.
     const Shared& shared() const { return *shared_; }
 
     core::BoxAnswer messageBox(const std::string& text, core::BoxStyle style,

@@ -34,6 +34,7 @@ namespace {
 // the names and their numbers live as long as the process, whichever host registered them.
 // The toolkit's Xft names lead with a style letter: ' ' regular, 'B' bold.
 Fl_Font ToolkitFont(const std::string& name) {
+    // The process's, as the toolkit's table is: a later host finds its faces here.
     static std::deque<std::string> names;
     static std::map<std::string, Fl_Font> numbers;
     if (auto it = numbers.find(name); it != numbers.end()) return it->second;
@@ -68,7 +69,7 @@ void ReadConfiguration() {
 // fontconfig for every face it opens, so one rule in the process's configuration covers them.
 // Every use of fontconfig here comes after this, and the toolkit's only through the faces.
 void Configure() {
-    static const bool done = [] {
+    static const bool done = [] {  // once a process: fontconfig's current configuration is its
         static const char rule[] =
             "<?xml version=\"1.0\"?><!DOCTYPE fontconfig SYSTEM \"fonts.dtd\"><fontconfig>"
             "<match target=\"pattern\"><edit name=\"antialias\" mode=\"assign\">"

@@ -13,8 +13,6 @@
 #include "host/fltk/classic_look.h"
 #include "host/fltk/display.h"
 #include "host/fltk/text.h"
-#include "host/fltk/turn_memo.h"
-#include "host/fltk/window_watch.h"
 
 namespace host::fltk {
 
@@ -122,7 +120,7 @@ FormWindow::FormWindow(const host::FormDesign& design, host::WindowEvents& event
 }
 
 FormWindow::~FormWindow() {
-    UnwatchWindow(native_.get());
+    shared_.watch.unwatch(native_.get());
     Fl::remove_timeout(settlePosition, this);
     for (auto& t : timers_) Fl::remove_timeout(onTimer, t.second.get());
 }
@@ -134,8 +132,7 @@ void FormWindow::makeWindow(int menuHeight) {
     // others have a bare caption.
     CaptionButtons chrome;
     if (design_.controlBox) chrome = CaptionButtons{true, CloseBox::Enabled};
-    native_ =
-        std::make_unique<TopWindow>(clientW, menuHeight + clientH, scale, shared_.fonts, chrome);
+    native_ = std::make_unique<TopWindow>(clientW, menuHeight + clientH, shared_, chrome);
     TopWindow* native = native_.get();
     native->copy_label(design_.caption.c_str());
     native->xclass("wuggle");
@@ -304,8 +301,8 @@ Control& FormWindow::control(const std::string& name) const {
 // Measured now: a window manager may start, stop, restart or change its frames at any time.
 FrameExtents FormWindow::frameOf() {
     const FrameExtents expected = shared_.frame.get();
-    if (!WindowManagerRunning()) return expected;
-    if (auto seen = ReadFrameExtents(native_.get())) {
+    if (!shared_.server.manager()) return expected;
+    if (auto seen = ReadFrameExtents(native_.get(), shared_.server)) {
         shared_.frame.seen(*seen);
         lastSeen_ = seen;
         return *seen;
@@ -319,7 +316,7 @@ FrameExtents FormWindow::frameOf() {
 void FormWindow::frameChanged() {
     TopWindow* native = native_.get();
     const std::optional<FrameExtents> before = lastSeen_;
-    const std::optional<FrameExtents> now = ReadFrameExtents(native);
+    const std::optional<FrameExtents> now = ReadFrameExtents(native, shared_.server);
     if (!now || (before && *before == *now)) return;
     lastSeen_ = now;
     shared_.frame.seen(*now);
@@ -360,7 +357,7 @@ void FormWindow::show() {
     native->flush();
     native->clear_damage();
     lastSeen_.reset();  // a window mapped anew may get another frame
-    if (WindowManagerRunning() && (wantLeft_ || wantTop_)) settleSoon();
+    if (shared_.server.manager() && (wantLeft_ || wantTop_)) settleSoon();
     watch();
 }
 
@@ -375,9 +372,9 @@ void FormWindow::takeFirstFocus() {
 }
 
 void FormWindow::watch() {
-    WatchWindow(native_.get(),
-                WatchHandlers{[this] { events_.onDestroyed(); },
-                              [this] { BringOntoScreen(native_.get(), frameOf()); }});
+    const auto destroyed = [this] { events_.onDestroyed(); };
+    const auto screenChanged = [this] { shared_.watch.bringOntoScreen(native_.get(), frameOf()); };
+    shared_.watch.watch(native_.get(), WatchHandlers{destroyed, screenChanged});
 }
 
 // Opening a face (fontconfig's matching, the font file; for the process's first face also
@@ -425,8 +422,8 @@ bool FormWindow::pointerHeld() const {
 }
 
 void FormWindow::settlePosition(void* data) {
-    NextTurn();
     FormWindow& f = *static_cast<FormWindow*>(data);
+    f.shared_.server.nextTurn();
     TopWindow* native = f.native_.get();
     if (!native->shown()) return;
     if (f.pointerHeld()) {
@@ -436,7 +433,7 @@ void FormWindow::settlePosition(void* data) {
     // A window manager may change its mind about the frame while it decorates a new window,
     // or place it elsewhere while it starts up itself; for a second the outer edges asked
     // for win over both.
-    if (const std::optional<FrameExtents> seen = ReadFrameExtents(native)) {
+    if (const std::optional<FrameExtents> seen = ReadFrameExtents(native, f.shared_.server)) {
         f.shared_.frame.seen(*seen);
         f.lastSeen_ = seen;
         // Where the frame is not the one the edges were worked out with, the outer rectangle
@@ -459,7 +456,7 @@ void FormWindow::settlePosition(void* data) {
 }
 
 void FormWindow::hide() {
-    UnwatchWindow(native_.get());
+    shared_.watch.unwatch(native_.get());
     native_->hide();
 }
 
@@ -474,14 +471,14 @@ void FormWindow::setCaption(const std::string& caption) {
 void FormWindow::setLeft(double twips) {
     const FrameExtents f = frameOf();
     // The program's coordinates start at the corner of the screen it runs on.
-    wantLeft_ = ProgramScreen().x + shared_.scale.px(twips);
+    wantLeft_ = shared_.server.screen().x + shared_.scale.px(twips);
     placedWith_ = f;
     native_->position(*wantLeft_ + f.left, native_->y());
 }
 
 void FormWindow::setTop(double twips) {
     const FrameExtents f = frameOf();
-    wantTop_ = ProgramScreen().y + shared_.scale.px(twips);
+    wantTop_ = shared_.server.screen().y + shared_.scale.px(twips);
     placedWith_ = f;
     native_->position(native_->x(), *wantTop_ + f.top);
 }
@@ -495,11 +492,11 @@ void FormWindow::setHeight(double twips) {
 }
 
 double FormWindow::left() {
-    return shared_.scale.twips(native_->x() - frameOf().left - ProgramScreen().x);
+    return shared_.scale.twips(native_->x() - frameOf().left - shared_.server.screen().x);
 }
 
 double FormWindow::top() {
-    return shared_.scale.twips(native_->y() - frameOf().top - ProgramScreen().y);
+    return shared_.scale.twips(native_->y() - frameOf().top - shared_.server.screen().y);
 }
 
 double FormWindow::width() {
@@ -575,8 +572,8 @@ void FormWindow::arm(Timer& t) {
 }
 
 void FormWindow::onTimer(void* data) {
-    NextTurn();
     Timer& t = *static_cast<Timer*>(data);
+    t.form->shared_.server.nextTurn();
     // Re-armed before the handler runs: a box the handler opens keeps the ticks coming, and
     // a handler that stops the timer removes this very timeout again.
     Fl::repeat_timeout(t.interval / 1000.0, onTimer, data);

@@ -11,25 +11,12 @@
 #include <vector>
 
 #include "host/fltk/dpi.h"
-#include "host/fltk/fonts.h"
-#include "host/fltk/pictures.h"
-#include "host/fltk/tiled_draws.h"
+#include "host/fltk/shared.h"
 #include "host/fltk/widgets.h"
 #include "host/fltk/window_manager.h"
 #include "host/host.h"
 
 namespace host::fltk {
-
-// What every form of one host shares: the display's scale, the faces, the native pictures,
-// the tiled draws of a paint and the frame a window manager is expected to add.
-struct Shared {
-    explicit Shared(double dpi) : scale(dpi), images(scale.pictureFactor()) {}
-    Scale scale;
-    FontTable fonts;
-    PictureImages images;
-    TiledDraws tiles;
-    ExpectedFrame frame;
-};
 
 class FormWindow {
   public:

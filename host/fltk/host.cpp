@@ -14,7 +14,6 @@
 #include "host/fltk/fltk_host.h"
 #include "host/fltk/message_box.h"
 #include "host/fltk/shallow_display.h"
-#include "host/fltk/turn_memo.h"
 
 namespace host::fltk {
 
@@ -48,7 +47,10 @@ std::unique_ptr<RunningHost> MakeHost(core::RandomSource& random) {
     return std::make_unique<FltkHost>(random);
 }
 
+// The windows go before what they share. Hosts end in the reverse order of their making: the
+// toolkit takes a system handler away by its function alone, the newest first.
 FltkHost::~FltkHost() {
+    destroyWindows();
     Fl::remove_system_handler(onSystemEvent);
 }
 
@@ -56,13 +58,17 @@ int FltkHost::run() {
     for (;;) Fl::wait(1e20);
 }
 
-// Every event begins a new turn. A window manager announces the frame it put around a window
-// as a property of the window.
+// Every event begins a new turn. The watch over the shown windows takes the destruction of
+// one of them for itself; the captions follow the focus. A window manager announces the frame
+// it put around a window as a property of the window.
 int FltkHost::onSystemEvent(void* event, void* data) {
-    NextTurn();
-    const XEvent& e = *static_cast<const XEvent*>(event);
-    if (e.type != PropertyNotify || !IsFrameExtentsAtom(e.xproperty.atom)) return 0;
     auto* self = static_cast<FltkHost*>(data);
+    Shared& shared = *self->shared_;
+    shared.server.nextTurn();
+    const XEvent& e = *static_cast<const XEvent*>(event);
+    if (shared.watch.onEvent(e)) return 1;
+    shared.focus.onEvent(e);
+    if (e.type != PropertyNotify || !IsFrameExtentsAtom(e.xproperty.atom)) return 0;
     for (auto& f : self->forms()) {
         TopWindow* native = f->native();
         if (native->shown() && fl_xid(native) == e.xproperty.window) f->frameChanged();
@@ -72,7 +78,7 @@ int FltkHost::onSystemEvent(void* event, void* data) {
 
 core::BoxAnswer FltkHost::messageBox(const std::string& text, core::BoxStyle style,
                                      const std::string& title) {
-    BoxContext box{shared_->scale, shared_->fonts, shared_->images, shared_->frame.get()};
+    BoxContext box{*shared_, shared_->frame.get()};
     return RunMessageBox(text, style, title, box);
 }
 
@@ -86,11 +92,11 @@ unsigned FltkHost::windowsDirectory(char* buffer, unsigned size) {
 }
 
 double FltkHost::screenWidth() {
-    return shared_->scale.twips(ProgramScreen().w);
+    return shared_->scale.twips(shared_->server.screen().w);
 }
 
 double FltkHost::screenHeight() {
-    return shared_->scale.twips(ProgramScreen().h);
+    return shared_->scale.twips(shared_->server.screen().h);
 }
 
 WindowId FltkHost::createWindow(const FormDesign& design, WindowEvents& events) {

@@ -10,13 +10,11 @@
 
 #include "host/fltk/box_icons.h"
 #include "host/fltk/box_modality.h"
-#include "host/fltk/caption_icon.h"
 #include "host/fltk/classic_look.h"
 #include "host/fltk/display.h"
 #include "host/fltk/face_preload.h"
 #include "host/fltk/text.h"
 #include "host/fltk/widgets.h"
-#include "host/fltk/window_watch.h"
 
 #ifdef None  // X11's macro, pulled in by the toolkit
 #undef None
@@ -69,8 +67,7 @@ CaptionButtons BoxChrome(int closeAnswer) {
 class BoxWindow : public CaptionedWindow {
   public:
     BoxWindow(int w, int h, BoxContext& box, int closeAnswer)
-        : CaptionedWindow(w, h, box.scale, box.fonts, BoxChrome(closeAnswer)),
-          closeAnswer_(closeAnswer) {
+        : CaptionedWindow(w, h, box.shared, BoxChrome(closeAnswer)), closeAnswer_(closeAnswer) {
         end();
         resizable(nullptr);
         // A close box, Alt+F4, a manager's close or Escape answers only a box that has an
@@ -84,7 +81,7 @@ class BoxWindow : public CaptionedWindow {
         fl_color(look::Face());
         fl_rectf(0, 0, w(), h());
     }
-    ~BoxWindow() override { UnwatchWindow(this); }
+    ~BoxWindow() override { shared().watch.unwatch(this); }
     int answer = 0;
 
   private:
@@ -94,8 +91,9 @@ class BoxWindow : public CaptionedWindow {
 // A box that someone else destroys counts as answered with its first button, as Enter would
 // answer it; one that a smaller screen leaves out of sight is centred on it again.
 void WatchBox(BoxWindow* box, int firstAnswer, const FrameExtents& frame) {
-    WatchWindow(box, WatchHandlers{[box, firstAnswer] { box->answer = firstAnswer; },
-                                   [box, frame] { BringOntoScreen(box, frame); }});
+    WindowWatch& watch = box->shared().watch;
+    watch.watch(box, WatchHandlers{[box, firstAnswer] { box->answer = firstAnswer; },
+                                   [box, frame, &watch] { watch.bringOntoScreen(box, frame); }});
 }
 
 // Where everything of a box goes, in pixels: the icon and the text side by side in one band,
@@ -112,11 +110,11 @@ Look TextLook(const std::string& text, BoxContext& box) {
     Look l;
     l.caption = text;
     l.face = BoxFont();
-    l.fonts = &box.fonts;
-    l.scale = &box.scale;
+    l.fonts = &box.shared.fonts;
+    l.scale = &box.shared.scale;
     l.back = look::Face();
     l.fore = look::Text();
-    l.bevel = box.scale.metric(1);
+    l.bevel = box.shared.scale.metric(1);
     return l;
 }
 
@@ -186,14 +184,15 @@ ButtonWidget* AddContents(BoxWindow& win, const BoxKind& kind, Fl_RGB_Image* ico
 
 core::BoxAnswer RunMessageBox(const std::string& text, core::BoxStyle style,
                               const std::string& title, BoxContext& box) {
+    Shared& shared = box.shared;
     const BoxKind kind = BoxKindFor(style);
-    Fl_RGB_Image* icon = kind.icon ? box.images.image(*kind.icon) : nullptr;
-    const ScreenArea screen = ProgramScreen();
+    Fl_RGB_Image* icon = kind.icon ? shared.images.image(*kind.icon) : nullptr;
+    const ScreenArea screen = shared.server.screen();
     const Look textLook = TextLook(text, box);
     const CaptionButtons chrome = BoxChrome(kind.closeAnswer);
-    const int captionW = CaptionWidthFor(title, box.scale, box.fonts, chrome) -
-                         2 * LayOutChrome(box.scale, chrome, 0).border;
-    const BoxLayout l = LayOut(kind, icon, textLook, box.scale, screen.w, captionW);
+    const int captionW = CaptionWidthFor(title, shared.scale, shared.fonts, chrome) -
+                         2 * LayOutChrome(shared.scale, chrome, 0).border;
+    const BoxLayout l = LayOut(kind, icon, textLook, shared.scale, screen.w, captionW);
 
     Fl_Group::current(nullptr);
     auto win = std::make_unique<BoxWindow>(l.width, l.height, box, kind.closeAnswer);
@@ -206,17 +205,17 @@ core::BoxAnswer RunMessageBox(const std::string& text, core::BoxStyle style,
                   screen.y + (screen.h - outerH) / 2 + box.frame.top);
     win->show();
     KeepInTaskbar(win.get());
-    const BoxModality modal(win.get());
+    const BoxModality modal(win.get(), shared.holds);
     ApplyWindowFunctions(win.get(), kind.closeAnswer != 0);
     MarkAsDialog(win.get());
-    BlankCaptionIcon(win.get());
+    shared.blankIcon.give(win.get());
     WatchBox(win.get(), kind.buttons.front().answer, box.frame);
     first->take_focus();
     fl_beep(kind.beep);
 
     while (win->answer == 0 && win->shown()) Fl::wait();
     const int answer = win->answer != 0 ? win->answer : kind.buttons.front().answer;
-    UnwatchWindow(win.get());
+    shared.watch.unwatch(win.get());
     win->hide();
     return static_cast<core::BoxAnswer>(answer);
 }

@@ -9,6 +9,7 @@
 #include "host/fltk/dpi.h"
 #include "host/fltk/fonts.h"
 #include "host/fltk/pictures.h"
+#include "host/fltk/shared.h"
 #include "host/fltk/window_manager.h"
 #include "host/host.h"
 
@@ -29,11 +30,9 @@ struct BoxKind {
 };
 BoxKind BoxKindFor(core::BoxStyle style);
 
-// What a box needs from its host to look like the other windows.
+// What a box needs from its host to look and behave like the other windows.
 struct BoxContext {
-    const Scale& scale;
-    FontTable& fonts;
-    PictureImages& images;
+    Shared& shared;
     FrameExtents frame;  // what the window manager is expected to add
 };
 

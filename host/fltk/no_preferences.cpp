@@ -28,6 +28,7 @@ char Fl_Preferences::get(const char*, int& value, int defaultValue) {
 }
 
 const char* Fl_Preferences::newUUID() {
+    // The process's, as the toolkit's own store is: the names stay unique whatever host asks.
     static unsigned long long count = 0;
     static char name[40];
     std::snprintf(name, sizeof name, "00000000-0000-4000-8000-%012llx", ++count);

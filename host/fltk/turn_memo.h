@@ -9,25 +9,34 @@
 
 namespace host::fltk {
 
-// The turn the program is in; every event and every timer begins a new one.
-unsigned long CurrentTurn();
-void NextTurn();
+// The turn a host is in; every event and every timer begins a new one.
+class Turn {
+  public:
+    unsigned long number() const { return number_; }
+    void next() { ++number_; }
+
+  private:
+    unsigned long number_ = 0;
+};
 
 template <class T>
 class TurnMemo {
   public:
+    explicit TurnMemo(const Turn& turn) : turn_(turn) {}
+
     template <class Ask>
     T get(Ask ask) {
-        if (!value_ || turn_ != CurrentTurn()) {
+        if (!value_ || askedIn_ != turn_.number()) {
             value_ = ask();
-            turn_ = CurrentTurn();
+            askedIn_ = turn_.number();
         }
         return *value_;
     }
 
   private:
+    const Turn& turn_;
     std::optional<T> value_;
-    unsigned long turn_ = 0;
+    unsigned long askedIn_ = 0;
 };
 
 }  // namespace host::fltk

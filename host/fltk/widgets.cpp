@@ -265,9 +265,8 @@ bool CanFocus(Control* c) {
     return w->visible_r() && w->active_r();
 }
 
-TopWindow::TopWindow(int clientW, int clientH, const Scale& scale, FontTable& fonts,
-                     CaptionButtons chrome)
-    : CaptionedWindow(clientW, clientH, scale, fonts, chrome) {
+TopWindow::TopWindow(int clientW, int clientH, Shared& shared, CaptionButtons chrome)
+    : CaptionedWindow(clientW, clientH, shared, chrome) {
     end();
     resizable(nullptr);
     callback([](Fl_Widget* w, void*) {

@@ -11,7 +11,6 @@
 
 #include "host/fltk/display.h"
 #include "host/fltk/frame_bounds.h"
-#include "host/fltk/turn_memo.h"
 #include "host/fltk/x_properties.h"
 
 namespace host::fltk {
@@ -24,10 +23,10 @@ constexpr long kHintsDecorations = 1L << 1;
 constexpr long kFuncMove = 1L << 2;
 constexpr long kFuncClose = 1L << 5;
 
-std::optional<FrameExtents> ReadExtents(::Window xid) {
+std::optional<FrameExtents> ReadExtents(::Window xid, ServerAnswers& server) {
     const std::vector<long> v = ReadProperty32(xid, "_NET_FRAME_EXTENTS", XA_CARDINAL, 4);
     if (v.size() != 4) return std::nullopt;
-    const ScreenArea screen = ProgramScreen();
+    const ScreenArea screen = server.screen();
     return BoundedFrame(v[0], v[1], v[2], v[3], screen.w, screen.h);
 }
 
@@ -43,7 +42,7 @@ namespace {
     return v.size() == 1 ? static_cast<::Window>(static_cast<unsigned long>(v[0])) : 0;
 }
 
-bool trapped = false;
+bool trapped = false;  // the process's: Xlib's error handler is one per process and takes no data
 int TrapError(::Display*, XErrorEvent*) {
     trapped = true;
     return 0;
@@ -66,8 +65,7 @@ unsigned long AskWhichManagerRuns() {
 
 unsigned long WindowManagerRunning() {
     if (!fl_display) return 0;
-    static TurnMemo<unsigned long> answer;
-    return answer.get(AskWhichManagerRuns);
+    return AskWhichManagerRuns();
 }
 
 bool IsFrameExtentsAtom(unsigned long atom) {
@@ -86,13 +84,13 @@ void WatchFrameExtents(Fl_Window* window) {
     XSelectInput(fl_display, fl_xid(window), kToolkitTopLevelEvents | PropertyChangeMask);
 }
 
-std::optional<FrameExtents> ReadFrameExtents(Fl_Window* window) {
+std::optional<FrameExtents> ReadFrameExtents(Fl_Window* window, ServerAnswers& server) {
     if (!window || !window->shown()) return std::nullopt;
-    return ReadExtents(fl_xid(window));
+    return ReadExtents(fl_xid(window), server);
 }
 
-std::optional<FrameExtents> AskFrameExtents(double timeoutSeconds) {
-    if (!fl_display || !WindowManagerRunning()) return std::nullopt;
+std::optional<FrameExtents> AskFrameExtents(ServerAnswers& server, double timeoutSeconds) {
+    if (!fl_display || !server.manager()) return std::nullopt;
     const ::Window root = RootWindow(fl_display, fl_screen);
     XSetWindowAttributes attributes{};
     attributes.event_mask = PropertyChangeMask;
@@ -124,9 +122,9 @@ std::optional<FrameExtents> AskFrameExtents(double timeoutSeconds) {
     while (!result && std::chrono::steady_clock::now() < deadline) {
         XEvent e;
         if (XCheckTypedWindowEvent(fl_display, probe, PropertyNotify, &e)) {
-            result = ReadExtents(probe);
+            result = ReadExtents(probe, server);
         } else {
-            result = ReadExtents(probe);  // some managers answer before we listen
+            result = ReadExtents(probe, server);  // some managers answer before we listen
             if (!result) Fl::wait(0.005);
         }
     }
@@ -173,23 +171,6 @@ void KeepInTaskbar(Fl_Window* window) {
     XDeleteProperty(fl_display, fl_xid(window), AtomOf("_NET_WM_STATE"));
 }
 
-bool ManagerSupports(const char* atom) {
-    const unsigned long manager = WindowManagerRunning();
-    if (!manager) return false;
-    // The list changes only with the manager.
-    static unsigned long readFor = 0;
-    static std::vector<long> supported;
-    if (readFor != manager) {
-        readFor = manager;
-        supported =
-            ReadProperty32(RootWindow(fl_display, fl_screen), "_NET_SUPPORTED", XA_ATOM, 4096);
-    }
-    const long wanted = static_cast<long>(AtomOf(atom));
-    for (long a : supported)
-        if (a == wanted) return true;
-    return false;
-}
-
 void AskManagerToMove(Fl_Window* window, int rootX, int rootY, bool keyboard) {
     if (!window || !window->shown()) return;
     constexpr long kMove = 8, kMoveKeyboard = 10;
@@ -212,11 +193,11 @@ void AskManagerToMove(Fl_Window* window, int rootX, int rootY, bool keyboard) {
 }
 
 FrameExtents ExpectedFrame::get() {
-    const unsigned long manager = WindowManagerRunning();
+    const unsigned long manager = server_.manager();
     if (!manager) return FrameExtents{};  // nothing is put around a window
     if (manager != askedManager_) {
         askedManager_ = manager;
-        if (auto asked = AskFrameExtents(0.25)) frame_ = asked;
+        if (auto asked = AskFrameExtents(server_, 0.25)) frame_ = asked;
     }
     return frame_.value_or(FrameExtents{});
 }

@@ -8,6 +8,8 @@
 #include <optional>
 #include <utility>
 
+#include "host/fltk/server_answers.h"
+
 namespace host::fltk {
 
 struct FrameExtents {
@@ -18,7 +20,8 @@ struct FrameExtents {
 };
 
 // The check window of the window manager that follows the desktop conventions on this screen
-// now, 0 when none runs. Another value means another manager (one that restarted).
+// now, 0 when none runs. Another value means another manager (one that restarted). Asked of
+// the server every time; a host keeps it for a turn (ServerAnswers).
 unsigned long WindowManagerRunning();
 
 // Whether a property change is one of the frame a window manager puts around a window.
@@ -28,7 +31,7 @@ bool IsFrameExtentsAtom(unsigned long atom);
 void WatchFrameExtents(Fl_Window* window);
 
 // The frame the window manager has put around a mapped window, if it says.
-std::optional<FrameExtents> ReadFrameExtents(Fl_Window* window);
+std::optional<FrameExtents> ReadFrameExtents(Fl_Window* window, ServerAnswers& server);
 
 // Where the server has a mapped window's client area, in root coordinates; the toolkit's own
 // idea can lag behind a window manager that moved the window.
@@ -39,12 +42,13 @@ void MoveClient(Fl_Window* window, int x, int y);
 
 // The frame a new window will get, asked of the window manager before anything is mapped;
 // nothing when no window manager runs or it does not answer within `timeoutSeconds`.
-std::optional<FrameExtents> AskFrameExtents(double timeoutSeconds);
+std::optional<FrameExtents> AskFrameExtents(ServerAnswers& server, double timeoutSeconds);
 
 // The frame the window manager is expected to put around the next window: what it answered
 // when asked, or the frame last seen around one of the program's windows.
 class ExpectedFrame {
   public:
+    explicit ExpectedFrame(ServerAnswers& server) : server_(server) {}
     // Nothing while no window manager runs. Asked again of every window manager that starts,
     // since the last one's frame says nothing of the next one's; asked once per manager, since
     // one that does not answer will not later.
@@ -52,6 +56,7 @@ class ExpectedFrame {
     void seen(const FrameExtents& frame) { frame_ = frame; }
 
   private:
+    ServerAnswers& server_;
     std::optional<FrameExtents> frame_;
     unsigned long askedManager_ = 0;  // the window manager last asked
 };
@@ -60,9 +65,6 @@ class ExpectedFrame {
 // around it, as the window draws its own frame. Must follow every show and resize, since the
 // toolkit rewrites these hints at both.
 void ApplyWindowFunctions(Fl_Window* window, bool closeBox);
-
-// Whether the running window manager names `atom` among what it supports.
-bool ManagerSupports(const char* atom);
 
 // Hands the move of a window to the window manager, as if its own frame had been grabbed at
 // (rootX, rootY) with the first button, or from the keyboard.

@@ -13,37 +13,17 @@
 #include <vector>
 
 #include "host/fltk/display.h"
-#include "host/fltk/turn_memo.h"
 #include "host/fltk/x_properties.h"
 
 namespace host::fltk {
 
 namespace {
 
-struct Watch {
-    Fl_Window* window = nullptr;
-    ::Window xid = 0;
-    WatchHandlers handlers;
-};
-
-std::vector<std::unique_ptr<Watch>> watches;
-bool listening = false;
-bool checkQueued = false;
-bool screenCheckQueued = false;
-int restoreRounds = 0;
-bool restackDue = false;
-
 // A window comes back only after a moment: a window manager unmaps and maps a window while
 // it takes it over, and that is no reason to act.
 constexpr double kSettle = 0.15;
 // Restoring is tried again while the window stays hidden, a few times per disturbance.
 constexpr int kRestoreRounds = 20;
-
-Watch* Find(::Window xid) {
-    for (auto& w : watches)
-        if (w->xid == xid) return w.get();
-    return nullptr;
-}
 
 long WmState(::Window xid) {
     const Atom wmState = AtomOf("WM_STATE");
@@ -82,12 +62,12 @@ void ClearState(::Window xid, const char* state) {
                SubstructureNotifyMask | SubstructureRedirectMask, &e);
 }
 
-void BringBack(::Window xid) {
+void BringBack(::Window xid, ServerAnswers& server) {
     // Mapping asks a window manager to take an iconic window back to the normal state; a
     // manager that follows the desktop conventions also shows and raises on an activation
     // request, which is sent as a pager would send it.
     XMapRaised(fl_display, xid);
-    if (WindowManagerRunning()) {
+    if (server.manager()) {
         if (MarkedWith(xid, "_NET_WM_STATE_SHADED")) ClearState(xid, "_NET_WM_STATE_SHADED");
         XEvent e{};
         e.xclient.type = ClientMessage;
@@ -101,62 +81,77 @@ void BringBack(::Window xid) {
     XFlush(fl_display);
 }
 
+}  // namespace
+
+WindowWatch::~WindowWatch() {
+    Fl::remove_timeout(checkWindows, this);
+    Fl::remove_timeout(checkScreen, this);
+}
+
+WindowWatch::Watch* WindowWatch::find(unsigned long xid) {
+    for (auto& w : watches_)
+        if (w->xid == xid) return w.get();
+    return nullptr;
+}
+
 // The windows back in the order they were shown, the newest on top with the focus: a manager
 // that restores a whole chain of boxes may raise the one it was asked for over the newer
 // ones, and only the newest box answers.
-void Restack() {
+void WindowWatch::restack() {
     ::Window top = 0;
-    for (auto& w : watches) {
+    for (auto& w : watches_) {
         if (!w->window->shown() || fl_xid(w->window) != w->xid || OutOfSight(w->xid)) continue;
         XRaiseWindow(fl_display, w->xid);
         top = w->xid;
     }
-    if (top) BringBack(top);
+    if (top) BringBack(top, server_);
 }
 
-void CheckWindows(void*) {
-    NextTurn();
-    checkQueued = false;
+void WindowWatch::checkWindows(void* data) {
+    WindowWatch& self = *static_cast<WindowWatch*>(data);
+    self.server_.nextTurn();
+    self.checkQueued_ = false;
     bool anyHidden = false;
-    for (auto& w : watches) {
+    for (auto& w : self.watches_) {
         if (!w->window->shown() || fl_xid(w->window) != w->xid) continue;
         if (!OutOfSight(w->xid)) continue;
         anyHidden = true;
-        restackDue = true;
-        BringBack(w->xid);
+        self.restackDue_ = true;
+        BringBack(w->xid, self.server_);
     }
-    if (!anyHidden && restackDue) {
-        restackDue = false;
-        Restack();
+    if (!anyHidden && self.restackDue_) {
+        self.restackDue_ = false;
+        self.restack();
     }
     // Looked at again while a window stays hidden, and once more after it is back, to stack.
-    if ((anyHidden || restackDue) && ++restoreRounds < kRestoreRounds) {
-        checkQueued = true;
-        Fl::add_timeout(kSettle * 2, CheckWindows);
+    if ((anyHidden || self.restackDue_) && ++self.restoreRounds_ < kRestoreRounds) {
+        self.checkQueued_ = true;
+        Fl::add_timeout(kSettle * 2, checkWindows, data);
     }
 }
 
-void QueueCheck() {
-    restoreRounds = 0;
-    if (checkQueued) return;
-    checkQueued = true;
-    Fl::add_timeout(kSettle, CheckWindows);
+void WindowWatch::queueCheck() {
+    restoreRounds_ = 0;
+    if (checkQueued_) return;
+    checkQueued_ = true;
+    Fl::add_timeout(kSettle, checkWindows, this);
 }
 
-void CheckScreen(void*) {
-    NextTurn();
-    screenCheckQueued = false;
+void WindowWatch::checkScreen(void* data) {
+    WindowWatch& self = *static_cast<WindowWatch*>(data);
+    self.server_.nextTurn();
+    self.screenCheckQueued_ = false;
     std::vector<std::function<void()>> calls;
-    for (auto& w : watches)
+    for (auto& w : self.watches_)
         if (w->handlers.screenChanged) calls.push_back(w->handlers.screenChanged);
     for (auto& call : calls) call();
 }
 
-void Destroyed(Watch* w) {
+void WindowWatch::destroyed(Watch* w) {
     Fl_Window* window = w->window;
     const WatchHandlers handlers = w->handlers;
-    watches.erase(std::find_if(watches.begin(), watches.end(),
-                               [&](const std::unique_ptr<Watch>& p) { return p.get() == w; }));
+    watches_.erase(std::find_if(watches_.begin(), watches_.end(),
+                                [&](const std::unique_ptr<Watch>& p) { return p.get() == w; }));
     // Nothing more goes to the old id: the toolkit forgets it, and hiding the window then
     // sends no request for it.
     if (Fl_X* x = Fl_X::i(window)) x->xid = 0;
@@ -164,72 +159,64 @@ void Destroyed(Watch* w) {
     if (handlers.destroyed) handlers.destroyed();
 }
 
-int OnEvent(void* event, void*) {
-    NextTurn();
-    const XEvent& e = *static_cast<const XEvent*>(event);
+bool WindowWatch::onEvent(const XEvent& e) {
     switch (e.type) {
         case DestroyNotify:
-            if (Watch* w = Find(e.xdestroywindow.window)) {
-                Destroyed(w);
-                return 1;  // the toolkit would close the window or make it again itself
+            if (Watch* w = find(e.xdestroywindow.window)) {
+                destroyed(w);
+                return true;  // the toolkit would close the window or make it again itself
             }
             break;
         case UnmapNotify:
-            if (Find(e.xunmap.window)) QueueCheck();
+            if (find(e.xunmap.window)) queueCheck();
             break;
         case PropertyNotify:
-            if (Find(e.xproperty.window) && (e.xproperty.atom == AtomOf("WM_STATE") ||
+            if (find(e.xproperty.window) && (e.xproperty.atom == AtomOf("WM_STATE") ||
                                              e.xproperty.atom == AtomOf("_NET_WM_STATE")))
-                QueueCheck();
+                queueCheck();
             break;
         case ConfigureNotify:
-            if (e.xconfigure.window == RootWindow(fl_display, fl_screen) && !screenCheckQueued) {
-                screenCheckQueued = true;
-                Fl::add_timeout(0.05, CheckScreen);
+            if (e.xconfigure.window == RootWindow(fl_display, fl_screen) && !screenCheckQueued_) {
+                screenCheckQueued_ = true;
+                Fl::add_timeout(0.05, checkScreen, this);
             }
             break;
         default:
             break;
     }
-    return 0;
+    return false;
 }
 
-void Listen() {
-    if (listening) return;
-    listening = true;
-    Fl::add_system_handler(OnEvent, nullptr);
-    // The root window tells of a change in its size only to those who ask, on top of what
-    // the toolkit already asks of it.
-    const ::Window root = RootWindow(fl_display, fl_screen);
-    XWindowAttributes a{};
-    if (XGetWindowAttributes(fl_display, root, &a))
-        XSelectInput(fl_display, root, a.your_event_mask | StructureNotifyMask);
-}
-
-}  // namespace
-
-void WatchWindow(Fl_Window* window, WatchHandlers handlers) {
+void WindowWatch::watch(Fl_Window* window, WatchHandlers handlers) {
     if (!window || !window->shown()) return;
-    Listen();
-    UnwatchWindow(window);
+    if (!rootSelected_) {
+        rootSelected_ = true;
+        // The root window tells of a change in its size only to those who ask, on top of what
+        // the toolkit already asks of it.
+        const ::Window root = RootWindow(fl_display, fl_screen);
+        XWindowAttributes a{};
+        if (XGetWindowAttributes(fl_display, root, &a))
+            XSelectInput(fl_display, root, a.your_event_mask | StructureNotifyMask);
+    }
+    unwatch(window);
     auto w = std::make_unique<Watch>();
     w->window = window;
     w->xid = fl_xid(window);
     w->handlers = std::move(handlers);
-    watches.push_back(std::move(w));
+    watches_.push_back(std::move(w));
 }
 
-void UnwatchWindow(Fl_Window* window) {
-    watches.erase(
-        std::remove_if(watches.begin(), watches.end(),
+void WindowWatch::unwatch(Fl_Window* window) {
+    watches_.erase(
+        std::remove_if(watches_.begin(), watches_.end(),
                        [&](const std::unique_ptr<Watch>& w) { return w->window == window; }),
-        watches.end());
+        watches_.end());
 }
 
-void BringOntoScreen(Fl_Window* window, const FrameExtents& frame) {
+void WindowWatch::bringOntoScreen(Fl_Window* window, const FrameExtents& frame) {
     const auto origin = ClientOrigin(window);
     if (!origin) return;
-    const ScreenArea screen = ProgramScreen();
+    const ScreenArea screen = server_.screen();
     const int outerW = window->w() + frame.left + frame.right;
     const int outerH = window->h() + frame.top + frame.bottom;
     if (!WhollyOutside(screen, origin->first - frame.left, origin->second - frame.top, outerW,

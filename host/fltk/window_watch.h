@@ -9,8 +9,13 @@
 #include <FL/Fl_Window.H>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
+#include "host/fltk/server_answers.h"
 #include "host/fltk/window_manager.h"
+
+union _XEvent;  // Xlib's XEvent; the header stays free of Xlib and its macros
 
 namespace host::fltk {
 
@@ -22,14 +27,48 @@ struct WatchHandlers {
     std::function<void()> screenChanged;
 };
 
-// From a show of `window` until UnwatchWindow or its destruction from outside. Watching a
-// window again replaces its handlers.
-void WatchWindow(Fl_Window* window, WatchHandlers handlers);
-void UnwatchWindow(Fl_Window* window);
+// The shown windows of one host.
+class WindowWatch {
+  public:
+    explicit WindowWatch(ServerAnswers& server) : server_(server) {}
+    ~WindowWatch();
+    WindowWatch(const WindowWatch&) = delete;
+    WindowWatch& operator=(const WindowWatch&) = delete;
 
-// Centres a shown window on the screen by its outer size, frame included, as it was centred
-// when it was presented, if no part of it lies on the screen any more; a window that can
-// still be seen stays where it is.
-void BringOntoScreen(Fl_Window* window, const FrameExtents& frame);
+    // From a show of `window` until unwatch or its destruction from outside. Watching a
+    // window again replaces its handlers.
+    void watch(Fl_Window* window, WatchHandlers handlers);
+    void unwatch(Fl_Window* window);
+
+    // Every event the host's system handler sees; true when it is taken here and the toolkit
+    // must not see it.
+    bool onEvent(const _XEvent& e);
+
+    // Centres a shown window on the screen by its outer size, frame included, as it was
+    // centred when it was presented, if no part of it lies on the screen any more; a window
+    // that can still be seen stays where it is.
+    void bringOntoScreen(Fl_Window* window, const FrameExtents& frame);
+
+  private:
+    struct Watch {
+        Fl_Window* window = nullptr;
+        unsigned long xid = 0;
+        WatchHandlers handlers;
+    };
+    Watch* find(unsigned long xid);
+    void restack();
+    static void checkWindows(void* data);
+    void queueCheck();
+    static void checkScreen(void* data);
+    void destroyed(Watch* w);
+
+    ServerAnswers& server_;
+    std::vector<std::unique_ptr<Watch>> watches_;
+    bool rootSelected_ = false;  // asked the root window for its changes of size
+    bool checkQueued_ = false;
+    bool screenCheckQueued_ = false;
+    int restoreRounds_ = 0;
+    bool restackDue_ = false;
+};
 
 }  // namespace host::fltk

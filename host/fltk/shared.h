@@ -1,0 +1,41 @@
+#pragma once
+
+// All that one host keeps for its windows and boxes, made with the host and ended after the
+// last of its windows: nothing of it outlives the host, so a host made after another starts
+// as the first one did.
+
+#include "host/fltk/box_modality.h"
+#include "host/fltk/caption.h"
+#include "host/fltk/caption_icon.h"
+#include "host/fltk/dpi.h"
+#include "host/fltk/fonts.h"
+#include "host/fltk/pictures.h"
+#include "host/fltk/server_answers.h"
+#include "host/fltk/tiled_draws.h"
+#include "host/fltk/window_manager.h"
+#include "host/fltk/window_watch.h"
+
+namespace host::fltk {
+
+// The display's scale, the faces, the native pictures, the tiled draws of a paint, what the
+// server answered this turn, the frame a window manager is expected to add, the watch over
+// the shown windows, the focus between them, the holds of the open boxes and the boxes'
+// blank caption icon.
+struct Shared {
+    explicit Shared(double dpi) : scale(dpi), images(scale.pictureFactor()) {}
+    Shared(const Shared&) = delete;
+    Shared& operator=(const Shared&) = delete;
+
+    Scale scale;
+    FontTable fonts;
+    PictureImages images;
+    TiledDraws tiles;
+    ServerAnswers server;
+    ExpectedFrame frame{server};
+    WindowWatch watch{server};
+    FocusHandOver focus{server};
+    BoxHolds holds;
+    BlankIcon blankIcon;
+};
+
+}  // namespace host::fltk
