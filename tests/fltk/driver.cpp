@@ -1,6 +1,7 @@
 #include "tests/fltk/driver.h"
 
 #include <FL/x.H>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
@@ -39,8 +40,142 @@ bool Driver::waitFor(const std::function<bool()>& condition, double seconds) {
     }
 }
 
-void Driver::pause(double seconds) {
+testing::AssertionResult Driver::waitUntil(const std::string& what,
+                                           const std::function<bool()>& condition, double seconds) {
+    if (waitFor(condition, seconds)) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "waited " << seconds << " s for " << what;
+}
+
+// The toolkit's connection is read here, under the lock: the server's reply to it comes only
+// once the server has done everything the toolkit sent, its drawing too. The events that the
+// same round trip brings in wait in Xlib's queue, where a loop asleep on the connection does
+// not see them; a message that means nothing to the toolkit wakes it to take them.
+bool Driver::caughtUp() {
+    XSync(display_, False);  // whatever this connection did has reached the toolkit
+    ::Window wake = 0;
+    const bool done = ui([&] {
+        XSync(fl_display, False);
+        if (XQLength(fl_display) == 0) return Fl::damage() == 0;
+        for (Fl_Window* w = Fl::first_window(); w && !wake; w = Fl::next_window(w))
+            if (w->shown()) wake = fl_xid(w);
+        return false;
+    });
+    if (wake) {
+        XEvent e{};
+        e.xclient.type = ClientMessage;
+        e.xclient.window = wake;
+        e.xclient.message_type = XInternAtom(display_, "FLTK_TESTING_WAKE", False);
+        e.xclient.format = 32;
+        XSendEvent(display_, wake, False, NoEventMask, &e);
+        XFlush(display_);
+    }
+    return done;
+}
+
+bool Driver::awaitingManager(Fl_Window* window) {
+    // A window manager owns the screen's manager selection while it runs, and marks each
+    // window it has taken in with WM_STATE.
+    const Atom selection = XInternAtom(display_, "WM_S0", False);
+    if (XGetSelectionOwner(display_, selection) == 0) return false;
+    const ::Window xid = ui([&] { return window->shown() ? fl_xid(window) : 0; });
+    if (!xid) return true;
+    const Atom wmState = XInternAtom(display_, "WM_STATE", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool normal = false;
+    if (XGetWindowProperty(display_, xid, wmState, 0, 2, False, wmState, &type, &format, &count,
+                           &after, &data) == Success &&
+        data && format == 32 && count >= 1)
+        normal = reinterpret_cast<long*>(data)[0] == NormalState;
+    if (data) XFree(data);
+    return !normal;
+}
+
+testing::AssertionResult Driver::poll(const std::string& what,
+                                      const std::function<bool(std::string&)>& condition,
+                                      double seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    std::string missing;
+    for (;;) {
+        missing.clear();
+        if (condition(missing)) return testing::AssertionSuccess();
+        if (std::chrono::steady_clock::now() > deadline)
+            return testing::AssertionFailure() << "waited " << seconds << " s for " << what
+                                               << (missing.empty() ? "" : ": " + missing);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+testing::AssertionResult Driver::waitCaughtUp(double seconds) {
+    return poll(
+        "the toolkit to handle its events and draw what they damaged",
+        [&](std::string&) { return caughtUp(); }, seconds);
+}
+
+namespace {
+
+std::string Named(Fl_Window* window) {
+    const char* label = window->label();
+    return std::string("window \"") + (label ? label : "") + "\"";
+}
+
+}  // namespace
+
+testing::AssertionResult Driver::waitDrawn(Fl_Window* window, double seconds) {
+    return poll(
+        ui([&] { return Named(window); }) + " to be drawn on the screen",
+        [&](std::string& missing) {
+            if (!viewable(window)) {
+                missing = "it is not viewable";
+                return false;
+            }
+            if (awaitingManager(window)) {
+                missing = "the window manager has not taken it in";
+                return false;
+            }
+            if (!caughtUp()) {
+                missing = "the toolkit has events or damage left";
+                return false;
+            }
+            return true;
+        },
+        seconds);
+}
+
+testing::AssertionResult Driver::waitOnTop(Fl_Widget* widget, double seconds) {
+    Fl_Window* window = ui([&] { return widget->window(); });
+    const std::string what = ui([&] {
+        const char* label = widget->label();
+        return std::string("\"") + (label ? label : "") + "\" of " + Named(window) +
+               " to be on top, where a click reaches it";
+    });
+    return poll(
+        what,
+        [&](std::string& missing) {
+            const Rect r = screenRect(widget);
+            if (!showsAt(window, r.x + r.w / 2, r.y + r.h / 2)) {
+                missing = "something else shows at its middle";
+                return false;
+            }
+            if (!caughtUp()) {
+                missing = "the toolkit has events or damage left";
+                return false;
+            }
+            return true;
+        },
+        seconds);
+}
+
+void Driver::allowTime(double seconds) {
+    EXPECT_TRUE(waitCaughtUp()) << "before letting time pass";
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+// A drag's steps come apart in time, as a hand's do, so that each is a motion of its own.
+void Driver::pace() {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
 }
 
 void Driver::moveTo(int x, int y) {
@@ -61,10 +196,10 @@ void Driver::drag(int x0, int y0, int x1, int y1) {
     XSync(display_, False);
     constexpr int kSteps = 4;
     for (int i = 1; i <= kSteps; ++i) {
-        pause(0.05);
+        pace();
         moveTo(x0 + (x1 - x0) * i / kSteps, y0 + (y1 - y0) * i / kSteps);
     }
-    pause(0.05);
+    pace();
     XTestFakeButtonEvent(display_, 1, False, CurrentTime);
     XSync(display_, False);
 }
@@ -124,6 +259,20 @@ bool Driver::viewable(Fl_Window* window) {
     const ::Window xid = ui([&] { return window->shown() ? fl_xid(window) : 0; });
     XWindowAttributes a{};
     return xid && XGetWindowAttributes(display_, xid, &a) && a.map_state == IsViewable;
+}
+
+bool Driver::showsAt(Fl_Window* window, int x, int y) {
+    const ::Window xid = ui([&] { return window->shown() ? fl_xid(window) : 0; });
+    if (!xid) return false;
+    // Down from the root through the topmost mapped window at the point, frames included.
+    const ::Window root = DefaultRootWindow(display_);
+    ::Window at = root, child = 0;
+    int cx = 0, cy = 0;
+    while (XTranslateCoordinates(display_, root, at, x, y, &cx, &cy, &child) && child) {
+        if (child == xid) return true;
+        at = child;
+    }
+    return false;
 }
 
 host::Colour Driver::pixel(int x, int y) {
