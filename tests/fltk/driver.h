@@ -51,7 +51,7 @@ class Driver {
     }
 
     // Polls `condition` (run under the lock) until it holds or `seconds` pass.
-    bool waitFor(const std::function<bool()>& condition, double seconds = 5.0);
+    bool waitFor(const std::function<bool()>& condition, double seconds = kPatience);
     // The same, for an assertion: its failure says what was awaited, and for how long.
     testing::AssertionResult waitUntil(const std::string& what,
                                        const std::function<bool()>& condition,

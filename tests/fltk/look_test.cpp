@@ -68,14 +68,26 @@ std::vector<std::string> LinesAt96(const host::fltk::Control& c, int width,
             out.push_back(line);
             continue;
         }
+        const auto measure = [](const std::string& s) {
+            return static_cast<int>(fl_width(s.c_str()));
+        };
         const std::vector<std::string> broken =
-            Split(host::fltk::BreakLines(line, designWidth, [](const std::string& s) {
-                return static_cast<int>(fl_width(s.c_str()));
-            }));
-        out.insert(out.end(), broken.begin(), broken.end());
+            Split(host::fltk::BreakLines(line, designWidth, measure));
+        // Greedy, as the toolkit wraps: each line within the width unless it is one word, and
+        // none with room left for the first word of the line after it.
+        for (std::size_t i = 0; i < broken.size(); ++i) {
+            if (broken[i].find(' ') != std::string::npos) {
+                EXPECT_LE(measure(broken[i]), designWidth) << '"' << broken[i] << "\" overruns";
+            }
+            if (i + 1 == broken.size()) continue;
+            const std::string next = broken[i + 1].substr(0, broken[i + 1].find(' '));
+            EXPECT_GT(measure(broken[i] + " " + next), designWidth)
+                << '"' << broken[i] << "\" has room for \"" << next << '"';
+        }
         int w = designWidth, h = 0;
         fl_measure(line.c_str(), w, h, 0);
         EXPECT_EQ(h / fl_height(), static_cast<int>(broken.size())) << line;
+        out.insert(out.end(), broken.begin(), broken.end());
     }
     return out;
 }
