@@ -533,11 +533,11 @@ TEST(FltkBackend, TheCaptionMovesClosesAndFollowsTheFocus) {
             d.click(g.x + c.closeX + c.closeW / 2, g.y + c.closeY + c.closeH / 2);
             d.moveTo(g.x + g.w / 2, g.y + g.h - 2);
             d.key("F4", true);
-            if (controlBox)
+            if (controlBox) {
                 ASSERT_TRUE(d.waitUntil("a close request from the close box and one from Alt+F4",
                                         [&] { return events.closeRequests >= 2; }));
-            else
-                d.allowTime(0.3);  // for a close request that must not come
+            }
+            d.allowTime(0.3);  // for a close request more than these, which must not come
             EXPECT_EQ(d.ui([&] { return events.closeRequests; }), controlBox ? 2 : 0);
 
             // A drag by the caption, away from its buttons, moves the window as far.

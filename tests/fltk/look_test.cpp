@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,6 +45,13 @@ std::vector<std::string> Split(const std::string& text) {
     }
 }
 
+std::vector<std::string> Words(const std::string& text) {
+    std::vector<std::string> words;
+    std::istringstream in(text);
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
 // What a control shows: its area inside the border, and what the test expects there.
 struct Expected {
     std::vector<std::string> lines;  // as the label breaks them at 96 DPI
@@ -73,8 +81,11 @@ std::vector<std::string> LinesAt96(const host::fltk::Control& c, int width,
         };
         const std::vector<std::string> broken =
             Split(host::fltk::BreakLines(line, designWidth, measure));
-        // Greedy, as the toolkit wraps: each line within the width unless it is one word, and
-        // none with room left for the first word of the line after it.
+        // Every word once, in order; greedy, as the toolkit wraps: each line within the width
+        // unless it is one word, and none with room left for the first word of the line after.
+        std::string joined;
+        for (const std::string& part : broken) joined += part + " ";
+        EXPECT_EQ(Words(joined), Words(line));
         for (std::size_t i = 0; i < broken.size(); ++i) {
             if (broken[i].find(' ') != std::string::npos) {
                 EXPECT_LE(measure(broken[i]), designWidth) << '"' << broken[i] << "\" overruns";
