@@ -93,25 +93,27 @@ bool Driver::awaitingManager(Fl_Window* window) {
     return !normal;
 }
 
-testing::AssertionResult Driver::poll(const std::string& what,
-                                      const std::function<bool(std::string&)>& condition,
+testing::AssertionResult Driver::poll(const std::string& what, const std::vector<Step>& steps,
                                       double seconds) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    std::string missing;
     for (;;) {
-        missing.clear();
-        if (condition(missing)) return testing::AssertionSuccess();
+        const auto missing = std::find_if(steps.begin(), steps.end(),
+                                          [](const Step& step) { return !step.holds(); });
+        if (missing == steps.end()) return testing::AssertionSuccess();
         if (std::chrono::steady_clock::now() > deadline)
-            return testing::AssertionFailure() << "waited " << seconds << " s for " << what
-                                               << (missing.empty() ? "" : ": " + missing);
+            return testing::AssertionFailure()
+                   << "waited " << seconds << " s for " << what << ": " << missing->missing;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
 }
 
+Driver::Step Driver::caughtUpStep() {
+    return {"the toolkit has events or damage left", [this] { return caughtUp(); }};
+}
+
 testing::AssertionResult Driver::waitCaughtUp(double seconds) {
-    return poll(
-        "the toolkit to handle its events and draw what they damaged",
-        [&](std::string&) { return caughtUp(); }, seconds);
+    return poll("the toolkit to handle its events and draw what they damaged", {caughtUpStep()},
+                seconds);
 }
 
 namespace {
@@ -126,21 +128,9 @@ std::string Named(Fl_Window* window) {
 testing::AssertionResult Driver::waitDrawn(Fl_Window* window, double seconds) {
     return poll(
         ui([&] { return Named(window); }) + " to be drawn on the screen",
-        [&](std::string& missing) {
-            if (!viewable(window)) {
-                missing = "it is not viewable";
-                return false;
-            }
-            if (awaitingManager(window)) {
-                missing = "the window manager has not taken it in";
-                return false;
-            }
-            if (!caughtUp()) {
-                missing = "the toolkit has events or damage left";
-                return false;
-            }
-            return true;
-        },
+        {{"it is not viewable", [&] { return viewable(window); }},
+         {"the window manager has not taken it in", [&] { return !awaitingManager(window); }},
+         caughtUpStep()},
         seconds);
 }
 
@@ -151,21 +141,12 @@ testing::AssertionResult Driver::waitOnTop(Fl_Widget* widget, double seconds) {
         return std::string("\"") + (label ? label : "") + "\" of " + Named(window) +
                " to be on top, where a click reaches it";
     });
-    return poll(
-        what,
-        [&](std::string& missing) {
-            const Rect r = screenRect(widget);
-            if (!showsAt(window, r.x + r.w / 2, r.y + r.h / 2)) {
-                missing = "something else shows at its middle";
-                return false;
-            }
-            if (!caughtUp()) {
-                missing = "the toolkit has events or damage left";
-                return false;
-            }
-            return true;
-        },
-        seconds);
+    const auto middleShows = [&] {
+        const Rect r = screenRect(widget);
+        return showsAt(window, r.x + r.w / 2, r.y + r.h / 2);
+    };
+    return poll(what, {{"something else shows at its middle", middleShows}, caughtUpStep()},
+                seconds);
 }
 
 void Driver::allowTime(double seconds) {

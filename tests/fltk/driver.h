@@ -102,10 +102,15 @@ class Driver {
     std::vector<Fl_Window*> windowsTitled(const std::string& title);
 
   private:
-    // Polls `condition` outside the lock; it says what is still missing when it fails.
-    testing::AssertionResult poll(const std::string& what,
-                                  const std::function<bool(std::string&)>& condition,
+    // One part of what a wait waits for, and what the failure says while it does not hold.
+    struct Step {
+        const char* missing;
+        std::function<bool()> holds;
+    };
+    // Polls the steps outside the lock until every one holds or `seconds` pass.
+    testing::AssertionResult poll(const std::string& what, const std::vector<Step>& steps,
                                   double seconds);
+    Step caughtUpStep();
     bool caughtUp();
     // Whether a window manager runs and has not yet taken `window` in.
     bool awaitingManager(Fl_Window* window);
