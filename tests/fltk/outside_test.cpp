@@ -145,6 +145,9 @@ TEST_F(FromOutside, ADestroyedCrashDialogCountsAsClosedAndComesBackAtTheNextCras
         ASSERT_TRUE(d.waitUntil("the crash dialog to expand", [&] {
             return host_.height(crash()) == program_.frmBADERROR().ExpandedHeight();
         }));
+        // Expanded as far as the toolkit knows too: a window destroyed while the toolkit still
+        // has the server's news of its resizing to read comes back with a size of no meaning.
+        ASSERT_TRUE(d.waitDrawn(native(crash())));
         const int reseeds = d.ui([&] { return random_.reseeds; });
         d.destroyWindow(native(crash()));
 
