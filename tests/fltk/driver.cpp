@@ -221,14 +221,35 @@ void Driver::destroyWindow(Fl_Window* window) {
     XSync(display_, False);
 }
 
-void Driver::unmapWindow(Fl_Window* window) {
-    XUnmapWindow(display_, ui([&] { return fl_xid(window); }));
+testing::AssertionResult Driver::hideWindow(Fl_Window* window, bool iconify) {
+    const ::Window xid = ui([&] { return window->shown() ? fl_xid(window) : 0; });
+    const std::string what = ui([&] { return Named(window); }) +
+                             (iconify ? " to go when iconified" : " to go when unmapped");
+    if (!xid) return testing::AssertionFailure() << what << ": it is not shown";
+    // The server's news of the unmapping, which a window back at once leaves behind too.
+    XSelectInput(display_, xid, StructureNotifyMask);
+    const auto unmapped = [&] {
+        XEvent e{};
+        return XCheckTypedWindowEvent(display_, xid, UnmapNotify, &e) || !viewable(window);
+    };
+    constexpr int kTries = 5;
+    bool gone = false;
+    for (int i = 0; i < kTries && !gone; ++i) {
+        if (iconify)
+            XIconifyWindow(display_, xid, DefaultScreen(display_));
+        else
+            XUnmapWindow(display_, xid);
+        XSync(display_, False);
+        gone = poll(what, {{"", unmapped}}, 1.0);
+    }
+    XSelectInput(display_, xid, NoEventMask);
     XSync(display_, False);
-}
-
-void Driver::iconifyWindow(Fl_Window* window) {
-    XIconifyWindow(display_, ui([&] { return fl_xid(window); }), DefaultScreen(display_));
-    XSync(display_, False);
+    XEvent e{};
+    while (XCheckWindowEvent(display_, xid, StructureNotifyMask, &e)) {
+    }
+    if (gone) return testing::AssertionSuccess();
+    return testing::AssertionFailure()
+           << "asked " << kTries << " times a second apart for " << what << ": it never went";
 }
 
 void Driver::raiseWindow(Fl_Window* window) {

@@ -83,8 +83,10 @@ class Driver {
 
     // What another program can do to a window, from the driver's own connection.
     void destroyWindow(Fl_Window* window);
-    void unmapWindow(Fl_Window* window);
-    void iconifyWindow(Fl_Window* window);  // asks the window manager, as a minimise button
+    // Unmaps the window, or asks the window manager to iconify it as a minimise button does,
+    // until the server has taken it off the screen at least once: an absence too short for a
+    // poll to see counts, and a manager still taking a new window in may let a request pass.
+    testing::AssertionResult hideWindow(Fl_Window* window, bool iconify);
     void raiseWindow(Fl_Window* window);
     // Whether the server shows the window: mapped, and every window around it mapped too.
     bool viewable(Fl_Window* window);

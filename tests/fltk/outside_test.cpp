@@ -278,18 +278,11 @@ void FromOutside::hiddenWindowsComeBack(bool iconify) {
     matchingTick(51);
     matchingTick(1);
     RunWithDriver([&](Driver& d) {
-        auto hideFromOutside = [&](Fl_Window* w) {
-            if (iconify)
-                d.iconifyWindow(w);
-            else
-                d.unmapWindow(w);
-        };
         ASSERT_NO_FATAL_FAILURE(startRun(d));
         Fl_Window* dialog = native(crash());
         ASSERT_TRUE(d.waitFor([&] { return d.viewable(dialog); }));
         ASSERT_TRUE(d.waitDrawn(dialog));
-        hideFromOutside(dialog);
-        ASSERT_TRUE(d.waitFor([&] { return !d.viewable(dialog); }, 1.0)) << "it never went";
+        ASSERT_TRUE(d.hideWindow(dialog, iconify));
         ASSERT_TRUE(d.waitFor([&] { return d.viewable(dialog); }, 5.0)) << "it stayed away";
         ASSERT_TRUE(d.waitOnTop(d.ui([&] { return widget(crash(), "cmdCLOSE"); })));
         d.clickWidget(d.ui([&] { return widget(crash(), "cmdCLOSE"); }));
@@ -299,8 +292,7 @@ void FromOutside::hiddenWindowsComeBack(bool iconify) {
         Fl_Window* box = Shown(d, "Fatal Error").front();
         ASSERT_TRUE(d.waitFor([&] { return d.viewable(box); }));
         ASSERT_TRUE(d.waitDrawn(box));
-        hideFromOutside(box);
-        ASSERT_TRUE(d.waitFor([&] { return !d.viewable(box); }, 1.0)) << "it never went";
+        ASSERT_TRUE(d.hideWindow(box, iconify));
         ASSERT_TRUE(d.waitFor([&] { return d.viewable(box); }, 5.0)) << "it stayed away";
         ASSERT_TRUE(d.waitOnTop(d.ui([&] { return ReadBox(box).buttonWidgets.at(0); })));
         d.clickWidget(d.ui([&] { return ReadBox(box).buttonWidgets.at(0); }));
@@ -330,8 +322,7 @@ TEST_F(FromOutside, IconifyingTheOutermostBoxBringsBackEveryBox) {
         d.ui([&] { host_.setTimerEnabled(control(), "Timer1", false); });
         for (Fl_Window* box : Shown(d, "Fatal Error")) ASSERT_TRUE(d.waitDrawn(box));
         const auto boxes = Shown(d, "Fatal Error");
-        d.iconifyWindow(boxes.front());
-        ASSERT_TRUE(d.waitFor([&] { return !d.viewable(boxes.front()); }, 1.0));
+        ASSERT_TRUE(d.hideWindow(boxes.front(), true));
         ASSERT_TRUE(d.waitFor(
             [&] {
                 for (Fl_Window* b : boxes)
