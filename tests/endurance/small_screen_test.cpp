@@ -8,12 +8,9 @@
 #include <string>
 
 #include "host/fltk/fltk_host.h"
-#include "support/scripted_random.h"
 #include "tests/fltk/driver.h"
 #include "tests/fltk/native.h"
-#include "ui/control_window.h"
-#include "ui/crash_dialog.h"
-#include "ui/program.h"
+#include "tests/fltk/program_fixture.h"
 
 namespace {
 
@@ -22,22 +19,17 @@ using fltk_testing::NativeControl;
 using fltk_testing::NativeWindow;
 using fltk_testing::ReadBox;
 using fltk_testing::RunWithDriver;
-using testing_support::ValueFor;
 
-// One tick's ten draws: the catalogue's six, the program, the pick and two equal numbers.
-void PushMatchingTick(testing_support::ScriptedRandom& r, int program, int pick, int range) {
-    testing_support::QueueTick(r, program, pick, 1, 1, range);
-}
+// The tests' own name for the program's fixture.
+class SmallScreen : public fltk_testing::ProgramOnFltk {};
 
-TEST(SmallScreen, WindowsOpenCentredPastTheEdgesAndTheRunGoesOn) {
-    testing_support::ScriptedRandom random;
-    host::fltk::FltkHost host(random);
-    ui::Program program(host);
-    PushMatchingTick(random, 5, 8, 10);   // "Error reading drive C:", Abort/Retry/Ignore
-    PushMatchingTick(random, 5, 51, 10);  // the crash dialog, titled MSPUB
-    program.start();
-    const host::WindowId control = program.frmWUGGLE().window();
-    const host::WindowId crash = program.frmBADERROR().window();
+TEST_F(SmallScreen, WindowsOpenCentredPastTheEdgesAndTheRunGoesOn) {
+    matchingTick(8);   // "Error reading drive C:", Abort/Retry/Ignore
+    matchingTick(51);  // the crash dialog, titled MSPUB
+    start();
+    host::fltk::FltkHost& host = host_;
+    const host::WindowId control = this->control();
+    const host::WindowId crash = this->crash();
 
     RunWithDriver(
         [&](Driver& d) {
@@ -47,7 +39,7 @@ TEST(SmallScreen, WindowsOpenCentredPastTheEdgesAndTheRunGoesOn) {
             ASSERT_EQ(sh, 240);
             Fl_Window* window = d.ui([&] { return NativeWindow(host, control); });
             ASSERT_TRUE(d.waitFor([&] { return window->shown(); }));
-            d.pause(0.3);
+            ASSERT_TRUE(d.waitDrawn(window));
             const auto g = d.geometry(window);
             EXPECT_LT(g.x, 0);
             EXPECT_LT(g.y, 0);
@@ -70,7 +62,7 @@ TEST(SmallScreen, WindowsOpenCentredPastTheEdgesAndTheRunGoesOn) {
             ASSERT_TRUE(d.waitFor([&] { return !d.windowsTitled("Fatal Error").empty(); }, 4));
             auto t = d.ui([&] { return ReadBox(d.windowsTitled("Fatal Error").front()); });
             ASSERT_EQ(t.buttons, (std::vector<std::string>{"&Abort", "&Retry", "&Ignore"}));
-            d.pause(0.2);
+            ASSERT_TRUE(d.waitOnTop(t.buttonWidgets.at(1)));
             d.clickWidget(t.buttonWidgets.at(1));
             ASSERT_TRUE(d.waitFor([&] { return !d.windowsTitled("OLE32.DLL Recovered").empty(); }));
             const auto followUp =
@@ -81,7 +73,7 @@ TEST(SmallScreen, WindowsOpenCentredPastTheEdgesAndTheRunGoesOn) {
             // it; the dialog takes its clicks while the box waits beneath it.
             Fl_Window* dialog = d.ui([&] { return NativeWindow(host, crash); });
             ASSERT_TRUE(d.waitFor([&] { return host.isVisible(crash); }, 4));
-            d.pause(0.3);
+            ASSERT_TRUE(d.waitDrawn(dialog));
             const auto collapsed = d.geometry(dialog);
             EXPECT_LT(collapsed.x, 0) << "the dialog is wider than the screen";
             EXPECT_NEAR(collapsed.x, (sw - collapsed.w) / 2.0, 1.0);
@@ -89,13 +81,13 @@ TEST(SmallScreen, WindowsOpenCentredPastTheEdgesAndTheRunGoesOn) {
             d.clickWidget(d.ui([&] { return NativeControl(host, crash, "cmdDETAILS"); }));
             ASSERT_TRUE(d.waitFor(
                 [&] { return NativeControl(host, crash, "lblDETAILS")->visible() != 0; }));
-            d.pause(0.2);
+            ASSERT_TRUE(d.waitDrawn(dialog));
             const auto expanded = d.geometry(dialog);
             EXPECT_GT(expanded.y + expanded.h, sh) << "the expanded dialog reaches past the bottom";
             EXPECT_EQ(expanded.y, collapsed.y);
             d.clickWidget(d.ui([&] { return NativeControl(host, crash, "cmdCLOSE"); }));
             ASSERT_TRUE(d.waitFor([&] { return !host.isVisible(crash); }));
-            d.pause(0.2);
+            ASSERT_TRUE(d.waitOnTop(followUp.buttonWidgets.at(0)));
             d.clickWidget(followUp.buttonWidgets.at(0));
             ASSERT_TRUE(d.waitFor([&] { return d.windowsTitled("OLE32.DLL Recovered").empty(); }));
 
@@ -104,7 +96,7 @@ TEST(SmallScreen, WindowsOpenCentredPastTheEdgesAndTheRunGoesOn) {
             d.ui([&] { host.setTimerEnabled(control, "Timer1", false); });
             t = d.ui([&] { return ReadBox(d.windowsTitled("Fatal Error").front()); });
             EXPECT_EQ(t.text, "Error starting OLE32.DLL! Please consult your manual.");
-            d.pause(0.2);
+            ASSERT_TRUE(d.waitOnTop(t.buttonWidgets.at(0)));
             d.clickWidget(t.buttonWidgets.at(0));
             ASSERT_TRUE(d.waitFor([&] { return d.windowsTitled("Fatal Error").empty(); }));
         },

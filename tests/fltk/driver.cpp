@@ -1,6 +1,7 @@
 #include "tests/fltk/driver.h"
 
 #include <FL/x.H>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
@@ -39,8 +40,123 @@ bool Driver::waitFor(const std::function<bool()>& condition, double seconds) {
     }
 }
 
-void Driver::pause(double seconds) {
+testing::AssertionResult Driver::waitUntil(const std::string& what,
+                                           const std::function<bool()>& condition, double seconds) {
+    if (waitFor(condition, seconds)) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "waited " << seconds << " s for " << what;
+}
+
+// The toolkit's connection is read here, under the lock: the server's reply to it comes only
+// once the server has done everything the toolkit sent, its drawing too. The events that the
+// same round trip brings in wait in Xlib's queue, where a loop asleep on the connection does
+// not see them; a message that means nothing to the toolkit wakes it to take them.
+bool Driver::caughtUp() {
+    XSync(display_, False);  // whatever this connection did has reached the toolkit
+    ::Window wake = 0;
+    const bool done = ui([&] {
+        XSync(fl_display, False);
+        if (XQLength(fl_display) == 0) return Fl::damage() == 0;
+        for (Fl_Window* w = Fl::first_window(); w && !wake; w = Fl::next_window(w))
+            if (w->shown()) wake = fl_xid(w);
+        return false;
+    });
+    if (wake) {
+        XEvent e{};
+        e.xclient.type = ClientMessage;
+        e.xclient.window = wake;
+        e.xclient.message_type = XInternAtom(display_, "FLTK_TESTING_WAKE", False);
+        e.xclient.format = 32;
+        XSendEvent(display_, wake, False, NoEventMask, &e);
+        XFlush(display_);
+    }
+    return done;
+}
+
+bool Driver::awaitingManager(Fl_Window* window) {
+    // A window manager owns the screen's manager selection while it runs, and marks each
+    // window it has taken in with WM_STATE.
+    const Atom selection = XInternAtom(display_, "WM_S0", False);
+    if (XGetSelectionOwner(display_, selection) == 0) return false;
+    const ::Window xid = ui([&] { return window->shown() ? fl_xid(window) : 0; });
+    if (!xid) return true;
+    const Atom wmState = XInternAtom(display_, "WM_STATE", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool normal = false;
+    if (XGetWindowProperty(display_, xid, wmState, 0, 2, False, wmState, &type, &format, &count,
+                           &after, &data) == Success &&
+        data && format == 32 && count >= 1)
+        normal = reinterpret_cast<long*>(data)[0] == NormalState;
+    if (data) XFree(data);
+    return !normal;
+}
+
+testing::AssertionResult Driver::poll(const std::string& what, const std::vector<Step>& steps,
+                                      double seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (;;) {
+        const auto missing = std::find_if(steps.begin(), steps.end(),
+                                          [](const Step& step) { return !step.holds(); });
+        if (missing == steps.end()) return testing::AssertionSuccess();
+        if (std::chrono::steady_clock::now() > deadline)
+            return testing::AssertionFailure()
+                   << "waited " << seconds << " s for " << what << ": " << missing->missing;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+Driver::Step Driver::caughtUpStep() {
+    return {"the toolkit has events or damage left", [this] { return caughtUp(); }};
+}
+
+testing::AssertionResult Driver::waitCaughtUp(double seconds) {
+    return poll("the toolkit to handle its events and draw what they damaged", {caughtUpStep()},
+                seconds);
+}
+
+namespace {
+
+std::string Named(Fl_Window* window) {
+    const char* label = window->label();
+    return std::string("window \"") + (label ? label : "") + "\"";
+}
+
+}  // namespace
+
+testing::AssertionResult Driver::waitDrawn(Fl_Window* window, double seconds) {
+    return poll(
+        ui([&] { return Named(window); }) + " to be drawn on the screen",
+        {{"it is not viewable", [&] { return viewable(window); }},
+         {"the window manager has not taken it in", [&] { return !awaitingManager(window); }},
+         caughtUpStep()},
+        seconds);
+}
+
+testing::AssertionResult Driver::waitOnTop(Fl_Widget* widget, double seconds) {
+    Fl_Window* window = ui([&] { return widget->window(); });
+    const std::string what = ui([&] {
+        const char* label = widget->label();
+        return std::string("\"") + (label ? label : "") + "\" of " + Named(window) +
+               " to be on top, where a click reaches it";
+    });
+    const auto middleShows = [&] {
+        const Rect r = screenRect(widget);
+        return showsAt(window, r.x + r.w / 2, r.y + r.h / 2);
+    };
+    return poll(what, {{"something else shows at its middle", middleShows}, caughtUpStep()},
+                seconds);
+}
+
+void Driver::allowTime(double seconds) {
+    EXPECT_TRUE(waitCaughtUp()) << "before letting time pass";
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+// A drag's steps come apart in time, as a hand's do, so that each is a motion of its own.
+void Driver::pace() {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
 }
 
 void Driver::moveTo(int x, int y) {
@@ -61,10 +177,10 @@ void Driver::drag(int x0, int y0, int x1, int y1) {
     XSync(display_, False);
     constexpr int kSteps = 4;
     for (int i = 1; i <= kSteps; ++i) {
-        pause(0.05);
+        pace();
         moveTo(x0 + (x1 - x0) * i / kSteps, y0 + (y1 - y0) * i / kSteps);
     }
-    pause(0.05);
+    pace();
     XTestFakeButtonEvent(display_, 1, False, CurrentTime);
     XSync(display_, False);
 }
@@ -105,14 +221,35 @@ void Driver::destroyWindow(Fl_Window* window) {
     XSync(display_, False);
 }
 
-void Driver::unmapWindow(Fl_Window* window) {
-    XUnmapWindow(display_, ui([&] { return fl_xid(window); }));
+testing::AssertionResult Driver::hideWindow(Fl_Window* window, bool iconify) {
+    const ::Window xid = ui([&] { return window->shown() ? fl_xid(window) : 0; });
+    const std::string what = ui([&] { return Named(window); }) +
+                             (iconify ? " to go when iconified" : " to go when unmapped");
+    if (!xid) return testing::AssertionFailure() << what << ": it is not shown";
+    // The server's news of the unmapping, which a window back at once leaves behind too.
+    XSelectInput(display_, xid, StructureNotifyMask);
+    const auto unmapped = [&] {
+        XEvent e{};
+        return XCheckTypedWindowEvent(display_, xid, UnmapNotify, &e) || !viewable(window);
+    };
+    constexpr int kTries = 5;
+    bool gone = false;
+    for (int i = 0; i < kTries && !gone; ++i) {
+        if (iconify)
+            XIconifyWindow(display_, xid, DefaultScreen(display_));
+        else
+            XUnmapWindow(display_, xid);
+        XSync(display_, False);
+        gone = poll(what, {{"", unmapped}}, 1.0);
+    }
+    XSelectInput(display_, xid, NoEventMask);
     XSync(display_, False);
-}
-
-void Driver::iconifyWindow(Fl_Window* window) {
-    XIconifyWindow(display_, ui([&] { return fl_xid(window); }), DefaultScreen(display_));
-    XSync(display_, False);
+    XEvent e{};
+    while (XCheckWindowEvent(display_, xid, StructureNotifyMask, &e)) {
+    }
+    if (gone) return testing::AssertionSuccess();
+    return testing::AssertionFailure()
+           << "asked " << kTries << " times a second apart for " << what << ": it never went";
 }
 
 void Driver::raiseWindow(Fl_Window* window) {
@@ -124,6 +261,20 @@ bool Driver::viewable(Fl_Window* window) {
     const ::Window xid = ui([&] { return window->shown() ? fl_xid(window) : 0; });
     XWindowAttributes a{};
     return xid && XGetWindowAttributes(display_, xid, &a) && a.map_state == IsViewable;
+}
+
+bool Driver::showsAt(Fl_Window* window, int x, int y) {
+    const ::Window xid = ui([&] { return window->shown() ? fl_xid(window) : 0; });
+    if (!xid) return false;
+    // Down from the root through the topmost mapped window at the point, frames included.
+    const ::Window root = DefaultRootWindow(display_);
+    ::Window at = root, child = 0;
+    int cx = 0, cy = 0;
+    while (XTranslateCoordinates(display_, root, at, x, y, &cx, &cy, &child) && child) {
+        if (child == xid) return true;
+        at = child;
+    }
+    return false;
 }
 
 host::Colour Driver::pixel(int x, int y) {

@@ -8,6 +8,7 @@
 #include <FL/Fl.H>
 #include <FL/Fl_Widget.H>
 #include <FL/Fl_Window.H>
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
@@ -22,6 +23,10 @@ namespace fltk_testing {
 struct Rect {
     int x = 0, y = 0, w = 0, h = 0;
 };
+
+// How long a wait for something that should come lasts before the test gives up on it: long
+// enough for a loaded machine, since a wait that is met returns at once.
+constexpr double kPatience = 10.0;
 
 // The screen's colour at (x, y) once the server has done every request sent on `display`.
 host::Colour ScreenPixel(_XDisplay* display, int x, int y);
@@ -46,8 +51,25 @@ class Driver {
     }
 
     // Polls `condition` (run under the lock) until it holds or `seconds` pass.
-    bool waitFor(const std::function<bool()>& condition, double seconds = 5.0);
-    void pause(double seconds);
+    bool waitFor(const std::function<bool()>& condition, double seconds = kPatience);
+    // The same, for an assertion: its failure says what was awaited, and for how long.
+    testing::AssertionResult waitUntil(const std::string& what,
+                                       const std::function<bool()>& condition,
+                                       double seconds = kPatience);
+
+    // Until the toolkit has handled every event the server has sent it so far and drawn all
+    // it damaged, and the server has done what it drew.
+    testing::AssertionResult waitCaughtUp(double seconds = kPatience);
+    // Until `window` is on the screen as the toolkit drew it: viewable, taken in by the
+    // window manager where one runs, and the toolkit caught up.
+    testing::AssertionResult waitDrawn(Fl_Window* window, double seconds = kPatience);
+    // Until a click at the middle of `widget` reaches its window: the screen shows the window
+    // there, nothing over it, and the toolkit has caught up.
+    testing::AssertionResult waitOnTop(Fl_Widget* widget, double seconds = kPatience);
+    // For a check that something does NOT happen, which has no condition to wait on: once the
+    // toolkit has caught up with what was sent, `seconds` more pass in which a wrong answer,
+    // tick or request would still come, and then the test looks.
+    void allowTime(double seconds);
 
     void moveTo(int x, int y);
     void click(int x, int y);
@@ -61,11 +83,15 @@ class Driver {
 
     // What another program can do to a window, from the driver's own connection.
     void destroyWindow(Fl_Window* window);
-    void unmapWindow(Fl_Window* window);
-    void iconifyWindow(Fl_Window* window);  // asks the window manager, as a minimise button
+    // Unmaps the window, or asks the window manager to iconify it as a minimise button does,
+    // until the server has taken it off the screen at least once: an absence too short for a
+    // poll to see counts, and a manager still taking a new window in may let a request pass.
+    testing::AssertionResult hideWindow(Fl_Window* window, bool iconify);
     void raiseWindow(Fl_Window* window);
     // Whether the server shows the window: mapped, and every window around it mapped too.
     bool viewable(Fl_Window* window);
+    // Whether the screen shows `window` at (x, y), no other window over it there.
+    bool showsAt(Fl_Window* window, int x, int y);
 
     host::Colour pixel(int x, int y);
     // The pixels of a rectangle of the screen, row by row.
@@ -78,6 +104,20 @@ class Driver {
     std::vector<Fl_Window*> windowsTitled(const std::string& title);
 
   private:
+    // One part of what a wait waits for, and what the failure says while it does not hold.
+    struct Step {
+        const char* missing;
+        std::function<bool()> holds;
+    };
+    // Polls the steps outside the lock until every one holds or `seconds` pass.
+    testing::AssertionResult poll(const std::string& what, const std::vector<Step>& steps,
+                                  double seconds);
+    Step caughtUpStep();
+    bool caughtUp();
+    // Whether a window manager runs and has not yet taken `window` in.
+    bool awaitingManager(Fl_Window* window);
+    void pace();
+
     _XDisplay* display_;
 };
 

@@ -116,7 +116,7 @@ struct Session {
 // Once the window has painted and held still: the screen's colour under pixel (px, py) of a
 // picture drawn with its corner at (x, y) twips of the client area.
 std::function<host::Colour(int, int, int, int)> PictureReader(Session& s, Driver& d) {
-    d.pause(0.3);
+    EXPECT_TRUE(d.waitDrawn(d.ui([&] { return NativeWindow(s.host, s.id); })));
     const auto g = d.geometry(NativeWindow(s.host, s.id));
     const int top = g.y + d.ui([&] { return s.menuHeight(); });
     const int left = g.x + d.ui([&] { return s.clientLeft(); });
@@ -134,7 +134,7 @@ TEST(FltkBackend, GeometryFollowsTheDisplayDensityAndOuterEdges) {
     s.host.show(s.id);
     RunWithDriver([&](Driver& d) {
         ASSERT_TRUE(d.waitFor([&] { return NativeWindow(s.host, s.id)->shown(); }));
-        d.pause(0.2);
+        ASSERT_TRUE(d.waitDrawn(d.ui([&] { return NativeWindow(s.host, s.id); })));
         const auto g = d.geometry(NativeWindow(s.host, s.id));
         const int menu = d.ui([&] { return s.menuHeight(); });
         const int left = d.ui([&] { return s.clientLeft(); });
@@ -167,7 +167,7 @@ TEST(FltkBackend, GeometryFollowsTheDisplayDensityAndOuterEdges) {
         // The outer height is what is set; the width stays.
         d.ui([&] { s.host.setHeight(s.id, 1500); });
         ASSERT_TRUE(d.waitFor([&] { return NativeWindow(s.host, s.id)->h() == s.px(1500); }));
-        d.pause(0.2);
+        ASSERT_TRUE(d.waitDrawn(d.ui([&] { return NativeWindow(s.host, s.id); })));
         const auto shorter = d.geometry(NativeWindow(s.host, s.id));
         EXPECT_EQ(shorter.h, s.px(1500));
         EXPECT_EQ(shorter.w, chromeW + s.px(4500));
@@ -276,11 +276,11 @@ TEST(FltkBackend, TimerTicksByIntervalAndFlagAndGoesOnInsideABox) {
     };
     s.host.show(s.id);
     RunWithDriver([&](Driver& d) {
-        d.pause(0.3);
+        d.allowTime(0.3);  // for a tick that must not come
         EXPECT_EQ(d.ui([&] { return s.events.ticks["tmrTEST"]; }), 0) << "interval 0 ticks";
         d.ui([&] { s.host.setTimerEnabled(s.id, "tmrTEST", false); });
         d.ui([&] { s.host.setTimerInterval(s.id, "tmrTEST", 40); });
-        d.pause(0.3);
+        d.allowTime(0.3);  // several intervals, for a tick that must not come
         EXPECT_EQ(d.ui([&] { return s.events.ticks["tmrTEST"]; }), 0) << "a cleared flag ticks";
         d.ui([&] { s.host.setTimerEnabled(s.id, "tmrTEST", true); });
         // The first tick opens a box; the ones after it run inside the box's loop.
@@ -289,7 +289,7 @@ TEST(FltkBackend, TimerTicksByIntervalAndFlagAndGoesOnInsideABox) {
         ASSERT_EQ(boxes.size(), 1u);
         d.ui([&] { s.host.setTimerEnabled(s.id, "tmrTEST", false); });
         const int stopped = d.ui([&] { return s.events.ticks["tmrTEST"]; });
-        d.pause(0.3);
+        d.allowTime(0.3);  // several intervals, for a tick that must not come
         EXPECT_EQ(d.ui([&] { return s.events.ticks["tmrTEST"]; }), stopped);
         d.clickWidget(d.ui([&] { return ReadBox(boxes[0]).buttonWidgets.at(0); }));
         ASSERT_TRUE(d.waitFor([&] { return !boxOpen; }));
@@ -305,7 +305,7 @@ TEST(FltkBackend, KeysFocusAndOptionGroupsFollowTheLayout) {
     s.host.show(s.id);
     RunWithDriver([&](Driver& d) {
         ASSERT_TRUE(d.waitFor([&] { return NativeWindow(s.host, s.id)->shown(); }));
-        d.pause(0.2);
+        ASSERT_TRUE(d.waitDrawn(d.ui([&] { return NativeWindow(s.host, s.id); })));
         const auto g = d.geometry(NativeWindow(s.host, s.id));
         d.moveTo(g.x + g.w / 2, g.y + g.h - 2);  // keys go to the window under the pointer
         auto focused = [&] {
@@ -389,7 +389,7 @@ TEST(FltkBackend, MessageBoxesShowTheirTextAndAnswerWithTheButtonPressed) {
             const auto t = d.ui([&] { return ReadBox(box); });
             EXPECT_EQ(t.text, text);
             EXPECT_EQ(t.buttons, c.buttons);
-            d.pause(0.1);
+            ASSERT_TRUE(d.waitDrawn(box));
             const auto g = d.geometry(box);
             int sx, sy, sw, sh;
             d.ui([&] { Fl::screen_xywh(sx, sy, sw, sh, 0); });
@@ -421,7 +421,7 @@ TEST(FltkBackend, AnAbortRetryIgnoreBoxMustBeAnsweredWhileAnOkBoxMayBeClosed) {
                 auto* box =
                     dynamic_cast<host::fltk::CaptionedWindow*>(d.windowsTitled("Closing").front());
                 ASSERT_NE(box, nullptr);
-                d.pause(0.1);
+                ASSERT_TRUE(d.waitDrawn(box));
                 const auto g = d.geometry(box);
                 const auto c = d.ui([&] { return box->chrome(); });
                 d.moveTo(g.x + g.w / 2, g.y + g.h - 2);
@@ -444,7 +444,7 @@ TEST(FltkBackend, AnAbortRetryIgnoreBoxMustBeAnsweredWhileAnOkBoxMayBeClosed) {
                     EXPECT_EQ(answer, 1);
                     return;
                 }
-                d.pause(0.3);
+                d.allowTime(0.3);  // for an answer that must not come
                 EXPECT_EQ(d.ui([&] { return answer; }), 0) << "closed without an answer";
                 d.key("i");  // its access key, without Alt, as in the system's boxes
                 ASSERT_TRUE(d.waitFor([&] { return answer != 0; }));
@@ -472,7 +472,7 @@ TEST(FltkBackend, ABoxIsAsWideAsItsCaptionNeeds) {
         ASSERT_TRUE(d.waitFor([&] { return !d.windowsTitled(title).empty(); }));
         auto* box = dynamic_cast<host::fltk::CaptionedWindow*>(d.windowsTitled(title).front());
         ASSERT_NE(box, nullptr);
-        d.pause(0.3);
+        ASSERT_TRUE(d.waitDrawn(box));
         const auto g = d.geometry(box);
         const auto c = d.ui([&] { return box->chrome(); });
         // The box has the focus, so its title is white; its letters span the width the face
@@ -524,7 +524,7 @@ TEST(FltkBackend, TheCaptionMovesClosesAndFollowsTheFocus) {
             const Colour navy{0, 0, 128}, grey{128, 128, 128};
             // Shown, it has the focus.
             ASSERT_TRUE(d.waitFor([&] { return w->active(); }));
-            d.pause(0.2);
+            ASSERT_TRUE(d.waitDrawn(w));
             auto g = d.geometry(w);
             EXPECT_EQ(d.pixel(g.x + c.barX, g.y + c.barY), navy);
             EXPECT_EQ(d.pixel(g.x + c.barX + c.barW - 1, g.y + c.barY), (Colour{16, 132, 208}));
@@ -533,7 +533,11 @@ TEST(FltkBackend, TheCaptionMovesClosesAndFollowsTheFocus) {
             d.click(g.x + c.closeX + c.closeW / 2, g.y + c.closeY + c.closeH / 2);
             d.moveTo(g.x + g.w / 2, g.y + g.h - 2);
             d.key("F4", true);
-            d.pause(0.3);
+            if (controlBox) {
+                ASSERT_TRUE(d.waitUntil("a close request from the close box and one from Alt+F4",
+                                        [&] { return events.closeRequests >= 2; }));
+            }
+            d.allowTime(0.3);  // for a close request more than these, which must not come
             EXPECT_EQ(d.ui([&] { return events.closeRequests; }), controlBox ? 2 : 0);
 
             // A drag by the caption, away from its buttons, moves the window as far.
@@ -547,7 +551,7 @@ TEST(FltkBackend, TheCaptionMovesClosesAndFollowsTheFocus) {
             // Another window takes the focus: the caption turns grey.
             d.ui([&] { host.show(other); });
             ASSERT_TRUE(d.waitFor([&] { return !w->active(); }));
-            d.pause(0.2);
+            ASSERT_TRUE(d.waitDrawn(w));
             g = d.geometry(w);
             EXPECT_EQ(d.pixel(g.x + c.barX, g.y + c.barY), grey);
             d.ui([&] { host.hide(other); });
@@ -580,7 +584,7 @@ TEST(FltkBackend, ABoxHoldsTheWindowsOnScreenWhenItOpensAndNoneShownAfter) {
         Fl_Window* free =
             d.ui([&] { return static_cast<Fl_Window*>(NativeWindow(s.host, later)); });
         ASSERT_TRUE(d.waitFor([&] { return free->shown(); }));
-        d.pause(0.2);
+        ASSERT_TRUE(d.waitOnTop(d.ui([&] { return NativeControl(s.host, later, "cmdA"); })));
 
         d.clickWidget(d.ui([&] { return NativeControl(s.host, later, "cmdA"); }));
         ASSERT_TRUE(d.waitFor([&] { return laterEvents.clicks.size() == 1; }));
@@ -590,7 +594,7 @@ TEST(FltkBackend, ABoxHoldsTheWindowsOnScreenWhenItOpensAndNoneShownAfter) {
         const auto g = d.geometry(held);
         d.click(g.x + g.w - 4, g.y + g.h - 4);  // a corner of the held window that no one covers
         d.requestClose(held);
-        d.pause(0.4);
+        d.allowTime(0.4);  // for a click or close request that the box must hold back
         d.ui([&] {
             EXPECT_TRUE(s.events.clicks.empty());
             EXPECT_EQ(s.events.closeRequests, 0);

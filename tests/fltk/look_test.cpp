@@ -6,19 +6,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "host/fltk/fltk_host.h"
+#include "host/fltk/fonts.h"
+#include "host/fltk/host.h"
 #include "host/fltk/text.h"
-#include "support/scripted_random.h"
 #include "tests/fltk/driver.h"
 #include "tests/fltk/native.h"
-#include "ui/about_window.h"
-#include "ui/control_window.h"
-#include "ui/crash_dialog.h"
-#include "ui/program.h"
+#include "tests/fltk/program_fixture.h"
 
 // After the host's headers; X11's None macro, which it brings, is taken away again.
 #include <FL/fl_draw.H>
@@ -34,12 +32,8 @@ using fltk_testing::NativeWindow;
 using fltk_testing::RunWithDriver;
 using host::Colour;
 
-struct ProgramSession {
-    testing_support::ScriptedRandom random;
-    host::fltk::FltkHost host{random};
-    ui::Program program{host};
-    ProgramSession() { program.start(); }
-};
+// The tests' own name for the program's fixture.
+class FltkLook : public fltk_testing::ProgramOnFltk {};
 
 std::vector<std::string> Split(const std::string& text) {
     std::vector<std::string> lines;
@@ -49,6 +43,13 @@ std::vector<std::string> Split(const std::string& text) {
         if (end == std::string::npos) return lines;
         start = end + 1;
     }
+}
+
+std::vector<std::string> Words(const std::string& text) {
+    std::vector<std::string> words;
+    std::istringstream in(text);
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
 }
 
 // What a control shows: its area inside the border, and what the test expects there.
@@ -61,8 +62,8 @@ struct Expected {
 };
 
 // The lines of `text` at 96 DPI in the control's face at 96 DPI's size: a line that overruns
-// the text area by no more than a stand-in face may stays whole; a longer one wraps as the
-// toolkit wraps it, words going on a line while it stays within the width.
+// the text area by no more than a stand-in face may stays whole; a longer one breaks where
+// the backend breaks it, and the toolkit's own wrapping makes as many lines of it.
 std::vector<std::string> LinesAt96(const host::fltk::Control& c, int width,
                                    const std::string& text) {
     const host::fltk::Look& l = c.look();
@@ -75,30 +76,29 @@ std::vector<std::string> LinesAt96(const host::fltk::Control& c, int width,
             out.push_back(line);
             continue;
         }
-        const std::size_t before = out.size();
-        std::string current;
-        bool any = false;
-        std::size_t from = 0;
-        for (;;) {
-            const std::size_t space = line.find(' ', from);
-            const std::string word =
-                line.substr(from, space == std::string::npos ? space : space - from);
-            const std::string longer = any ? current + " " + word : word;
-            if (any && !current.empty() && fl_width(longer.c_str()) > designWidth) {
-                out.push_back(current);
-                current = word;
-            } else {
-                current = longer;
+        const auto measure = [](const std::string& s) {
+            return static_cast<int>(fl_width(s.c_str()));
+        };
+        const std::vector<std::string> broken =
+            Split(host::fltk::BreakLines(line, designWidth, measure));
+        // Every word once, in order; greedy, as the toolkit wraps: each line within the width
+        // unless it is one word, and none with room left for the first word of the line after.
+        std::string joined;
+        for (const std::string& part : broken) joined += part + " ";
+        EXPECT_EQ(Words(joined), Words(line));
+        for (std::size_t i = 0; i < broken.size(); ++i) {
+            if (broken[i].find(' ') != std::string::npos) {
+                EXPECT_LE(measure(broken[i]), designWidth) << '"' << broken[i] << "\" overruns";
             }
-            any = true;
-            if (space == std::string::npos) break;
-            from = space + 1;
+            if (i + 1 == broken.size()) continue;
+            const std::string next = broken[i + 1].substr(0, broken[i + 1].find(' '));
+            EXPECT_GT(measure(broken[i] + " " + next), designWidth)
+                << '"' << broken[i] << "\" has room for \"" << next << '"';
         }
-        out.push_back(current);
-        // The toolkit's own wrapping at 96 DPI makes as many lines of it.
         int w = designWidth, h = 0;
         fl_measure(line.c_str(), w, h, 0);
-        EXPECT_EQ(h / fl_height(), static_cast<int>(out.size() - before)) << line;
+        EXPECT_EQ(h / fl_height(), static_cast<int>(broken.size())) << line;
+        out.insert(out.end(), broken.begin(), broken.end());
     }
     return out;
 }
@@ -212,12 +212,12 @@ void ExpectLinesShown(Driver& d, Fl_Widget* widget, const Shown& what, Colour in
     }
 }
 
-TEST(FltkLook, EveryLabelShowsTheLinesItShowsAt96Dpi) {
-    ProgramSession s;
+TEST_F(FltkLook, EveryLabelShowsTheLinesItShowsAt96Dpi) {
+    start();
     RunWithDriver([&](Driver& d) {
-        const host::WindowId control = s.program.frmWUGGLE().window();
-        ASSERT_TRUE(d.waitFor([&] { return NativeWindow(s.host, control)->shown(); }));
-        d.pause(0.3);
+        const host::WindowId controlWindow = control();
+        ASSERT_TRUE(d.waitFor([&] { return NativeWindow(host_, controlWindow)->shown(); }));
+        ASSERT_TRUE(d.waitDrawn(d.ui([&] { return native(controlWindow); })));
         const Colour black{0, 0, 0}, yellow{255, 255, 0};
         for (const Shown& c : {Shown{"frmWUGGLE", "panTITLE", host::Align::Center},
                                Shown{"frmWUGGLE", "lblWARNING", host::Align::Center},
@@ -226,30 +226,32 @@ TEST(FltkLook, EveryLabelShowsTheLinesItShowsAt96Dpi) {
                                Shown{"frmWUGGLE", "optLARGE", host::Align::Left},
                                Shown{"frmWUGGLE", "optSEC1", host::Align::Left},
                                Shown{"frmWUGGLE", "optSEC3", host::Align::Left}})
-            ExpectLinesShown(d, d.ui([&] { return NativeControl(s.host, control, c.control); }), c,
-                             black);
+            ExpectLinesShown(
+                d, d.ui([&] { return NativeControl(host_, controlWindow, c.control); }), c, black);
 
-        const host::WindowId about = s.program.frmABOUT().window();
-        d.ui([&] { s.host.show(about); });
-        ASSERT_TRUE(d.waitFor([&] { return s.host.isVisible(about); }));
-        d.pause(0.3);
+        const host::WindowId aboutWindow = about();
+        d.ui([&] { host_.show(aboutWindow); });
+        ASSERT_TRUE(d.waitFor([&] { return host_.isVisible(aboutWindow); }));
+        ASSERT_TRUE(d.waitDrawn(d.ui([&] { return native(aboutWindow); })));
         for (const Shown& c : {Shown{"frmABOUT", "panTITLE", host::Align::Center},
                                Shown{"frmABOUT", "panMESSAGE", host::Align::Center}})
-            ExpectLinesShown(d, d.ui([&] { return NativeControl(s.host, about, c.control); }), c,
-                             yellow);
-        d.ui([&] { s.host.hide(about); });
+            ExpectLinesShown(d, d.ui([&] { return NativeControl(host_, aboutWindow, c.control); }),
+                             c, yellow);
+        d.ui([&] { host_.hide(aboutWindow); });
 
-        const host::WindowId crash = s.program.frmBADERROR().window();
-        d.ui([&] { s.host.show(crash); });
-        ASSERT_TRUE(d.waitFor([&] { return s.host.isVisible(crash); }));
-        d.clickWidget(d.ui([&] { return NativeControl(s.host, crash, "cmdDETAILS"); }));
+        const host::WindowId crashDialog = crash();
+        d.ui([&] { host_.show(crashDialog); });
+        ASSERT_TRUE(d.waitFor([&] { return host_.isVisible(crashDialog); }));
+        Fl_Widget* details = d.ui([&] { return NativeControl(host_, crashDialog, "cmdDETAILS"); });
+        ASSERT_TRUE(d.waitOnTop(details));
+        d.clickWidget(details);
         ASSERT_TRUE(
-            d.waitFor([&] { return NativeControl(s.host, crash, "lblDETAILS")->visible(); }));
-        d.pause(0.3);
+            d.waitFor([&] { return NativeControl(host_, crashDialog, "lblDETAILS")->visible(); }));
+        ASSERT_TRUE(d.waitDrawn(d.ui([&] { return native(crashDialog); })));
         for (const Shown& c : {Shown{"frmBADERROR", "lblBADERROR", host::Align::Left},
                                Shown{"frmBADERROR", "lblDETAILS", host::Align::Left}})
-            ExpectLinesShown(d, d.ui([&] { return NativeControl(s.host, crash, c.control); }), c,
-                             black);
+            ExpectLinesShown(d, d.ui([&] { return NativeControl(host_, crashDialog, c.control); }),
+                             c, black);
     });
 }
 

@@ -12,11 +12,12 @@
 #include <vector>
 
 #include "core/error_tick.h"
-#include "host/fltk/fltk_host.h"
+#include "host/fltk/host.h"
 #include "host/fltk/window_manager.h"
 #include "support/scripted_random.h"
 #include "tests/fltk/driver.h"
 #include "tests/fltk/native.h"
+#include "tests/fltk/program_fixture.h"
 #include "ui/control_window.h"
 #include "ui/crash_dialog.h"
 #include "ui/program.h"
@@ -33,38 +34,33 @@ bool UnderWindowManager() {
     return host::fltk::WindowManagerRunning();
 }
 
-struct Session {
-    testing_support::ScriptedRandom random;
-    host::fltk::FltkHost host{random};
-    ui::Program program{host};
-
-    Session() {
-        random.onReseed = [this] {
-            if (random.pending() == 0) testing_support::QueueTick(random, 5, 1, 1, 2, 10);
+class FromOutside : public fltk_testing::ProgramOnFltk {
+  protected:
+    FromOutside() {
+        random_.onReseed = [this] {
+            if (random_.pending() == 0) testing_support::QueueTick(random_, 5, 1, 1, 2, 10);
         };
-        program.start();
     }
-    host::WindowId control() { return program.frmWUGGLE().window(); }
-    host::WindowId crash() { return program.frmBADERROR().window(); }
-    Fl_Window* native(host::WindowId w) { return NativeWindow(host, w); }
-    void matchingTick(int pick) { testing_support::QueueTick(random, 5, pick, 1, 1, 10); }
 
     // Small range, a quarter second, Go. A window manager may still be placing the window
     // when the first clicks come, so each option is clicked until it is chosen.
     void startRun(Driver& d) {
-        ASSERT_TRUE(d.waitFor([&] { return d.viewable(native(control())); }));
-        d.pause(UnderWindowManager() ? 1.0 : 0.2);
+        ASSERT_TRUE(d.waitDrawn(d.ui([&] { return native(control()); })));
         for (const char* option : {"optSMALL", "optSEC1"}) {
+            Fl_Widget* button = d.ui([&] { return widget(control(), option); });
             bool chosen = false;
             for (int attempt = 0; attempt < 5 && !chosen; ++attempt) {
-                d.clickWidget(d.ui([&] { return NativeControl(host, control(), option); }));
-                chosen = d.waitFor([&] { return host.isSelected(control(), option); }, 1.0);
+                ASSERT_TRUE(d.waitOnTop(button));
+                d.clickWidget(button);
+                chosen = d.waitFor([&] { return host_.isSelected(control(), option); }, 1.0);
             }
             ASSERT_TRUE(chosen) << option;
         }
-        d.clickWidget(d.ui([&] { return NativeControl(host, control(), "cmdGO"); }));
-        ASSERT_TRUE(d.waitFor([&] { return !host.isVisible(control()); }));
+        d.clickWidget(d.ui([&] { return widget(control(), "cmdGO"); }));
+        ASSERT_TRUE(d.waitFor([&] { return !host_.isVisible(control()); }));
     }
+
+    void hiddenWindowsComeBack(bool iconify);
 };
 
 // The toolkit's windows so titled that have a native window, mapped or not, newest last.
@@ -77,14 +73,14 @@ std::vector<Fl_Window*> Shown(Driver& d, const std::string& title) {
     });
 }
 
-TEST(FromOutside, DestroyedBoxesCountAsAnsweredWithTheirFirstButton) {
+TEST_F(FromOutside, DestroyedBoxesCountAsAnsweredWithTheirFirstButton) {
     if (UnderWindowManager()) GTEST_SKIP() << "runs with no window manager";
-    Session s;
-    s.matchingTick(15);  // "Error at address", Abort/Retry/Ignore, then Abort's follow-up
+    start();
+    matchingTick(15);  // "Error at address", Abort/Retry/Ignore, then Abort's follow-up
     RunWithDriver([&](Driver& d) {
-        ASSERT_NO_FATAL_FAILURE(s.startRun(d));
+        ASSERT_NO_FATAL_FAILURE(startRun(d));
         ASSERT_TRUE(d.waitFor([&] { return !d.windowsTitled("Fatal Error").empty(); }));
-        d.pause(0.2);
+        ASSERT_TRUE(d.waitDrawn(d.windowsTitled("Fatal Error").front()));
         d.destroyWindow(d.windowsTitled("Fatal Error").front());
 
         // Abort's follow-up shows: the destroyed box was answered as its first button.
@@ -92,16 +88,16 @@ TEST(FromOutside, DestroyedBoxesCountAsAnsweredWithTheirFirstButton) {
         Fl_Window* followUp = d.windowsTitled("Windows Deleted").front();
         EXPECT_EQ(d.ui([&] { return ReadBox(followUp).text; }), "Windows has been deleted.");
         EXPECT_TRUE(Shown(d, "Fatal Error").empty());
-        d.pause(0.2);
+        ASSERT_TRUE(d.waitDrawn(followUp));
         d.destroyWindow(followUp);
         ASSERT_TRUE(d.waitFor([&] { return Shown(d, "Windows Deleted").empty(); }));
 
         // The tick has ended and the next ones run.
-        const int reseeds = d.ui([&] { return s.random.reseeds; });
-        ASSERT_TRUE(d.waitFor([&] { return s.random.reseeds > reseeds + 1; }));
-        d.ui([&] { s.matchingTick(1); });
+        const int reseeds = d.ui([&] { return random_.reseeds; });
+        ASSERT_TRUE(d.waitFor([&] { return random_.reseeds > reseeds + 1; }));
+        d.ui([&] { matchingTick(1); });
         ASSERT_TRUE(d.waitFor([&] { return !d.windowsTitled("Fatal Error").empty(); }));
-        d.pause(0.2);
+        ASSERT_TRUE(d.waitDrawn(d.windowsTitled("Fatal Error").front()));
         Fl_Window* box = d.windowsTitled("Fatal Error").front();
         d.clickWidget(d.ui([&] { return ReadBox(box).buttonWidgets.at(0); }));
         ASSERT_TRUE(d.waitFor([&] { return Shown(d, "Fatal Error").empty(); }));
@@ -110,85 +106,90 @@ TEST(FromOutside, DestroyedBoxesCountAsAnsweredWithTheirFirstButton) {
 
 // The oldest of three open boxes destroyed: the newest still takes the pointer, and once the
 // two above it are answered the oldest one's tick ends as if it had been answered too.
-TEST(FromOutside, AnOlderBoxDestroyedLeavesTheNewestOneAnswerable) {
+TEST_F(FromOutside, AnOlderBoxDestroyedLeavesTheNewestOneAnswerable) {
     if (UnderWindowManager()) GTEST_SKIP() << "runs with no window manager";
-    Session s;
-    for (int i = 0; i < 3; ++i) s.matchingTick(1);
+    start();
+    for (int i = 0; i < 3; ++i) matchingTick(1);
     RunWithDriver([&](Driver& d) {
-        ASSERT_NO_FATAL_FAILURE(s.startRun(d));
+        ASSERT_NO_FATAL_FAILURE(startRun(d));
         ASSERT_TRUE(d.waitFor([&] { return d.windowsTitled("Fatal Error").size() == 3; }));
-        d.pause(0.3);
+        for (Fl_Window* box : d.windowsTitled("Fatal Error")) ASSERT_TRUE(d.waitDrawn(box));
         d.destroyWindow(d.windowsTitled("Fatal Error").front());
         ASSERT_TRUE(d.waitFor([&] { return Shown(d, "Fatal Error").size() == 2; }));
         for (std::size_t left : {1u, 0u}) {
-            d.pause(0.2);
+            ASSERT_TRUE(d.waitDrawn(d.windowsTitled("Fatal Error").back()));
             Fl_Window* newest = d.windowsTitled("Fatal Error").back();
             d.clickWidget(d.ui([&] { return ReadBox(newest).buttonWidgets.at(0); }));
             ASSERT_TRUE(d.waitFor([&] { return Shown(d, "Fatal Error").size() == left; }))
                 << "the newest box did not take the click";
         }
         // No box is left waiting: the ticks run on, and the next match opens a box again.
-        d.ui([&] { s.matchingTick(1); });
+        d.ui([&] { matchingTick(1); });
         ASSERT_TRUE(d.waitFor([&] { return d.windowsTitled("Fatal Error").size() == 1; }));
-        d.pause(0.2);
+        ASSERT_TRUE(d.waitDrawn(d.windowsTitled("Fatal Error").front()));
         Fl_Window* box = d.windowsTitled("Fatal Error").front();
         d.clickWidget(d.ui([&] { return ReadBox(box).buttonWidgets.at(0); }));
         ASSERT_TRUE(d.waitFor([&] { return Shown(d, "Fatal Error").empty(); }));
     });
 }
 
-TEST(FromOutside, ADestroyedCrashDialogCountsAsClosedAndComesBackAtTheNextCrash) {
+TEST_F(FromOutside, ADestroyedCrashDialogCountsAsClosedAndComesBackAtTheNextCrash) {
     if (UnderWindowManager()) GTEST_SKIP() << "runs with no window manager";
-    Session s;
-    s.matchingTick(51);
+    start();
+    matchingTick(51);
     RunWithDriver([&](Driver& d) {
-        ASSERT_NO_FATAL_FAILURE(s.startRun(d));
-        ASSERT_TRUE(d.waitFor([&] { return s.host.isVisible(s.crash()); }));
-        d.pause(0.2);
-        d.clickWidget(d.ui([&] { return NativeControl(s.host, s.crash(), "cmdDETAILS"); }));
-        d.pause(0.2);
-        const int reseeds = d.ui([&] { return s.random.reseeds; });
-        d.destroyWindow(s.native(s.crash()));
+        ASSERT_NO_FATAL_FAILURE(startRun(d));
+        ASSERT_TRUE(d.waitFor([&] { return host_.isVisible(crash()); }));
+        ASSERT_TRUE(d.waitOnTop(d.ui([&] { return widget(crash(), "cmdDETAILS"); })));
+        d.clickWidget(d.ui([&] { return widget(crash(), "cmdDETAILS"); }));
+        ASSERT_TRUE(d.waitUntil("the crash dialog to expand", [&] {
+            return host_.height(crash()) == program_.frmBADERROR().expandedHeight();
+        }));
+        // Expanded as far as the toolkit knows too: a window destroyed while the toolkit still
+        // has the server's news of its resizing to read comes back with a size of no meaning.
+        ASSERT_TRUE(d.waitDrawn(native(crash())));
+        const int reseeds = d.ui([&] { return random_.reseeds; });
+        d.destroyWindow(native(crash()));
 
         // Closed: hidden, collapsed, Details enabled again, and the ticks resume.
-        ASSERT_TRUE(d.waitFor([&] { return s.random.reseeds > reseeds + 1; }));
+        ASSERT_TRUE(d.waitFor([&] { return random_.reseeds > reseeds + 1; }));
         d.ui([&] {
-            EXPECT_FALSE(s.native(s.crash())->shown());
-            EXPECT_DOUBLE_EQ(s.host.height(s.crash()), s.program.frmBADERROR().collapsedHeight());
-            EXPECT_TRUE(NativeControl(s.host, s.crash(), "cmdDETAILS")->active());
+            EXPECT_FALSE(native(crash())->shown());
+            EXPECT_DOUBLE_EQ(host_.height(crash()), program_.frmBADERROR().collapsedHeight());
+            EXPECT_TRUE(widget(crash(), "cmdDETAILS")->active());
         });
 
         // The next crash shows it again, centred, and its buttons work.
-        d.ui([&] { s.matchingTick(51); });
-        ASSERT_TRUE(d.waitFor([&] { return d.viewable(s.native(s.crash())); }));
-        d.pause(0.2);
-        d.clickWidget(d.ui([&] { return NativeControl(s.host, s.crash(), "cmdCLOSE"); }));
-        ASSERT_TRUE(d.waitFor([&] { return !s.host.isVisible(s.crash()); }));
+        d.ui([&] { matchingTick(51); });
+        ASSERT_TRUE(d.waitFor([&] { return d.viewable(native(crash())); }));
+        ASSERT_TRUE(d.waitOnTop(d.ui([&] { return widget(crash(), "cmdCLOSE"); })));
+        d.clickWidget(d.ui([&] { return widget(crash(), "cmdCLOSE"); }));
+        ASSERT_TRUE(d.waitFor([&] { return !host_.isVisible(crash()); }));
     });
 }
 
-TEST(FromOutside, ADestroyedControlWindowComesBackWhereItWasAndStillWorks) {
+TEST_F(FromOutside, ADestroyedControlWindowComesBackWhereItWasAndStillWorks) {
     if (UnderWindowManager()) GTEST_SKIP() << "runs with no window manager";
-    Session s;
+    start();
     RunWithDriver([&](Driver& d) {
-        Fl_Window* window = s.native(s.control());
+        Fl_Window* window = native(control());
         ASSERT_TRUE(d.waitFor([&] { return d.viewable(window); }));
-        d.pause(0.2);
-        d.clickWidget(d.ui([&] { return NativeControl(s.host, s.control(), "optSMALL"); }));
+        ASSERT_TRUE(d.waitOnTop(d.ui([&] { return widget(control(), "optSMALL"); })));
+        d.clickWidget(d.ui([&] { return widget(control(), "optSMALL"); }));
         const auto before = d.geometry(window);
         d.destroyWindow(window);
         ASSERT_TRUE(d.waitFor([&] { return d.viewable(window); }));
-        d.pause(0.2);
+        ASSERT_TRUE(d.waitDrawn(window));
         const auto after = d.geometry(window);
         EXPECT_EQ(after.x, before.x);
         EXPECT_EQ(after.y, before.y);
         EXPECT_EQ(after.w, before.w);
         EXPECT_EQ(after.h, before.h);
-        EXPECT_TRUE(d.ui([&] { return s.host.isSelected(s.control(), "optSMALL"); }))
+        EXPECT_TRUE(d.ui([&] { return host_.isSelected(control(), "optSMALL"); }))
             << "the choice made before is kept";
         for (const char* name : {"optSEC1", "cmdGO"})
-            d.clickWidget(d.ui([&] { return NativeControl(s.host, s.control(), name); }));
-        ASSERT_TRUE(d.waitFor([&] { return !s.host.isVisible(s.control()); }));
+            d.clickWidget(d.ui([&] { return widget(control(), name); }));
+        ASSERT_TRUE(d.waitFor([&] { return !host_.isVisible(control()); }));
     });
 }
 
@@ -212,57 +213,59 @@ bool Overlap(const fltk_testing::Rect& a, const fltk_testing::Rect& b) {
 // dialog comes up over them, the boxes wholly beneath it. Whichever window another client
 // then raises, a click on what shows of a window brings forward the one that answers there:
 // the user presses Details and Close, then answers both boxes.
-TEST(FromOutside, WhateverLiesAboveTheBoxesAndTheCrashDialogAllStayAnswerable) {
+TEST_F(FromOutside, WhateverLiesAboveTheBoxesAndTheCrashDialogAllStayAnswerable) {
     if (UnderWindowManager()) GTEST_SKIP() << "runs with no window manager";
-    Session s;
-    s.matchingTick(1);
-    s.matchingTick(1);
-    s.matchingTick(51);
+    start();
+    matchingTick(1);
+    matchingTick(1);
+    matchingTick(51);
     RunWithDriver([&](Driver& d) {
-        ASSERT_NO_FATAL_FAILURE(s.startRun(d));
-        Fl_Window* dialog = s.native(s.crash());
+        ASSERT_NO_FATAL_FAILURE(startRun(d));
+        Fl_Window* dialog = native(crash());
         ASSERT_TRUE(d.waitFor([&] { return d.viewable(dialog); }));
         ASSERT_TRUE(d.waitFor([&] { return Shown(d, "Fatal Error").size() == 2; }));
-        d.pause(0.3);
+        ASSERT_TRUE(d.waitDrawn(dialog));
+        for (Fl_Window* box : Shown(d, "Fatal Error")) ASSERT_TRUE(d.waitDrawn(box));
         const auto boxes = Shown(d, "Fatal Error");
         Fl_Window* older = boxes.front();
         Fl_Window* newest = boxes.back();
 
         // The dialog on top takes its clicks, the boxes open beneath it.
-        d.clickWidget(d.ui([&] { return NativeControl(s.host, s.crash(), "cmdDETAILS"); }));
+        d.clickWidget(d.ui([&] { return widget(crash(), "cmdDETAILS"); }));
         ASSERT_TRUE(d.waitFor([&] {
-            return s.host.height(s.crash()) == s.program.frmBADERROR().expandedHeight();
+            return host_.height(crash()) == program_.frmBADERROR().expandedHeight();
         })) << "Details did not answer over the open boxes";
-        d.pause(0.2);
+        ASSERT_TRUE(d.waitDrawn(dialog));
 
         // Another client raises the newest box over Close; a click on what shows of the
         // dialog brings it forward again and Close answers.
-        Fl_Widget* close = d.ui([&] { return NativeControl(s.host, s.crash(), "cmdCLOSE"); });
+        Fl_Widget* close = d.ui([&] { return widget(crash(), "cmdCLOSE"); });
         d.raiseWindow(newest);
-        d.pause(0.2);
+        ASSERT_TRUE(d.waitCaughtUp());
         ASSERT_TRUE(Overlap(d.screenRect(close), d.geometry(newest)))
             << "the box no longer covers Close: the case is not shown";
         const auto bare = Uncovered(d.geometry(dialog), d.geometry(newest));
         ASSERT_TRUE(bare);
         d.click(bare->first, bare->second);
-        d.pause(0.2);
+        ASSERT_TRUE(d.waitOnTop(close)) << "a click on the dialog did not bring it forward";
         d.clickWidget(close);
-        ASSERT_TRUE(d.waitFor([&] { return !s.host.isVisible(s.crash()); }))
+        ASSERT_TRUE(d.waitFor([&] { return !host_.isVisible(crash()); }))
             << "Close under a raised box did not answer";
 
         // Another client raises the older box over the newest, which it covers wholly. A
         // click on it brings the newest forward, and the same spot then answers the newest.
-        d.ui([&] { s.host.setTimerEnabled(s.control(), "Timer1", false); });
+        d.ui([&] { host_.setTimerEnabled(control(), "Timer1", false); });
         d.raiseWindow(older);
-        d.pause(0.2);
+        ASSERT_TRUE(d.waitCaughtUp());
         const auto spot = d.screenRect(d.ui([&] { return ReadBox(newest).buttonWidgets.at(0); }));
         d.click(spot.x + spot.w / 2, spot.y + spot.h / 2);
-        d.pause(0.2);
+        ASSERT_TRUE(d.waitOnTop(d.ui([&] { return ReadBox(newest).buttonWidgets.at(0); })))
+            << "a click on the older box did not bring the newest forward";
         EXPECT_EQ(Shown(d, "Fatal Error").size(), 2u) << "the older box answered before the newest";
         d.click(spot.x + spot.w / 2, spot.y + spot.h / 2);
         ASSERT_TRUE(d.waitFor([&] { return Shown(d, "Fatal Error").size() == 1; }));
         EXPECT_EQ(Shown(d, "Fatal Error").front(), older);
-        d.pause(0.2);
+        ASSERT_TRUE(d.waitOnTop(d.ui([&] { return ReadBox(older).buttonWidgets.at(0); })));
         d.clickWidget(d.ui([&] { return ReadBox(older).buttonWidgets.at(0); }));
         ASSERT_TRUE(d.waitFor([&] { return Shown(d, "Fatal Error").empty(); }));
     });
@@ -270,65 +273,56 @@ TEST(FromOutside, WhateverLiesAboveTheBoxesAndTheCrashDialogAllStayAnswerable) {
 
 // Unmapped by another client, or iconified through the window manager where one runs: the
 // crash dialog, then a box, is back on the screen within moments.
-void HiddenWindowsComeBack(bool iconify) {
-    Session s;
-    s.matchingTick(51);
-    s.matchingTick(1);
+void FromOutside::hiddenWindowsComeBack(bool iconify) {
+    start();
+    matchingTick(51);
+    matchingTick(1);
     RunWithDriver([&](Driver& d) {
-        auto hideFromOutside = [&](Fl_Window* w) {
-            if (iconify)
-                d.iconifyWindow(w);
-            else
-                d.unmapWindow(w);
-        };
-        ASSERT_NO_FATAL_FAILURE(s.startRun(d));
-        Fl_Window* dialog = s.native(s.crash());
+        ASSERT_NO_FATAL_FAILURE(startRun(d));
+        Fl_Window* dialog = native(crash());
         ASSERT_TRUE(d.waitFor([&] { return d.viewable(dialog); }));
-        d.pause(0.5);
-        hideFromOutside(dialog);
-        ASSERT_TRUE(d.waitFor([&] { return !d.viewable(dialog); }, 1.0)) << "it never went";
+        ASSERT_TRUE(d.waitDrawn(dialog));
+        ASSERT_TRUE(d.hideWindow(dialog, iconify));
         ASSERT_TRUE(d.waitFor([&] { return d.viewable(dialog); }, 5.0)) << "it stayed away";
-        d.pause(0.3);
-        d.clickWidget(d.ui([&] { return NativeControl(s.host, s.crash(), "cmdCLOSE"); }));
-        ASSERT_TRUE(d.waitFor([&] { return !s.host.isVisible(s.crash()); }));
+        ASSERT_TRUE(d.waitOnTop(d.ui([&] { return widget(crash(), "cmdCLOSE"); })));
+        d.clickWidget(d.ui([&] { return widget(crash(), "cmdCLOSE"); }));
+        ASSERT_TRUE(d.waitFor([&] { return !host_.isVisible(crash()); }));
 
         ASSERT_TRUE(d.waitFor([&] { return !Shown(d, "Fatal Error").empty(); }));
         Fl_Window* box = Shown(d, "Fatal Error").front();
         ASSERT_TRUE(d.waitFor([&] { return d.viewable(box); }));
-        d.pause(0.5);
-        hideFromOutside(box);
-        ASSERT_TRUE(d.waitFor([&] { return !d.viewable(box); }, 1.0)) << "it never went";
+        ASSERT_TRUE(d.waitDrawn(box));
+        ASSERT_TRUE(d.hideWindow(box, iconify));
         ASSERT_TRUE(d.waitFor([&] { return d.viewable(box); }, 5.0)) << "it stayed away";
-        d.pause(0.3);
+        ASSERT_TRUE(d.waitOnTop(d.ui([&] { return ReadBox(box).buttonWidgets.at(0); })));
         d.clickWidget(d.ui([&] { return ReadBox(box).buttonWidgets.at(0); }));
         ASSERT_TRUE(d.waitFor([&] { return Shown(d, "Fatal Error").empty(); }));
     });
 }
 
-TEST(FromOutside, UnmappedWindowsAreShownAgain) {
-    HiddenWindowsComeBack(false);
+TEST_F(FromOutside, UnmappedWindowsAreShownAgain) {
+    hiddenWindowsComeBack(false);
 }
 
-TEST(FromOutside, IconifiedWindowsAreShownAgain) {
+TEST_F(FromOutside, IconifiedWindowsAreShownAgain) {
     if (!UnderWindowManager()) GTEST_SKIP() << "iconifying needs a window manager";
-    HiddenWindowsComeBack(true);
+    hiddenWindowsComeBack(true);
 }
 
 // Under some window managers iconifying the outermost box takes every box above it along.
-TEST(FromOutside, IconifyingTheOutermostBoxBringsBackEveryBox) {
+TEST_F(FromOutside, IconifyingTheOutermostBoxBringsBackEveryBox) {
     if (!UnderWindowManager()) GTEST_SKIP() << "iconifying needs a window manager";
-    Session s;
-    s.matchingTick(1);
-    s.matchingTick(1);
-    s.matchingTick(1);
+    start();
+    matchingTick(1);
+    matchingTick(1);
+    matchingTick(1);
     RunWithDriver([&](Driver& d) {
-        ASSERT_NO_FATAL_FAILURE(s.startRun(d));
+        ASSERT_NO_FATAL_FAILURE(startRun(d));
         ASSERT_TRUE(d.waitFor([&] { return Shown(d, "Fatal Error").size() == 3; }));
-        d.ui([&] { s.host.setTimerEnabled(s.control(), "Timer1", false); });
-        d.pause(0.5);
+        d.ui([&] { host_.setTimerEnabled(control(), "Timer1", false); });
+        for (Fl_Window* box : Shown(d, "Fatal Error")) ASSERT_TRUE(d.waitDrawn(box));
         const auto boxes = Shown(d, "Fatal Error");
-        d.iconifyWindow(boxes.front());
-        ASSERT_TRUE(d.waitFor([&] { return !d.viewable(boxes.front()); }, 1.0));
+        ASSERT_TRUE(d.hideWindow(boxes.front(), true));
         ASSERT_TRUE(d.waitFor(
             [&] {
                 for (Fl_Window* b : boxes)
@@ -340,7 +334,8 @@ TEST(FromOutside, IconifyingTheOutermostBoxBringsBackEveryBox) {
         // Back in their order, the newest on top: the boxes lie one over another, and each
         // click on the top one's button answers the newest box left.
         for (int i = 2; i >= 0; --i) {
-            d.pause(0.3);
+            ASSERT_TRUE(d.waitOnTop(d.ui([&] { return ReadBox(boxes[i]).buttonWidgets.at(0); })))
+                << "the newest box left was not on top";
             d.clickWidget(d.ui([&] { return ReadBox(boxes[i]).buttonWidgets.at(0); }));
             ASSERT_TRUE(d.waitFor([&] { return Shown(d, "Fatal Error").size() == unsigned(i); }))
                 << "the newest box left was not on top";

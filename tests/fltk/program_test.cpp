@@ -14,10 +14,11 @@
 #include <vector>
 
 #include "core/details_report.h"
-#include "host/fltk/fltk_host.h"
+#include "host/fltk/host.h"
 #include "support/scripted_random.h"
 #include "tests/fltk/driver.h"
 #include "tests/fltk/native.h"
+#include "tests/fltk/program_fixture.h"
 #include "ui/about_window.h"
 #include "ui/control_window.h"
 #include "ui/crash_dialog.h"
@@ -37,37 +38,23 @@ using testing_support::ValueFor;
 constexpr Colour kNavy{0, 0, 128}, kBlue{0, 0, 255}, kBlack{0, 0, 0}, kRed{255, 0, 0},
     kWhite{255, 255, 255};
 
-struct ProgramSession {
-    testing_support::ScriptedRandom random;
-    host::fltk::FltkHost host{random};
-    ui::Program program{host};
+// The tests' own name for the program's fixture.
+class FltkProgram : public fltk_testing::ProgramOnFltk {};
 
-    ProgramSession() { program.start(); }
-    host::WindowId control() { return program.frmWUGGLE().window(); }
-    host::WindowId crash() { return program.frmBADERROR().window(); }
-    Fl_Widget* widget(host::WindowId w, const char* name) { return NativeControl(host, w, name); }
-    int px(double twips) const { return HostScale(host).px(twips); }
-};
-
-// One tick's ten draws: the catalogue's six, the program, the pick and two equal numbers.
-void PushMatchingTick(testing_support::ScriptedRandom& r, int program, int pick, int range) {
-    testing_support::QueueTick(r, program, pick, 1, 1, range);
-}
-
-TEST(FltkProgram, ControlWindowMapsCentredAtItsSizeOverItsTiles) {
-    ProgramSession s;
+TEST_F(FltkProgram, ControlWindowMapsCentredAtItsSizeOverItsTiles) {
+    start();
     RunWithDriver([&](Driver& d) {
-        Fl_Window* window = d.ui([&] { return NativeWindow(s.host, s.control()); });
+        Fl_Window* window = d.ui([&] { return native(control()); });
         ASSERT_TRUE(d.waitFor([&] { return window->shown(); }));
-        d.pause(0.3);
+        ASSERT_TRUE(d.waitDrawn(window));
         const auto g = d.geometry(window);
-        const int menu = d.ui([&] { return NativeWindow(s.host, s.control())->clientTop; });
-        const int left = d.ui([&] { return NativeWindow(s.host, s.control())->clientLeft(); });
+        const int menu = d.ui([&] { return native(control())->clientTop; });
+        const int left = d.ui([&] { return native(control())->clientLeft(); });
         int sx, sy, sw, sh;
         d.ui([&] { Fl::screen_xywh(sx, sy, sw, sh, 0); });
         // The window's own border on both sides and below, its caption and menu bar above.
-        EXPECT_EQ(g.w, 2 * left + s.px(6690));
-        EXPECT_EQ(g.h, menu + s.px(5835) + left);
+        EXPECT_EQ(g.w, 2 * left + px(6690));
+        EXPECT_EQ(g.h, menu + px(5835) + left);
         EXPECT_NEAR(g.x, (sw - g.w) / 2.0, 1.0);
         EXPECT_NEAR(g.y, (sh - g.h) / 2.0, 1.0);
 
@@ -79,7 +66,7 @@ TEST(FltkProgram, ControlWindowMapsCentredAtItsSizeOverItsTiles) {
         for (const host::ControlDesign& c : ui::ControlWindowLayout().controls)
             if (c.container.empty() && c.kind != host::ControlKind::Timer)
                 covered.push_back({c.left, c.top, c.left + c.width, c.top + c.height});
-        const double f = HostScale(s.host).pictureFactor();
+        const double f = HostScale(host_).pictureFactor();
         const struct {
             int x, y;
             Colour colour;
@@ -95,8 +82,8 @@ TEST(FltkProgram, ControlWindowMapsCentredAtItsSizeOverItsTiles) {
                         free && (tile.r <= b.l || tile.l >= b.r || tile.b <= b.t || tile.t >= b.b);
                 if (!free) continue;
                 for (const auto& p : samples) {
-                    const int x = g.x + left + s.px(tile.l) + static_cast<int>(p.x * f);
-                    const int y = g.y + menu + s.px(tile.t) + static_cast<int>(p.y * f);
+                    const int x = g.x + left + px(tile.l) + static_cast<int>(p.x * f);
+                    const int y = g.y + menu + px(tile.t) + static_cast<int>(p.y * f);
                     EXPECT_EQ(d.pixel(x, y), p.colour) << "tile " << tx << "," << ty;
                 }
                 ++checked;
@@ -107,16 +94,16 @@ TEST(FltkProgram, ControlWindowMapsCentredAtItsSizeOverItsTiles) {
         // whole where the tile's corner reaches under them.
         const auto tileColour = [&](Colour c) { return c == kNavy || c == kBlue || c == kBlack; };
         const int top = g.y + menu;
-        for (int x = s.px(135) + 1; x < s.px(240); ++x)
-            EXPECT_FALSE(tileColour(d.pixel(g.x + left + x, top + s.px(4110) - 1)))
+        for (int x = px(135) + 1; x < px(240); ++x)
+            EXPECT_FALSE(tileColour(d.pixel(g.x + left + x, top + px(4110) - 1)))
                 << "fraNUMBER's bottom edge at " << x;
-        for (int y = s.px(4185); y < s.px(4335); ++y)
-            EXPECT_EQ(d.pixel(g.x + left + s.px(180), top + y), kBlack)
+        for (int y = px(4185); y < px(4335); ++y)
+            EXPECT_EQ(d.pixel(g.x + left + px(180), top + y), kBlack)
                 << "lblWARNING's left edge at " << y;
 
         // The icon boxes show the icon: its red disc and its white cross.
         for (const char* box : {"Picture2", "Picture4"}) {
-            const auto r = d.screenRect(d.ui([&] { return s.widget(s.control(), box); }));
+            const auto r = d.screenRect(d.ui([&] { return widget(control(), box); }));
             int red = 0, white = 0;
             for (int y = r.y; y < r.y + r.h; ++y)
                 for (int x = r.x; x < r.x + r.w; ++x) {
@@ -130,12 +117,12 @@ TEST(FltkProgram, ControlWindowMapsCentredAtItsSizeOverItsTiles) {
     });
 }
 
-TEST(FltkProgram, GoWithNothingChosenAsksForAValueAndChangesNothing) {
-    ProgramSession s;
+TEST_F(FltkProgram, GoWithNothingChosenAsksForAValueAndChangesNothing) {
+    start();
     RunWithDriver([&](Driver& d) {
-        ASSERT_TRUE(d.waitFor([&] { return NativeWindow(s.host, s.control())->shown(); }));
-        d.pause(0.2);
-        d.clickWidget(d.ui([&] { return s.widget(s.control(), "cmdGO"); }));
+        ASSERT_TRUE(d.waitFor([&] { return native(control())->shown(); }));
+        ASSERT_TRUE(d.waitDrawn(d.ui([&] { return native(control()); })));
+        d.clickWidget(d.ui([&] { return widget(control(), "cmdGO"); }));
         ASSERT_TRUE(d.waitFor([&] { return !d.windowsTitled("No Value!").empty(); }));
         Fl_Window* box = d.windowsTitled("No Value!").front();
         const auto t = d.ui([&] { return ReadBox(box); });
@@ -144,27 +131,27 @@ TEST(FltkProgram, GoWithNothingChosenAsksForAValueAndChangesNothing) {
         d.clickWidget(t.buttonWidgets.at(0));
         ASSERT_TRUE(d.waitFor([&] { return d.windowsTitled("No Value!").empty(); }));
         d.ui([&] {
-            EXPECT_TRUE(s.host.isVisible(s.control()));
-            EXPECT_EQ(s.program.module().intRANGE, 0);
-            EXPECT_EQ(s.random.reseeds, 0) << "no tick has run";
+            EXPECT_TRUE(host_.isVisible(control()));
+            EXPECT_EQ(program_.module().intRANGE, 0);
+            EXPECT_EQ(random_.reseeds, 0) << "no tick has run";
             for (const char* o : {"optSMALL", "optSUPER", "optSEC1", "optSEC4"})
-                EXPECT_FALSE(s.host.isSelected(s.control(), o)) << o;
+                EXPECT_FALSE(host_.isSelected(control(), o)) << o;
         });
     });
 }
 
-TEST(FltkProgram, AForcedRunShowsItsBoxThenTheCrashDialogThatExpandsAndCloses) {
-    ProgramSession s;
-    PushMatchingTick(s.random, 5, 1, 10);   // row 1 in a box
-    PushMatchingTick(s.random, 5, 51, 10);  // the crash dialog
+TEST_F(FltkProgram, AForcedRunShowsItsBoxThenTheCrashDialogThatExpandsAndCloses) {
+    start();
+    matchingTick(1);   // row 1 in a box
+    matchingTick(51);  // the crash dialog
     // After that every draw is 0: the details report, then ticks that match on row 1.
     RunWithDriver(
         [&](Driver& d) {
-            ASSERT_TRUE(d.waitFor([&] { return NativeWindow(s.host, s.control())->shown(); }));
-            d.pause(0.2);
+            ASSERT_TRUE(d.waitFor([&] { return native(control())->shown(); }));
+            ASSERT_TRUE(d.waitDrawn(d.ui([&] { return native(control()); })));
             for (const char* name : {"optSMALL", "optSEC3", "cmdGO"})
-                d.clickWidget(d.ui([&] { return s.widget(s.control(), name); }));
-            ASSERT_TRUE(d.waitFor([&] { return !s.host.isVisible(s.control()); }));
+                d.clickWidget(d.ui([&] { return widget(control(), name); }));
+            ASSERT_TRUE(d.waitFor([&] { return !host_.isVisible(control()); }));
 
             ASSERT_TRUE(d.waitFor([&] { return !d.windowsTitled("Fatal Error").empty(); }));
             Fl_Window* box = d.windowsTitled("Fatal Error").front();
@@ -173,60 +160,58 @@ TEST(FltkProgram, AForcedRunShowsItsBoxThenTheCrashDialogThatExpandsAndCloses) {
             EXPECT_EQ(t.buttons, std::vector<std::string>{"OK"});
             d.clickWidget(t.buttonWidgets.at(0));
 
-            Fl_Window* dialog = d.ui([&] { return NativeWindow(s.host, s.crash()); });
-            ASSERT_TRUE(d.waitFor([&] { return s.host.isVisible(s.crash()); }));
-            d.pause(0.2);
+            Fl_Window* dialog = d.ui([&] { return native(crash()); });
+            ASSERT_TRUE(d.waitFor([&] { return host_.isVisible(crash()); }));
+            ASSERT_TRUE(d.waitDrawn(dialog));
             const auto collapsed = d.geometry(dialog);
             int sx, sy, sw, sh;
             d.ui([&] { Fl::screen_xywh(sx, sy, sw, sh, 0); });
             // The client heights stay as designed whatever the frame adds; under no window
             // manager the frame is the window's own, 405 twips, so the outer heights are the
             // classic ones.
-            EXPECT_EQ(collapsed.h, s.px(1860));
+            EXPECT_EQ(collapsed.h, px(1860));
             EXPECT_NEAR(collapsed.y, (sh - collapsed.h) / 2.0, 1.0);
             EXPECT_NEAR(collapsed.x, (sw - collapsed.w) / 2.0, 1.0);
             const std::string name = d.ui([&] {
-                EXPECT_DOUBLE_EQ(s.host.height(s.crash()),
-                                 s.program.frmBADERROR().collapsedHeight());
-                EXPECT_EQ(Fl::focus(), s.widget(s.crash(), "cmdCLOSE"));
-                EXPECT_FALSE(s.widget(s.crash(), "lblDETAILS")->visible());
+                EXPECT_DOUBLE_EQ(host_.height(crash()), program_.frmBADERROR().collapsedHeight());
+                EXPECT_EQ(Fl::focus(), widget(crash(), "cmdCLOSE"));
+                EXPECT_FALSE(widget(crash(), "lblDETAILS")->visible());
                 return std::string(dialog->label());
             });
             EXPECT_EQ(name, "MSPUB");
 
-            d.clickWidget(d.ui([&] { return s.widget(s.crash(), "cmdDETAILS"); }));
-            ASSERT_TRUE(d.waitFor([&] { return dialog->h() == s.px(4035); }));
-            d.pause(0.2);
+            d.clickWidget(d.ui([&] { return widget(crash(), "cmdDETAILS"); }));
+            ASSERT_TRUE(d.waitFor([&] { return dialog->h() == px(4035); }));
+            ASSERT_TRUE(d.waitDrawn(dialog));
             const auto expanded = d.geometry(dialog);
-            EXPECT_EQ(expanded.h, s.px(4035));
+            EXPECT_EQ(expanded.h, px(4035));
             EXPECT_EQ(expanded.y, collapsed.y) << "grows downward";
             testing_support::ScriptedRandom zeros;
             const std::string report = core::BuildDetailsReport("MSPUB", zeros);
             d.ui([&] {
-                EXPECT_DOUBLE_EQ(s.host.height(s.crash()),
-                                 s.program.frmBADERROR().expandedHeight());
-                Fl_Widget* details = s.widget(s.crash(), "lblDETAILS");
+                EXPECT_DOUBLE_EQ(host_.height(crash()), program_.frmBADERROR().expandedHeight());
+                Fl_Widget* details = widget(crash(), "lblDETAILS");
                 EXPECT_TRUE(details->visible());
                 EXPECT_EQ(std::string(details->label()), report);
-                EXPECT_FALSE(s.widget(s.crash(), "cmdDETAILS")->active());
+                EXPECT_FALSE(widget(crash(), "cmdDETAILS")->active());
             });
-            const int reseeds = d.ui([&] { return s.random.reseeds; });
-            d.pause(1.3);
-            EXPECT_EQ(d.ui([&] { return s.random.reseeds; }), reseeds) << "no tick while shown";
+            const int reseeds = d.ui([&] { return random_.reseeds; });
+            // Longer than the interval chosen: a tick would have come in it.
+            d.allowTime(1.3);
+            EXPECT_EQ(d.ui([&] { return random_.reseeds; }), reseeds) << "no tick while shown";
 
-            d.clickWidget(d.ui([&] { return s.widget(s.crash(), "cmdCLOSE"); }));
-            ASSERT_TRUE(d.waitFor([&] { return !s.host.isVisible(s.crash()); }));
+            d.clickWidget(d.ui([&] { return widget(crash(), "cmdCLOSE"); }));
+            ASSERT_TRUE(d.waitFor([&] { return !host_.isVisible(crash()); }));
             // The ticks resume: the next one matches on row 1 again.
             ASSERT_TRUE(d.waitFor([&] { return !d.windowsTitled("Fatal Error").empty(); }, 4.0));
             d.ui([&] {
-                EXPECT_GT(s.random.reseeds, reseeds);
-                EXPECT_DOUBLE_EQ(s.host.height(s.crash()),
-                                 s.program.frmBADERROR().collapsedHeight())
+                EXPECT_GT(random_.reseeds, reseeds);
+                EXPECT_DOUBLE_EQ(host_.height(crash()), program_.frmBADERROR().collapsedHeight())
                     << "collapsed while hidden";
             });
             box = d.windowsTitled("Fatal Error").front();
             t = d.ui([&] { return ReadBox(box); });
-            d.ui([&] { s.host.setTimerEnabled(s.control(), "Timer1", false); });
+            d.ui([&] { host_.setTimerEnabled(control(), "Timer1", false); });
             d.clickWidget(t.buttonWidgets.at(0));
             ASSERT_TRUE(d.waitFor([&] { return d.windowsTitled("Fatal Error").empty(); }));
         },
@@ -242,16 +227,16 @@ std::string Focused() {
 // Text is drawn without smoothing: the title label holds only its face and its black, and the
 // dot of "v1.10" touches neither 1. Tab visits the controls by their tab indexes: labels and
 // frames are passed over, each group of options is entered once, picture boxes take the focus.
-TEST(FltkProgram, TextIsUnsmoothedAndTabFollowsTheTabIndexes) {
-    ProgramSession s;
-    PushMatchingTick(s.random, 5, 55, 10);  // the crash dialog at the first tick
+TEST_F(FltkProgram, TextIsUnsmoothedAndTabFollowsTheTabIndexes) {
+    start();
+    matchingTick(55);  // the crash dialog at the first tick
     RunWithDriver([&](Driver& d) {
-        Fl_Window* window = d.ui([&] { return NativeWindow(s.host, s.control()); });
+        Fl_Window* window = d.ui([&] { return native(control()); });
         ASSERT_TRUE(d.waitFor([&] { return window->shown(); }));
-        d.pause(0.3);
+        ASSERT_TRUE(d.waitDrawn(window));
 
-        auto r = d.screenRect(d.ui([&] { return s.widget(s.control(), "panTITLE"); }));
-        const int border = 2 * std::max(1, s.px(15));
+        auto r = d.screenRect(d.ui([&] { return widget(control(), "panTITLE"); }));
+        const int border = 2 * std::max(1, px(15));
         r = {r.x + border, r.y + border, r.w - 2 * border, r.h - 2 * border};
         const std::vector<Colour> title = d.pixels(r);
         std::set<std::tuple<int, int, int>> colours;
@@ -298,10 +283,10 @@ TEST(FltkProgram, TextIsUnsmoothedAndTabFollowsTheTabIndexes) {
         ASSERT_TRUE(d.waitFor([&] { return Focused() == "Picture4"; })) << "Shift+Tab goes back";
 
         // Tab selected one option of each group, so Go starts the run.
-        d.clickWidget(d.ui([&] { return s.widget(s.control(), "cmdGO"); }));
-        Fl_Window* dialog = d.ui([&] { return NativeWindow(s.host, s.crash()); });
-        ASSERT_TRUE(d.waitFor([&] { return s.host.isVisible(s.crash()); }));
-        d.pause(0.2);
+        d.clickWidget(d.ui([&] { return widget(control(), "cmdGO"); }));
+        Fl_Window* dialog = d.ui([&] { return native(crash()); });
+        ASSERT_TRUE(d.waitFor([&] { return host_.isVisible(crash()); }));
+        ASSERT_TRUE(d.waitDrawn(dialog));
         const auto c = d.geometry(dialog);
         d.moveTo(c.x + c.w / 2, c.y + c.h - 2);
         EXPECT_EQ(d.ui(Focused), "cmdCLOSE");
