@@ -35,6 +35,19 @@ command_of() {
     IFS='|' read -r -a cmd <<<"${commands[$1]}"
 }
 
+# rounds RUNS: the script's run_one INDEX once for each program to warm up, what it found then
+# forgotten, then RUNS rounds of all of them, each round starting one program further on so
+# that none always runs first.
+rounds() {
+    # shellcheck disable=SC2154 # names is the script's
+    local n=${#names[@]} i round k
+    for i in $(seq 0 $((n - 1))); do run_one "$i"; done
+    results=()
+    for round in $(seq 1 "$1"); do
+        for k in $(seq 0 $((n - 1))); do run_one $(((round + k) % n)); done
+    done
+}
+
 median() { sort -n | awk '{v[NR]=$1} END {print (NR%2) ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2}'; }
 # INDEX FIELD: the median of that field over the lines the script's results[INDEX] holds.
 column() {

@@ -52,12 +52,7 @@ run_one() {  # index: appends "map complete waits" to the program's results
 }
 
 measure() {
-    n=${#names[@]}
-    for i in $(seq 0 $((n - 1))); do run_one "$i"; done
-    results=()
-    for round in $(seq 1 "$runs"); do
-        for k in $(seq 0 $((n - 1))); do run_one $(((round + k) % n)); done
-    done
+    rounds "$runs"
 
     echo "| program, over the delayed link | mapped (ms) | visually complete (ms) | waits for a reply before the first pixel |"
     echo "|---|---|---|---|"

@@ -32,13 +32,7 @@ run_one() {  # index: appends "map complete rss" to the program's results
 }
 
 measure() {
-    local -a cmd
-    n=${#names[@]}
-    for i in $(seq 0 $((n - 1))); do command_of "$i"; "$timer" "${cmd[@]}" >/dev/null 2>&1 || true; done
-    for round in $(seq 1 "$runs"); do
-        # Each round starts one program further on, so none always runs first.
-        for k in $(seq 0 $((n - 1))); do run_one $(((round + k) % n)); done
-    done
+    rounds "$runs"
 
     echo "| program | mapped (ms) | visually complete (ms) | peak RSS (MiB) |"
     echo "|---|---|---|---|"
