@@ -31,8 +31,8 @@ expanded=242
 border=4
 caption_top=23
 
-# What a case leaves running when it ends, however it ends: the program and the manager, with
-# whatever the manager started (a bus), as the manager runs in a session of its own.
+# Stops what a case started, however the case ends: the program, and the manager with whatever
+# it started (a bus), since the manager runs in a session of its own.
 end_case() {
     [ -n "$app" ] && kill -KILL "$app" 2>/dev/null
     [ -n "$wm_pid" ] || return 0
@@ -370,16 +370,16 @@ run_case() {  # NAME WM WHEN PHASE: one program on a server of its own
     (
         if [ "$2" = weston ]; then
             start_weston "$work" || exit 1
-            ( case_body "$1" "$2" "$3" "$work" "$4" )
-            status=$?
-            kill "$weston_pid" 2>/dev/null
-            wait "$weston_pid" 2>/dev/null
         else
             start_xvfb 1024x768 -dpi 96 -noreset || exit 1
-            ( case_body "$1" "$2" "$3" "$work" "$4" )
-            status=$?
-            stop_xvfb
         fi
+        ( case_body "$1" "$2" "$3" "$work" "$4" )
+        status=$?
+        if [ "$2" = weston ]; then
+            kill "$weston_pid" 2>/dev/null
+            wait "$weston_pid" 2>/dev/null
+        fi
+        stop_xvfb
         exit $status
     ) >"$results/$1.$4.log" 2>&1
     echo $? >"$results/$1.$4.status"
