@@ -13,7 +13,7 @@ start_xvfb() {
     xvfb_work=$(mktemp -d)
     Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp "$@" \
         3>"$xvfb_work/display" 2>"$xvfb_work/xvfb.log" &
-    xvfb_pid=$!
+    xvfb_pid=$! xvfb_shell=$BASHPID
     for _ in $(seq 1 200); do
         [ -s "$xvfb_work/display" ] && break
         kill -0 "$xvfb_pid" 2>/dev/null || break
@@ -30,14 +30,16 @@ start_xvfb() {
 }
 
 # Stops the server start_xvfb started, if it still runs, and removes its folder; does nothing
-# the second time.
+# the second time, nor in a subshell of the shell that started it (whose exit trap may call
+# it): a server already reaped there may have left its pid to another process.
 stop_xvfb() {
+    [ "${xvfb_shell:-}" = "$BASHPID" ] || return 0
     if [ -n "${xvfb_pid:-}" ]; then
         kill "$xvfb_pid" 2>/dev/null
         wait "$xvfb_pid" 2>/dev/null
     fi
     [ -z "${xvfb_work:-}" ] || rm -rf "$xvfb_work"
-    xvfb_pid='' xvfb_work=''
+    xvfb_pid='' xvfb_work='' xvfb_shell=''
     return 0
 }
 
