@@ -7,6 +7,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/lib/titles.sh"
+source "$root/scripts/lib/xvfb.sh"
 build=$(realpath "${1:-$root/build/default}")
 seconds=${2:-60}
 wuggle=$build/host/fltk/wuggle
@@ -15,30 +16,32 @@ for f in "$wuggle" "$user"; do
     [ -x "$f" ] || { echo "missing $f: build the default preset first" >&2; exit 1; }
 done
 
-exec "$root/tests/fltk/with_xvfb.sh" -- bash -c '
-    wuggle=$1 user=$2 seconds=$3 control=$4
-    # CPU time of a process in nanoseconds: the scheduler'"'"'s own count where the kernel
-    # keeps one, else user and system time in clock ticks.
-    cpu_ns() {
-        if [ -r "/proc/$1/schedstat" ]; then
-            cut -d" " -f1 "/proc/$1/schedstat"
-        else
-            awk -v hz="$(getconf CLK_TCK)" "{ print (\$14 + \$15) * 1000000000 / hz }" "/proc/$1/stat"
-        fi
-    }
-    report() {  # WHAT BEFORE AFTER
-        awk -v what="$1" -v ns=$(($3 - $2)) -v s="$seconds" "BEGIN {
-            printf \"%-40s %8.2f ms CPU over %d s = %.4f %% of one core (goal 0.1 %%)\n\",
-                what, ns / 1e6, s, ns / 1e7 / s }"
-    }
+# CPU time of a process in nanoseconds: the scheduler's own count where the kernel keeps one,
+# else user and system time in clock ticks.
+cpu_ns() {
+    if [ -r "/proc/$1/schedstat" ]; then
+        cut -d" " -f1 "/proc/$1/schedstat"
+    else
+        awk -v hz="$(getconf CLK_TCK)" '{ print ($14 + $15) * 1000000000 / hz }' "/proc/$1/stat"
+    fi
+}
+report() {  # WHAT BEFORE AFTER
+    awk -v what="$1" -v ns=$(($3 - $2)) -v s="$seconds" 'BEGIN {
+        printf "%-40s %8.2f ms CPU over %d s = %.4f %% of one core (goal 0.1 %%)\n",
+            what, ns / 1e6, s, ns / 1e7 / s }'
+}
+
+measure() {
+    local a b
     "$wuggle" & app=$!
-    trap "kill $app 2>/dev/null" EXIT
-    "$user" geometry "$control" >/dev/null
+    trap 'kill "$app" 2>/dev/null' EXIT
+    "$user" geometry "$control_title" >/dev/null
     sleep 2
-    a=$(cpu_ns $app); sleep "$seconds"; b=$(cpu_ns $app)
+    a=$(cpu_ns "$app"); sleep "$seconds"; b=$(cpu_ns "$app")
     report "waiting in the control window:" "$a" "$b"
     "$user" go optSUPER optSEC1
     sleep 1
-    a=$(cpu_ns $app); "$user" answer "$seconds" >/dev/null; b=$(cpu_ns $app)
+    a=$(cpu_ns "$app"); "$user" answer "$seconds" >/dev/null; b=$(cpu_ns "$app")
     report "running at Super, 1/4 Second:" "$a" "$b"
-' idle-cpu "$wuggle" "$user" "$seconds" "$control_title"
+}
+on_xvfb -- measure

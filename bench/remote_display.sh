@@ -11,24 +11,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-9}
-
-if [ "${INSIDE_XVFB:-}" != 1 ]; then
-    "$root/scripts/install-deps.sh" build test run
-    dpkg-query -W x11-utils >/dev/null 2>&1 ||
-        { echo "needs xmessage (x11-utils) installed" >&2; exit 1; }
-    cmake --preset default -S "$root" >/dev/null
-    cmake --build "$root/build/default" --target wuggle pixel_timer bare_xft x_delay_proxy window_probe \
-        -j "$(nproc)" >/dev/null
-    for dpi in ${DPIS:-96}; do
-        screen=$((1024 * dpi / 96))x$((768 * dpi / 96))
-        echo
-        echo "### $dpi DPI ($screen), ${DELAY_MS:-5} ms each way"
-        echo
-        INSIDE_XVFB=1 "$root/tests/fltk/with_xvfb.sh" --dpi "$dpi" --screen "$screen" -- \
-            "$0" "$runs"
-    done
-    exit 0
-fi
+source "$root/bench/lib.sh"
 
 bench="$root/build/default/bench"
 work=$(mktemp -d)
@@ -44,7 +27,7 @@ commands=(
 declare -A results waits
 run_one() {  # index: appends "map complete waits" to the program's results
     local -a cmd
-    IFS='|' read -r -a cmd <<<"${commands[$1]}"
+    command_of "$1"
     rm -f "$work/log"
     local number proxy
     coproc PROXY { exec "$bench/x_delay_proxy" --delay-ms "${DELAY_MS:-5}" --log "$work/log"; }
@@ -67,37 +50,33 @@ run_one() {  # index: appends "map complete waits" to the program's results
     waits[$1]=$(awk -v m="$count" '/^CONNECTION/ {on = ($4 == m && !done); if (on) done = 1; next}
         on {sub(/^  wait /, ""); print}' "$work/log")
 }
-median() { sort -n | awk '{v[NR]=$1} END {print (NR%2) ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2}'; }
-column() {  # index, field number
-    printf '%s' "${results[$1]}" | awk -v f="$2" 'NF {print $f}' | median
+
+measure() {
+    rounds "$runs"
+
+    echo "| program, over the delayed link | mapped (ms) | visually complete (ms) | waits for a reply before the first pixel |"
+    echo "|---|---|---|---|"
+    for i in 0 1 2; do
+        printf '| %s | %s | %s | %s |\n' "${names[$i]}" "$(column $i 1)" "$(column $i 2)" \
+            "$(column $i 3)"
+    done
+    echo
+    echo "| wuggle's window, from the tick's decision | mapped (ms) | visually complete (ms) | waits for a reply before its first pixel |"
+    echo "|---|---|---|---|"
+    for i in 3 4; do
+        printf '| %s | %s | %s | %s |\n' "${names[$i]}" "$(column $i 1)" "$(column $i 2)" \
+            "$(column $i 3)"
+    done
+    echo
+    awk -v w="$(column 0 2)" -v b="$(column 1 2)" -v x="$(column 2 2)" 'BEGIN {
+        printf "control window complete: %.2f x the floor, %.2f x xmessage (%d rounds)\n", w / b, w / x, '"$runs"'
+    }'
+    for i in 0 1 2 3 4; do
+        echo
+        echo "waits of ${names[$i]} before its first pixel (ms since connecting, request):"
+        printf '%s\n' "${waits[$i]}" | sed 's/^/    /'
+    done
 }
 
-n=${#names[@]}
-for i in $(seq 0 $((n - 1))); do run_one "$i"; done
-results=()
-for round in $(seq 1 "$runs"); do
-    for k in $(seq 0 $((n - 1))); do run_one $(((round + k) % n)); done
-done
-
-echo "| program, over the delayed link | mapped (ms) | visually complete (ms) | waits for a reply before the first pixel |"
-echo "|---|---|---|---|"
-for i in 0 1 2; do
-    printf '| %s | %s | %s | %s |\n' "${names[$i]}" "$(column $i 1)" "$(column $i 2)" \
-        "$(column $i 3)"
-done
-echo
-echo "| wuggle's window, from the tick's decision | mapped (ms) | visually complete (ms) | waits for a reply before its first pixel |"
-echo "|---|---|---|---|"
-for i in 3 4; do
-    printf '| %s | %s | %s | %s |\n' "${names[$i]}" "$(column $i 1)" "$(column $i 2)" \
-        "$(column $i 3)"
-done
-echo
-awk -v w="$(column 0 2)" -v b="$(column 1 2)" -v x="$(column 2 2)" 'BEGIN {
-    printf "control window complete: %.2f x the floor, %.2f x xmessage (%d rounds)\n", w / b, w / x, '"$runs"'
-}'
-for i in 0 1 2 3 4; do
-    echo
-    echo "waits of ${names[$i]} before its first pixel (ms since connecting, request):"
-    printf '%s\n' "${waits[$i]}" | sed 's/^/    /'
-done
+build_targets wuggle pixel_timer bare_xft x_delay_proxy window_probe
+at_densities "${DPIS:-96}" ", ${DELAY_MS:-5} ms each way" measure

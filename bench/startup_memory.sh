@@ -9,24 +9,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-15}
-
-if [ "${INSIDE_XVFB:-}" != 1 ]; then
-    "$root/scripts/install-deps.sh" build test run
-    dpkg-query -W x11-utils >/dev/null 2>&1 ||
-        { echo "needs xmessage (x11-utils) installed" >&2; exit 1; }
-    cmake --preset default -S "$root" >/dev/null
-    cmake --build "$root/build/default" --target wuggle pixel_timer bare_xft window_probe \
-        -j "$(nproc)" >/dev/null
-    for dpi in ${DPIS:-96 192}; do
-        screen=$((1024 * dpi / 96))x$((768 * dpi / 96))
-        echo
-        echo "### $dpi DPI ($screen)"
-        echo
-        INSIDE_XVFB=1 "$root/tests/fltk/with_xvfb.sh" --dpi "$dpi" --screen "$screen" -- \
-            "$0" "$runs"
-    done
-    exit 0
-fi
+source "$root/bench/lib.sh"
 
 bench="$root/build/default/bench"
 timer="$bench/pixel_timer"
@@ -42,41 +25,37 @@ commands=(
 declare -A results
 run_one() {  # index: appends "map complete rss" to the program's results
     local -a cmd
-    IFS='|' read -r -a cmd <<<"${commands[$1]}"
+    command_of "$1"
     local line
     line=$("$timer" "${cmd[@]}") || { echo "${names[$1]}: no window came up" >&2; exit 1; }
     results[$1]+="$line"$'\n'
 }
-median() { sort -n | awk '{v[NR]=$1} END {print (NR%2) ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2}'; }
-column() {  # index, field number
-    printf '%s' "${results[$1]}" | awk -v f="$2" 'NF {print $f}' | median
+
+measure() {
+    rounds "$runs"
+
+    echo "| program | mapped (ms) | visually complete (ms) | peak RSS (MiB) |"
+    echo "|---|---|---|---|"
+    for i in 0 1 2; do
+        printf '| %s | %s | %s | %s |\n' "${names[$i]}" "$(column $i 1)" "$(column $i 2)" \
+            "$(column $i 3 | awk '{printf "%.1f", $1 / 1024}')"
+    done
+    echo
+    echo "| wuggle's window, from the moment shown | mapped (ms) | visually complete (ms) |"
+    echo "|---|---|---|"
+    printf '| the control window, from exec | %s | %s |\n' "$(column 0 1)" "$(column 0 2)"
+    printf '| a message box (Fatal Error, Abort/Retry/Ignore), from the tick'"'"'s decision | %s | %s |\n' \
+        "$(column 3 1)" "$(column 3 2)"
+    printf '| the crash dialog, from the tick'"'"'s decision | %s | %s |\n' "$(column 4 1)" \
+        "$(column 4 2)"
+    printf '| the crash dialog expanded, from the Details click | - | %s |\n' "$(column 5 2)"
+    echo
+    awk -v w="$(column 0 2)" -v b="$(column 2 2)" -v x="$(column 1 2)" \
+        -v wr="$(column 0 3)" -v xr="$(column 1 3)" 'BEGIN {
+            printf "control window complete: %.2f x the bare Xft window, %.2f x xmessage; ", w / b, w / x
+            printf "peak memory %.2f x xmessage (%d rounds)\n", wr / xr, '"$runs"'
+        }'
 }
 
-n=${#names[@]}
-for i in $(seq 0 $((n - 1))); do "$timer" ${commands[$i]//|/ } >/dev/null 2>&1 || true; done
-for round in $(seq 1 "$runs"); do
-    # Each round starts one program further on, so none always runs first.
-    for k in $(seq 0 $((n - 1))); do run_one $(((round + k) % n)); done
-done
-
-echo "| program | mapped (ms) | visually complete (ms) | peak RSS (MiB) |"
-echo "|---|---|---|---|"
-for i in 0 1 2; do
-    printf '| %s | %s | %s | %s |\n' "${names[$i]}" "$(column $i 1)" "$(column $i 2)" \
-        "$(column $i 3 | awk '{printf "%.1f", $1 / 1024}')"
-done
-echo
-echo "| wuggle's window, from the moment shown | mapped (ms) | visually complete (ms) |"
-echo "|---|---|---|"
-printf '| the control window, from exec | %s | %s |\n' "$(column 0 1)" "$(column 0 2)"
-printf '| a message box (Fatal Error, Abort/Retry/Ignore), from the tick'"'"'s decision | %s | %s |\n' \
-    "$(column 3 1)" "$(column 3 2)"
-printf '| the crash dialog, from the tick'"'"'s decision | %s | %s |\n' "$(column 4 1)" \
-    "$(column 4 2)"
-printf '| the crash dialog expanded, from the Details click | - | %s |\n' "$(column 5 2)"
-echo
-awk -v w="$(column 0 2)" -v b="$(column 2 2)" -v x="$(column 1 2)" \
-    -v wr="$(column 0 3)" -v xr="$(column 1 3)" 'BEGIN {
-        printf "control window complete: %.2f x the bare Xft window, %.2f x xmessage; ", w / b, w / x
-        printf "peak memory %.2f x xmessage (%d rounds)\n", wr / xr, '"$runs"'
-    }'
+build_targets wuggle pixel_timer bare_xft window_probe
+at_densities "${DPIS:-96 192}" "" measure

@@ -36,7 +36,7 @@ start_display
 prepare_prefix
 names=() commands=()
 for exe in "${exes[@]}"; do
-    names+=("$([ ${#exes[@]} -gt 1 ] && echo "$exe" || basename "$exe")")
+    if [ ${#exes[@]} -gt 1 ]; then names+=("$exe"); else names+=("$(basename "$exe")"); fi
     commands+=("$exe")
 done
 names+=("one message box, wuggle.exe's manifest" "one message box")
@@ -78,7 +78,7 @@ for dpi in ${DPIS:-96 192}; do
     echo "|---|---|---|"
     declare -a completes=()
     for i in $(seq 0 $((n - 1))); do
-        completes[$i]=$(printf '%s' "${results[$i]}" | awk 'NF {print $2}' | median)
+        completes[i]=$(printf '%s' "${results[$i]}" | awk 'NF {print $2}' | median)
         frames=$(printf '%s' "${results[$i]}" | awk 'NF {print $4}' | median)
         most=$(printf '%s' "${results[$i]}" | awk 'NF {if ($4 > m) m = $4} END {print m + 0}')
         printf '| %s | %s | %s, %s |\n' "${names[$i]}" "${completes[$i]}" "$frames" "$most"

@@ -68,4 +68,4 @@ done
 
 (cd "$out" && sha256sum -- *.deb *.zip >SHA256SUMS)
 echo "release files in $out:"
-(cd "$out" && ls -l --time-style=+ -- * | awk '{print "  " $5 "  " $NF}')
+(cd "$out" && stat -c '  %s  %n' -- *)

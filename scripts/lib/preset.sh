@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced, not run. configure_preset PRESET [BUILD_DIR]: configures a preset quietly, in its
 # own folder build/PRESET or in BUILD_DIR. A folder that an older checkout configured for
 # another generator (the presets once used Make) is configured afresh; what else it holds, a

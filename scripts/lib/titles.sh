@@ -1,5 +1,8 @@
+# shellcheck shell=bash
 # Sourced, not run: the window titles the scripts look for (xdotool search --name and the
 # like), as the program sets them. Searches anchor them: --name "^$control_title\$".
+# shellcheck disable=SC2034 # the titles are for the scripts that source this file
+{
 control_title="Wuggle Errors v1.10.970806"
 about_title="About Wuggle Errors . . ."
 # What Go brings up when no range or no lapse is chosen.
@@ -12,3 +15,4 @@ retry_box_title="ERROR"
 # a program's name instead.
 box_titles=("Fatal Error" "Corrupt Files Deleted" "OLE32.DLL Recovered" "Windows Deleted"
     "ERROR" "Virus Installed" "Files Deleted")
+}

@@ -11,6 +11,7 @@ build=$(cd "$1" && pwd)
 exe=$build/host/win32/wuggle.exe
 source "$root/scripts/lib/fail.sh"
 source "$root/scripts/lib/titles.sh"
+source "$root/scripts/windows/wine-env.sh"
 fail_prefix="check-starts ($(basename "$build")): "
 
 case "$(x86_64-w64-mingw32-objdump -f "$exe" | sed -n 's/.*file format //p')" in
@@ -22,8 +23,8 @@ esac
 arch=$(grep -a -o 'processorArchitecture="[^"]*"' "$exe" | head -n1 | cut -d'"' -f2)
 [ "$arch" = "$want" ] || fail "the manifest names processorArchitecture \"$arch\", not \"$want\""
 
-export WINEPREFIX=$build/wineprefix-plain WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-[ -d "$WINEPREFIX" ] || { mkdir -p "$WINEPREFIX"; wineboot -i >/dev/null 2>&1; wineserver -w; }
+export WINEPREFIX=$build/wineprefix-plain
+plain_prefix
 wine "$exe" >/dev/null 2>&1 &
 pid=$!
 trap 'wineserver -k 2>/dev/null || true' EXIT

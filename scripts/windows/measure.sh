@@ -11,7 +11,7 @@ exe=build/windows/host/win32/wuggle.exe
 source scripts/windows/wine-env.sh
 source scripts/lib/titles.sh
 export WINEPREFIX="$root/build/windows/wineprefix-plain"
-[ -d "$WINEPREFIX" ] || { mkdir -p "$WINEPREFIX"; wineboot -i >/dev/null 2>&1; wineserver -w; }
+plain_prefix
 install_wine_fonts
 start_display
 

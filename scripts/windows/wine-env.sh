@@ -1,29 +1,34 @@
+# shellcheck shell=bash
 # Sourced by the Windows scripts: a Wine prefix of the build tree that nothing else shares, and
 # a display of its own. Needs $root set to the repository.
 
-export WINEPREFIX="$root/build/windows/wineprefix"
+export WINEPREFIX="${root:?}/build/windows/wineprefix"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="  # no Mono or Gecko installer prompts
 
 source "$root/scripts/lib/xvfb.sh"
 
-# Starts a private Xvfb (on a display number that it picks itself, so that runs side by side
-# never collide) of SCREEN (WxH, 1280x1024 unless given) and stops it, and Wine's server, when
-# the script exits.
+# Starts a private Xvfb of 1280x1024 and stops it, and Wine's server, when the script exits.
 start_display() {
-    xvfb_work=$(mktemp -d)
-    start_xvfb "$xvfb_work" "${1:-1280x1024}" || { rm -rf "$xvfb_work"; return 1; }
-    trap 'kill "$xvfb_pid" 2>/dev/null || true; wineserver -k 2>/dev/null || true
-          rm -rf "$xvfb_work"' EXIT
+    start_sized_display 1280x1024
+}
+# start_sized_display SCREEN: the same with a screen of SCREEN (WxH).
+start_sized_display() {
+    start_xvfb "$1" || return 1
+    trap 'stop_xvfb; wineserver -k 2>/dev/null || true' EXIT
 }
 
-# prepare_prefix [DPI [bare]]: creates the prefix once. Programs run in a virtual desktop of
+# Creates the prefix once, as prepare_prefix_at 96 copied does.
+prepare_prefix() {
+    prepare_prefix_at 96 copied
+}
+# prepare_prefix_at DPI copied|bare: creates the prefix once. Programs run in a virtual desktop of
 # 1024 x 768 at 96 DPI (as many more pixels as the density is higher) that Wine draws itself,
 # captions and frames included, so that window sizes and the screen are the same on every
 # machine and need no window manager. "bare" leaves the prefix as Wine makes it, with no fonts
-# put into it, as a user's own prefix is.
-prepare_prefix() {
-    local dpi=${1:-96} bare=${2:-}
+# put into it, as a user's own prefix is; "copied" copies Windows' fonts into it.
+prepare_prefix_at() {
+    local dpi=$1 fonts=$2
     if [ ! -f "$WINEPREFIX/.wuggle-ready" ]; then
         new_prefix
         wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
@@ -38,7 +43,15 @@ prepare_prefix() {
         wineserver -w
         touch "$WINEPREFIX/.wuggle-ready"
     fi
-    [ "$bare" = bare ] || install_wine_fonts
+    [ "$fonts" = bare ] || install_wine_fonts
+}
+
+# Makes $WINEPREFIX once as wineboot makes it, with nothing changed: there Wine has no virtual
+# desktop and each of a program's windows is an X window of its own.
+plain_prefix() {
+    [ -f "$WINEPREFIX/.wuggle-ready" ] && return 0
+    new_prefix
+    touch "$WINEPREFIX/.wuggle-ready"
 }
 
 # Makes $WINEPREFIX as wineboot makes a prefix, from one made once beside it: its system

@@ -8,11 +8,10 @@ set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
 wuggle=$(realpath "$1") user=$(realpath "$2")
-own_server
-start_xvfb "$work" 1024x768 -dpi 96 || fail "no X server"
-server=$xvfb_pid
+scratch
+start_xvfb 1024x768 -dpi 96 || fail "no X server"
 
-cd "$work"
+cd "$work" || fail "no scratch folder"
 ulimit -c unlimited
 "$wuggle" 2>"$work/stderr" & app=$!
 timeout 20 "$user" go optSMALL optSEC1 || fail "could not start a run"
@@ -20,12 +19,11 @@ timeout 20 "$user" go optSMALL optSEC1 || fail "could not start a run"
 timeout 20 "$user" answer 8 8 100 || fail "the run misbehaved before the server went"
 kill -0 "$app" 2>/dev/null || fail "the program died before the server went"
 
-stop "$server"
-server=
+stop_xvfb
 wait_gone "$app" 10 || fail "the program still runs 10 s after its display went away"
 wait "$app"
 status=$?
-app=
+app=''
 echo "status $status; said: $(head -c 300 "$work/stderr")"
 [ "$status" -ne 0 ] || fail "the program ended with status 0 without its display"
 [ "$status" -lt 128 ] || fail "the program was killed by signal $((status - 128))"

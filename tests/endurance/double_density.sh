@@ -10,25 +10,29 @@
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
+wuggle=$1 user=$2
 
-measure() {  # DPI SCREEN: prints "control-w control-h box-w box-h about-w about-h"
-    "$here/../fltk/with_xvfb.sh" --dpi "$1" --screen "$2" -- bash -c '
-        wuggle=$1 user=$2 control=$3 about=$4 no_value=$5
-        "$wuggle" & app=$!
-        trap "kill $app 2>/dev/null" EXIT
-        c=$("$user" geometry "$control") || exit 1
-        "$user" click cmdGO || exit 1
-        b=$("$user" geometry "$no_value") || exit 1
-        "$user" key "$no_value" Return || exit 1
-        sleep 0.3
-        "$user" key "$control" a alt || exit 1
-        a=$("$user" geometry "$about") || exit 1
-        set -- $c $b $a
-        echo "$3 $4 $7 $8 ${11} ${12}"
-    ' measure "$wuggle" "$user" "$control_title" "$about_title" "$no_value_title"
+# Prints "control-w control-h box-w box-h about-w about-h" on the current display.
+sizes() {
+    local c b a cw ch bw bh aw ah
+    scratch
+    "$wuggle" & app=$!
+    c=$("$user" geometry "$control_title") || exit 1
+    "$user" click cmdGO || exit 1
+    b=$("$user" geometry "$no_value_title") || exit 1
+    "$user" key "$no_value_title" Return || exit 1
+    sleep 0.3
+    "$user" key "$control_title" a alt || exit 1
+    a=$("$user" geometry "$about_title") || exit 1
+    read -r _ _ cw ch <<<"$c"
+    read -r _ _ bw bh <<<"$b"
+    read -r _ _ aw ah <<<"$a"
+    echo "$cw $ch $bw $bh $aw $ah"
+}
+measure() {  # DPI SCREEN: the sizes at that density
+    on_xvfb --dpi "$1" --screen "$2" -- sizes
 }
 
-wuggle=$1 user=$2
 low=$(measure 96 1024x768) || fail "could not measure at 96 DPI"
 high=$(measure 192 2048x1536) || fail "could not measure at 192 DPI"
 echo "96 DPI:  control ${low% * * * *}; box and about: ${low#* * }"

@@ -8,12 +8,17 @@
 # Usage: fonts_removed.sh WUGGLE WUGGLE_USER
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-exec "$here/../fltk/with_xvfb.sh" -- bash -c '
-    source "$1/lib.sh"
-    wuggle=$(realpath "$2") user=$(realpath "$3")
-    work=$(mktemp -d)
-    app=
-    trap "[ -n \"\$app\" ] && stop \$app; rm -rf $work" EXIT
+source "$here/lib.sh"
+wuggle=$(realpath "$1") user=$(realpath "$2")
+
+# WHAT: fails unless the program still runs after WHAT.
+alive() {
+    kill -0 "$app" 2>/dev/null || fail "$1: the program ended: $(head -c 300 "$work/stderr")"
+}
+
+fonts_removed() {
+    local met details
+    scratch
     cp -r /usr/share/fonts "$work/fonts"
     mkdir -p "$work/home" "$work/cache"
     cat >"$work/fonts.conf" <<CONF
@@ -31,7 +36,6 @@ CONF
     "$wuggle" 2>"$work/stderr" & app=$!
     "$user" geometry "$control_title" >/dev/null || fail "no control window"
     rm -rf "$work/fonts"
-    alive() { kill -0 $app 2>/dev/null || fail "$1: the program ended: $(head -c 300 "$work/stderr")"; }
 
     "$user" key "$control_title" a alt || fail "no control window for the about window"
     "$user" key "$about_title" Return || fail "no about window with the fonts gone"
@@ -44,11 +48,12 @@ CONF
     for _ in $(seq 1 8); do
         met=$("$user" answer 8) || fail "answering: $met"
         alive "a run"
-        read -r _ _ _ _ _ _ _ _ _ _ _ dialogs _ details _ <<<"$met"
+        read -r _ _ _ _ _ _ _ _ _ _ _ _ _ details _ <<<"$met"
         [ "$details" -gt 0 ] && break
     done
     echo "run: $met"
     [ "$details" -gt 0 ] || fail "no crash dialog showed its details in a minute"
     ! grep -i "unable to find fonts" "$work/stderr" || fail "the toolkit missed a face"
     echo "fonts removed: passed"
-' fonts-removed "$here" "$1" "$2"
+}
+on_xvfb -- fonts_removed

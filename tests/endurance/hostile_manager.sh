@@ -8,9 +8,8 @@ set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
 wuggle=$(realpath "$1") user=$(realpath "$2") manager=$(realpath "$3")
-own_server
-start_xvfb "$work" 1024x768 -dpi 96 || fail "no X server"
-server=$xvfb_pid
+scratch
+start_xvfb 1024x768 -dpi 96 || fail "no X server"
 
 "$manager" >"$work/manager.out" & helpers+=($!)
 for _ in $(seq 1 100); do [ -s "$work/manager.out" ] && break; sleep 0.05; done

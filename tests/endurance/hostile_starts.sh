@@ -10,10 +10,9 @@ set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
 wuggle=$(realpath "$1") user=$(realpath "$2")
-own_server
-start_xvfb "$work" 1024x768 -dpi 96 -noreset || fail "no X server"
-server=$xvfb_pid
-cd "$work"
+scratch
+start_xvfb 1024x768 -dpi 96 -noreset || fail "no X server"
+cd "$work" || fail "no scratch folder"
 
 # A run whose first box is destroyed from outside must go on bringing boxes.
 survives_an_x_error() {  # CASE
@@ -31,7 +30,7 @@ survives_an_x_error() {  # CASE
     [ $((boxes + dialogs)) -gt 0 ] || fail "$1: neither box nor dialog came after the X error ($met)"
     echo "$1: $met"
     stop "$app"
-    app=
+    app=''
 }
 
 # Standard error a file: the error is met and reported, so the cases below meet it too.
@@ -66,12 +65,12 @@ echo "screens the server lacks: refused"
 width_at() {  # DPI: "WIDTH LINES", the control window's width and the lines said
     echo "Xft.dpi: $1" | xrdb -nocpp -merge
     "$wuggle" 2>"$work/dense.err" & app=$!
-    local g
+    local g w
     g=$(timeout 20 "$user" geometry "$control_title") || fail "at Xft.dpi $1, no control window"
     stop "$app"
-    app=
-    set -- $g
-    echo "$3 $(wc -l <"$work/dense.err")"
+    app=''
+    read -r _ _ w _ <<<"$g"
+    echo "$w $(wc -l <"$work/dense.err")"
 }
 read -r most quiet <<<"$(width_at 480)"
 [ "$quiet" -eq 0 ] || fail "at 480 DPI the program said: $(cat "$work/dense.err")"

@@ -1,7 +1,9 @@
-# Shared by the scripts of this folder; sourced, not run. It brings fail and the window
-# titles with it.
+# shellcheck shell=bash
+# Shared by the scripts of this folder; sourced, not run. It brings fail, the window titles and
+# the private X server's start_xvfb and on_xvfb with it.
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/fail.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/titles.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/xvfb.sh"
 
 # Resident memory of a process in KiB.
 rss_kib() {
@@ -10,8 +12,7 @@ rss_kib() {
 
 # Waits up to $2 seconds for process $1 to end; status 0 if it did.
 wait_gone() {
-    local i
-    for i in $(seq 1 $(($2 * 20))); do
+    for _ in $(seq 1 $(($2 * 20))); do
         kill -0 "$1" 2>/dev/null || return 0
         sleep 0.05
     done
@@ -26,19 +27,49 @@ stop() {
     return 0
 }
 
-# For a script that starts its own X server: a scratch folder in $work, and on any way out
-# the program ($app), any helpers of the script (the pids in $helpers) and the server
-# ($server) stopped, in that order, and the folder removed. Brings start_xvfb with it.
-own_server() {
+# A scratch folder in $work, and on any way out the program ($app), any helpers of the script
+# (the pids in $helpers) and the X server the script started itself, if it did, stopped in that
+# order, and the folder removed.
+scratch() {
     work=$(mktemp -d)
-    server= app= helpers=()
-    trap stop_own_server EXIT
-    source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/xvfb.sh"
+    app='' helpers=()
+    trap clean_up EXIT
 }
-stop_own_server() {
+clean_up() {
     local pid
     [ -n "$app" ] && stop "$app"
     for pid in "${helpers[@]}"; do stop "$pid"; done
-    [ -n "$server" ] && stop "$server"
+    stop_xvfb
     rm -rf "$work"
+}
+
+# The calls that make, remove, rename or change a file, and the flags with which an open
+# writes one: strace's names, as alternatives for grep -E.
+# shellcheck disable=SC2034 # for the scripts that source this file
+changing_calls="creat|mkdir|mkdirat|rmdir|unlink|unlinkat|rename|renameat|renameat2|link|linkat|symlink|symlinkat|chmod|fchmodat|chown|lchown|fchownat|truncate|utime|utimes|utimensat|futimesat|mknod|mknodat"
+# shellcheck disable=SC2034 # for the scripts that source this file
+writing_flags="O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|O_APPEND|O_TMPFILE"
+
+# traced TRACE CALLS [VAR=VALUE ...]: starts $wuggle in the background under strace, which
+# writes the calls of CALLS (as strace's -e trace= takes them) that the program and any child
+# of it make to TRACE. The variables are set for the program; strace_as (-u USER) says whom it
+# runs as, where set. Sets tracer to strace's pid.
+strace_as=()
+traced() {
+    local trace=$1 calls=$2
+    shift 2
+    env "$@" strace "${strace_as[@]}" -f -qq -o "$trace" -e trace="$calls" "${wuggle:?}" &
+    tracer=$!
+}
+
+# Presses Quit in the control window of the program that $tracer traces, once the window
+# shows, and waits up to 10 s for the program to end; sets quit_geometry to the window's
+# "x y w h". Status 1, with what went wrong on standard error and the program stopped, where no
+# window came or Quit did not end it.
+quit_traced() {
+    # shellcheck disable=SC2034 # for the caller
+    quit_geometry=$("${user:?}" geometry "$control_title") ||
+        { stop "$tracer"; echo "no control window" >&2; return 1; }
+    "$user" click cmdQUIT
+    wait_gone "$tracer" 10 || { stop "$tracer"; echo "Quit did not end the program" >&2; return 1; }
 }

@@ -7,20 +7,22 @@
 # Usage: long_run.sh WUGGLE WUGGLE_USER
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-exec "$here/../fltk/with_xvfb.sh" -- bash -c '
-    source "$1/lib.sh"
-    wuggle=$2 user=$3
+source "$here/lib.sh"
+
+long_run() {
+    local wuggle=$1 user=$2 first second rss1 rss2
+    scratch
     "$wuggle" & app=$!
-    trap "stop $app" EXIT
     "$user" go optSMALL optSEC1 || fail "could not start a run"
     first=$("$user" answer 60 20 30) || fail "first minute: $first"
-    kill -0 $app 2>/dev/null || fail "the program died in the first minute"
-    rss1=$(rss_kib $app)
+    kill -0 "$app" 2>/dev/null || fail "the program died in the first minute"
+    rss1=$(rss_kib "$app")
     second=$("$user" answer 60 20 30) || fail "second minute: $second"
-    kill -0 $app 2>/dev/null || fail "the program died in the second minute"
-    rss2=$(rss_kib $app)
+    kill -0 "$app" 2>/dev/null || fail "the program died in the second minute"
+    rss2=$(rss_kib "$app")
     echo "first minute:  $first; resident $rss1 KiB"
     echo "second minute: $second; resident $rss2 KiB"
     [ $((rss2 - rss1)) -le 1024 ] || fail "resident memory grew by $((rss2 - rss1)) KiB"
     echo "long run: passed"
-' long-run "$here" "$1" "$2"
+}
+on_xvfb -- long_run "$1" "$2"

@@ -10,38 +10,39 @@
 # Usage: no_configuration.sh WUGGLE WUGGLE_USER
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-exec "$here/../fltk/with_xvfb.sh" -- bash -c '
-    source "$1/lib.sh"
-    wuggle=$(realpath "$2") user=$(realpath "$3")
-    work=$(mktemp -d)
-    trap "rm -rf $work" EXIT
+source "$here/lib.sh"
+wuggle=$(realpath "$1") user=$(realpath "$2")
+
+# TRACE [VAR=VALUE...]: the control window's "w h", the program traced.
+size() {
+    local trace=$1 w h
+    shift
+    traced "$trace" open,openat,openat2 "$@"
+    quit_traced || return 1
+    read -r _ _ w h <<<"$quit_geometry"
+    echo "$w $h"
+}
+# TRACE: the files opened
+opens() {
+    grep -E "open(at2?)?\(.*\) = [0-9]+$" "$1" | sed -E 's/^[^"]*"([^"]+)".*/\1/'
+}
+
+no_configuration() {
+    local home bare given opened composed in_use templates dense w w2
+    scratch
     home=$work/home
     mkdir -p "$home"
     echo "Xft.dpi: 192" >"$home/.Xdefaults"
     echo "Xft.dpi: 144" >"$home/.Xdefaults-$(hostname)"
     echo "Xft.dpi: 48" >"$work/environment"
-    echo "<Multi_key> <a> <a> : \"x\"" >"$home/.XCompose"
+    echo '<Multi_key> <a> <a> : "x"' >"$home/.XCompose"
 
-    size() {  # TRACE [VAR=VALUE...]: the control window'"'"'s "w h", the program traced
-        local trace=$1 app g
-        shift
-        env "$@" strace -f -qq -o "$trace" -e trace=open,openat,openat2 "$wuggle" &
-        app=$!
-        g=$("$user" geometry "$control_title") || { stop $app; return 1; }
-        "$user" click cmdQUIT
-        wait_gone $app 5 || stop $app
-        set -- $g
-        echo "$3 $4"
-    }
     bare=$(size "$work/bare.trace" HOME="$work/empty") || fail "started bare, no control window"
     given=$(size "$work/given.trace" HOME="$home" XENVIRONMENT="$work/environment") ||
         fail "with the files, no control window"
-    [ "$given" = "$bare" ] || fail "the user'"'"'s files changed the window from $bare to $given"
+    [ "$given" = "$bare" ] || fail "the user's files changed the window from $bare to $given"
     opened=$(grep -E "\.Xdefaults|$work/environment" "$work/given.trace")
-    [ -z "$opened" ] || fail "opened the user'"'"'s settings: $(head -n 3 <<<"$opened")"
-    opens() {  # TRACE: the files opened
-        grep -E "open(at2?)?\(.*\) = [0-9]+$" "$1" | sed -E "s/^[^\"]*\"([^\"]+)\".*/\1/"
-    }
+    [ -z "$opened" ] || fail "opened the user's settings: $(head -n 3 <<<"$opened")"
     composed=$(opens "$work/given.trace" | grep -E "/Compose$|/compose\.dir$|\.XCompose$")
     [ -z "$composed" ] || fail "read a compose table with no text to type: $(head -n 3 <<<"$composed")"
     in_use=$(for f in /etc/fonts/conf.d/*.conf; do readlink -f "$f"; done)
@@ -57,4 +58,5 @@ exec "$here/../fltk/with_xvfb.sh" -- bash -c '
     echo "files opened at start-up:"
     opens "$work/given.trace" | sed -E "s#^(/[^/]+/[^/]+/[^/]+).*#\1#" | sort | uniq -c
     echo "no configuration: passed"
-' no-configuration "$here" "$1" "$2"
+}
+on_xvfb -- no_configuration

@@ -8,61 +8,63 @@
 # Usage: no_side_effects.sh WUGGLE WUGGLE_USER
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-exec "$here/../fltk/with_xvfb.sh" -- bash -c '
-    source "$1/lib.sh"
-    wuggle=$(realpath "$2") user=$(realpath "$3")
-    work=$(mktemp -d)
-    trap "rm -rf $work" EXIT
-    cd "$work"
-    display=${DISPLAY#:}
-    display=${display%%.*}
-    traced() {
-        strace -f -qq -o "$1" -e trace=%file,%network,%process "$wuggle" &
-        tracer=$!
-    }
+source "$here/lib.sh"
+wuggle=$(realpath "$1") user=$(realpath "$2")
 
-    traced "$work/run.trace"
-    "$user" go optSMALL optSEC1 || { stop $tracer; fail "could not start a run"; }
-    answers=$("$user" answer 20) || { stop $tracer; fail "answering: $answers"; }
+# TRACE PHASE: finds in TRACE what the program may not do, and says it, as a failure of PHASE.
+check_trace() {
+    local trace=$1 name=$2 display=${DISPLAY#:} failed=0
+    display=${display%%.*}
+    calls() { grep -E "^[0-9]+ +($1)\\(" "$trace"; }
+    report() {
+        [ -z "$2" ] && return
+        echo "FAIL ($name): $1:" >&2
+        printf '%s\n' "$2" | head -n 5 >&2
+        failed=1
+    }
+    [ -s "$trace" ] || report "no trace" "(empty)"
+    report "a file opened for writing" \
+        "$(calls "open|openat|openat2" | grep -E "$writing_flags")"
+    report "a file made, removed, renamed or changed" "$(calls "$changing_calls")"
+    report "a socket other than a local one" "$(calls socket | grep -v "socket(AF_UNIX,")"
+    report "a connection other than to the display" \
+        "$(calls connect | grep -vE "sun_path=@?\"/tmp/\\.X11-unix/X$display\"")"
+    report "a socket that serves" "$(calls "bind|listen|accept|accept4")"
+    report "a process forked" "$(calls "fork|vfork")"
+    report "a process cloned" "$(calls "clone|clone3" | grep -v CLONE_THREAD)"
+    report "a program started" "$(calls "execve|execveat" | tail -n +2)"
+    report "a file of its own read" "$(calls "open|openat|openat2|access|faccessat|faccessat2|stat|lstat|newfstatat|statx|readlink|readlinkat" |
+        grep -v "^[0-9]* *execve" | grep -iE '\(([A-Z_]+, )?"([^/"][^"]*|[^"]*wuggle[^"]*)"')"
+    calls execve | head -n 1 | grep -q . || report "no start-up traced" "(none)"
+    calls connect | grep -q . || report "no connection to the display traced" "(none)"
+    return $failed
+}
+
+no_side_effects() {
+    local answers status failed=0
+    scratch
+    cd "$work" || fail "no scratch folder"
+
+    traced "$work/run.trace" %file,%network,%process
+    "$user" go optSMALL optSEC1 || { stop "$tracer"; fail "could not start a run"; }
+    answers=$("$user" answer 20) || { stop "$tracer"; fail "answering: $answers"; }
     echo "run: $answers"
-    app=$(ps -o pid= --ppid $tracer | tr -d " ")
+    app=$(ps -o pid= --ppid "$tracer" | tr -d " ")
     [ -n "$app" ] || fail "the program was gone before its end"
     kill -TERM "$app"
-    wait_gone $tracer 10 || { stop $tracer; fail "the traced run did not end"; }
+    app=''
+    wait_gone "$tracer" 10 || { stop "$tracer"; fail "the traced run did not end"; }
 
-    traced "$work/quit.trace"
-    "$user" click cmdQUIT || { stop $tracer; fail "could not press Quit"; }
-    wait_gone $tracer 10 || { stop $tracer; fail "Quit did not end the program"; }
-    wait $tracer
+    traced "$work/quit.trace" %file,%network,%process
+    "$user" click cmdQUIT || { stop "$tracer"; fail "could not press Quit"; }
+    wait_gone "$tracer" 10 || { stop "$tracer"; fail "Quit did not end the program"; }
+    wait "$tracer"
     status=$?
     [ $status -eq 0 ] || fail "Quit ended the program with status $status"
 
-    failed=0
-    for trace in "$work/run.trace" "$work/quit.trace"; do
-        name=$(basename "$trace" .trace)
-        calls() { grep -E "^[0-9]+ +($1)\\(" "$trace"; }
-        report() {
-            [ -z "$2" ] && return
-            echo "FAIL ($name): $1:" >&2
-            printf "%s\n" "$2" | head -n 5 >&2
-            failed=1
-        }
-        [ -s "$trace" ] || report "no trace" "(empty)"
-        report "a file opened for writing" \
-            "$(calls "open|openat|openat2" | grep -E "O_(WRONLY|RDWR|CREAT|TRUNC|APPEND|TMPFILE)")"
-        report "a file made, removed, renamed or changed" "$(calls "creat|mkdir|mkdirat|rmdir|unlink|unlinkat|rename|renameat|renameat2|link|linkat|symlink|symlinkat|chmod|fchmodat|chown|lchown|fchownat|truncate|utime|utimes|utimensat|futimesat|mknod|mknodat")"
-        report "a socket other than a local one" "$(calls socket | grep -v "socket(AF_UNIX,")"
-        report "a connection other than to the display" \
-            "$(calls connect | grep -vE "sun_path=@?\"/tmp/\\.X11-unix/X$display\"")"
-        report "a socket that serves" "$(calls "bind|listen|accept|accept4")"
-        report "a process forked" "$(calls "fork|vfork")"
-        report "a process cloned" "$(calls "clone|clone3" | grep -v CLONE_THREAD)"
-        report "a program started" "$(calls "execve|execveat" | tail -n +2)"
-        report "a file of its own read" "$(calls "open|openat|openat2|access|faccessat|faccessat2|stat|lstat|newfstatat|statx|readlink|readlinkat" |
-            grep -v "^[0-9]* *execve" | grep -iE "\\(([A-Z_]+, )?\"([^/\"][^\"]*|[^\"]*wuggle[^\"]*)\"")"
-        calls execve | head -n 1 | grep -q . || report "no start-up traced" "(none)"
-        calls connect | grep -q . || report "no connection to the display traced" "(none)"
-    done
+    check_trace "$work/run.trace" run || failed=1
+    check_trace "$work/quit.trace" quit || failed=1
     [ $failed -eq 0 ] || exit 1
     echo "no side effects: passed"
-' no-side-effects "$here" "$1" "$2"
+}
+on_xvfb -- no_side_effects

@@ -8,24 +8,15 @@
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
-source "$here/../../scripts/lib/xvfb.sh"
 wuggle=$(realpath "$1") user=$(realpath "$2")
-work=$(mktemp -d)
-server= nested= app=
-cleanup() {
-    [ -n "$app" ] && stop "$app"
-    [ -n "$nested" ] && stop "$nested"
-    [ -n "$server" ] && stop "$server"
-    rm -rf "$work"
-}
-trap cleanup EXIT
+scratch
 
 # centred WHAT "X Y W H" SCREEN-W SCREEN-H: the rectangle sits in the middle of the screen.
 centred() {
     local x y w h
     read -r x y w h <<<"$2"
     local dx=$((2 * x + w - $3)) dy=$((2 * y + h - $4))
-    [ ${dx#-} -le 2 ] && [ ${dy#-} -le 2 ] || fail "$1 at $2 is not centred on $3 x $4"
+    ((${dx#-} <= 2 && ${dy#-} <= 2)) || fail "$1 at $2 is not centred on $3 x $4"
 }
 
 # Starts the program, opens the control window and its "No Value!" box and sets c and b to
@@ -45,13 +36,12 @@ quit() {
     "$user" click cmdQUIT || fail "could not press Quit"
     wait_gone "$app" 5 || fail "Quit did not end the program"
     wait "$app" || fail "the program ended with status $?"
-    app=
+    app=''
 }
 
 restart_server() {  # SCREEN [Xvfb option ...]
-    [ -n "$server" ] && stop "$server"
-    start_xvfb "$work" "$@" || fail "no X server"
-    server=$xvfb_pid
+    stop_xvfb
+    start_xvfb "$@" || fail "no X server"
 }
 
 # The second screen of two, smaller than the first.
@@ -75,10 +65,11 @@ echo "two heads: passed"
 restart_server 1700x1300 -dpi 96
 Xephyr -displayfd 4 -screen 1600x1200 -resizeable -nolisten tcp 4>"$work/nested" \
     2>"$work/nested.log" &
-nested=$!
+helpers+=($!)
 for _ in $(seq 1 100); do [ -s "$work/nested" ] && break; sleep 0.05; done
 [ -s "$work/nested" ] || fail "the nested server did not start: $(cat "$work/nested.log")"
-export DISPLAY=":$(head -n1 "$work/nested")"
+DISPLAY=":$(head -n1 "$work/nested")"
+export DISPLAY
 open_both
 centred "before the change, the control window" "$c" 1600 1200
 centred "before the change, the box" "$b" 1600 1200
@@ -89,7 +80,7 @@ resize() {  # SIZE: changes the screen size and sets c2 and b2 to the geometries
     b2=$("$user" geometry "$no_value_title") || fail "no box at $1"
 }
 resize 1280x960
-[ "$c2" = "$c" ] && [ "$b2" = "$b" ] || fail "at 1280x960 windows on screen moved: $c2 / $b2"
+[ "$c2:$b2" = "$c:$b" ] || fail "at 1280x960 windows on screen moved: $c2 / $b2"
 resize 640x480
 [ "$c2" = "$c" ] || fail "at 640x480 the control window, partly on screen, moved to $c2"
 centred "at 640x480, the box that was off the screen" "$b2" 640 480
@@ -98,5 +89,5 @@ centred "at 320x240, the control window that was off the screen" "$c2" 320 240
 # Quit lies beyond the edge of so small a screen; the program is ended from outside.
 kill -0 "$app" 2>/dev/null || fail "the program ended"
 stop "$app"
-app=
+app=''
 echo "screen size change: passed"

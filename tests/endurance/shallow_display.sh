@@ -7,11 +7,10 @@ set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
 wuggle=$(realpath "$1") user=$(realpath "$2")
-own_server
+scratch
 
 dark_in_title() {  # DEPTH: the dark pixels of the title label at that depth
-    start_xvfb "$work" "1024x768x$1" -dpi 96 || fail "no X server at depth $1"
-    server=$xvfb_pid
+    start_xvfb "1024x768x$1" -dpi 96 || fail "no X server at depth $1"
     "$wuggle" 2>"$work/stderr" & app=$!
     local g x y w h
     g=$(timeout 20 "$user" geometry "$control_title") || fail "depth $1: no control window"
@@ -19,19 +18,16 @@ dark_in_title() {  # DEPTH: the dark pixels of the title label at that depth
     import -window root -crop "$((w * 7 / 10))x$((h / 10))+$((x + w * 15 / 100))+$((y + h * 9 / 100))" \
         "$work/title-$1.png"
     stop "$app"
-    app=
-    stop "$server"
-    server=
+    app=''
+    stop_xvfb
     convert "$work/title-$1.png" -colorspace gray -threshold 50% -negate \
         -format "%[fx:int(mean*w*h)]" info:
 }
 usual=$(dark_in_title 24) || exit 1
 [ "$usual" -gt 200 ] || fail "at 24 bits the title shows no text ($usual dark pixels)"
-for depth in 8; do
-    dark=$(dark_in_title $depth) || exit 1
-    echo "title at $depth bits: $dark dark pixels, at 24 bits: $usual"
-    [ $((dark * 100)) -ge $((usual * 95)) ] && [ $((dark * 100)) -le $((usual * 105)) ] ||
-        fail "at $depth bits the title has $dark dark pixels, at 24 bits $usual"
-done
+dark=$(dark_in_title 8) || exit 1
+echo "title at 8 bits: $dark dark pixels, at 24 bits: $usual"
+((dark * 100 >= usual * 95 && dark * 100 <= usual * 105)) ||
+    fail "at 8 bits the title has $dark dark pixels, at 24 bits $usual"
 cp "$work"/title-*.png "${KEEP_SHOTS:-$work}/" 2>/dev/null
 echo "shallow display: passed"

@@ -18,30 +18,37 @@ done
 hooks=$(grep -E "fltk_testing::|testing_support::|testing::|endurance::|ScriptedRandom|FakeHost|RecordingEvents|gtest|GTEST" <<<"$symbols")
 [ -z "$hooks" ] || fail "test code in the shipped program: $(head -n 5 <<<"$hooks")"
 
-exec "$here/../fltk/with_xvfb.sh" -- bash -c '
-    source "$1/lib.sh"
-    wuggle=$2 user=$3
-    work=$(mktemp -d)
-    trap "rm -rf $work" EXIT
-    look() {  # NAME: the control window as it opens, then Quit
-        local app=$1 g id
-        g=$("$user" geometry "$control_title") || { stop $app; return 1; }
-        echo "$g" >"$work/$2.geometry"
-        id=$(xdotool search --onlyvisible --name "^$control_title\$" | head -n 1)
-        import -window "$id" "$work/$2.png" || { stop $app; return 1; }
-        "$user" click cmdQUIT
-        wait_gone $app 5 || { stop $app; return 1; }
-        wait $app
-    }
-    "$wuggle" & look $! bare || fail "started bare, it did not open and quit cleanly"
+# NAME: the control window of the program $app as it opens, then Quit; status 1 where it did
+# not open or Quit did not end it.
+look() {
+    local g id
+    g=$("$user" geometry "$control_title") || return 1
+    echo "$g" >"$work/$1.geometry"
+    id=$(xdotool search --onlyvisible --name "^$control_title\$" | head -n 1)
+    import -window "$id" "$work/$1.png" || return 1
+    "$user" click cmdQUIT
+    wait_gone "$app" 5 || return 1
+    wait "$app"
+    local status=$?
+    app=''
+    return $status
+}
+
+started_alike() {
+    local differ
+    scratch
+    "$wuggle" & app=$!
+    look bare || fail "started bare, it did not open and quit cleanly"
     env WUGGLE_TEST=1 WUGGLE_SEED=1 WUGGLE_DEBUG=1 WUGGLE_RANGE=10 WUGGLE_LAPSE=250 \
         WUGGLE_DRIVER=1 WUGGLE_SCRIPT=/dev/null \
         "$wuggle" --test --seed=1 --range 10 --lapse 250 -geometry 200x100+0+0 -iconic \
         -scheme plastic -bg red -fg yellow -display :9999 -name other -title other &
-    look $! given || fail "given arguments and variables, it did not open and quit cleanly"
+    app=$!
+    look given || fail "given arguments and variables, it did not open and quit cleanly"
     cmp -s "$work/bare.geometry" "$work/given.geometry" ||
         fail "the window moved: $(cat "$work/bare.geometry") against $(cat "$work/given.geometry")"
     differ=$(compare -metric AE "$work/bare.png" "$work/given.png" null: 2>&1)
     [ "${differ%% *}" = 0 ] || fail "the window looks different: $differ pixels"
     echo "shipped is clean: passed"
-' shipped-is-clean "$here" "$wuggle" "$user"
+}
+on_xvfb -- started_alike

@@ -9,45 +9,45 @@
 # Usage: stale_font_cache.sh WUGGLE WUGGLE_USER
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-exec "$here/../fltk/with_xvfb.sh" -- bash -c '
-    source "$1/lib.sh"
-    wuggle=$(realpath "$2") user=$(realpath "$3")
-    work=$(mktemp -d)
-    trap "rm -rf $work" EXIT
+source "$here/lib.sh"
+wuggle=$(realpath "$1") user=$(realpath "$2")
+
+# TRACE: a start-up to the control window and its Quit, traced
+start_and_quit() {
+    traced "$1" %file HOME="$home"
+    quit_traced || fail "the start-up traced to $1"
+}
+# TRACE: the calls that made, changed or removed a file, and succeeded
+writes() {
+    grep -E " = 0$|open(at2?)?\(.*($writing_flags).* = [0-9]+$" "$1" |
+        grep -E "(open|openat|openat2|$changing_calls)\("
+}
+
+stale_font_cache() {
+    local home font written elsewhere made again
+    scratch
     home=$work/home
     mkdir -p "$home/.local/share/fonts"
     font=$(fc-list : file | grep -iE "\.(otf|ttf):" | head -n 1 | cut -d: -f1)
     [ -n "$font" ] || fail "no font file to install"
     cp "$font" "$home/.local/share/fonts/"
-    as=()
     if [ "$(id -u)" -eq 0 ]; then
         chmod 755 "$work"
         chown -R nobody "$home"
-        as=(-u nobody)
+        strace_as=(-u nobody)
     fi
 
-    traced() {  # TRACE: a start-up to the control window and its Quit, traced
-        HOME=$home strace "${as[@]}" -f -qq -o "$1" -e trace=%file "$wuggle" &
-        local tracer=$!
-        "$user" geometry "$control_title" >/dev/null || { stop $tracer; fail "no control window"; }
-        "$user" click cmdQUIT
-        wait_gone $tracer 10 || { stop $tracer; fail "Quit did not end the program"; }
-    }
-    writes() {  # TRACE: the calls that made, changed or removed a file, and succeeded
-        grep -E " = 0$|open(at2?)?\(.*(O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|O_APPEND).* = [0-9]+$" "$1" |
-            grep -E "(open|openat|openat2|creat|mkdir|mkdirat|rmdir|unlink|unlinkat|rename|renameat|renameat2|link|linkat|symlink|symlinkat|chmod|fchmodat|chown|lchown|fchownat|truncate|utime|utimes|utimensat|mknod|mknodat)\("
-    }
-
-    traced "$work/stale.trace"
+    start_and_quit "$work/stale.trace"
     written=$(writes "$work/stale.trace")
-    elsewhere=$(grep -oE "\"[^\"]+\"" <<<"$written" | tr -d "\"" | sed -E "s#//+#/#g" |
+    elsewhere=$(grep -oE '"[^"]+"' <<<"$written" | tr -d '"' | sed -E "s#//+#/#g" |
         grep -vxE "$home/\.cache|$home/\.cache/fontconfig(/.*)?")
-    [ -z "$elsewhere" ] || fail "with a stale font cache, wrote outside fontconfig'"'"'s cache: $(head -n 3 <<<"$elsewhere")"
+    [ -z "$elsewhere" ] || fail "with a stale font cache, wrote outside fontconfig's cache: $(head -n 3 <<<"$elsewhere")"
     made=$(find "$home/.cache/fontconfig" -name "*.cache-*" 2>/dev/null | wc -l)
     echo "stale cache: $(wc -l <<<"$written") writing calls, all in ~/.cache/fontconfig; $made cache file(s) there"
 
-    traced "$work/fresh.trace"
+    start_and_quit "$work/fresh.trace"
     again=$(writes "$work/fresh.trace")
     [ -z "$again" ] || fail "with the cache fresh, wrote: $(head -n 3 <<<"$again")"
     echo "stale font cache: passed"
-' stale-font-cache "$here" "$1" "$2"
+}
+on_xvfb -- stale_font_cache

@@ -6,11 +6,20 @@
 # Usage: without_comic.sh WUGGLE WUGGLE_USER
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-exec "$here/../fltk/with_xvfb.sh" -- bash -c '
-    source "$1/lib.sh"
-    wuggle=$2 user=$3
-    work=$(mktemp -d)
-    trap "rm -rf $work" EXIT
+source "$here/lib.sh"
+wuggle=$1 user=$2
+
+# IMAGE: the title label of the control window
+title() {
+    local g x y w h
+    g=$("$user" geometry "$control_title") || return 1
+    read -r x y w h <<<"$g"
+    import -window root -crop "$((w * 7 / 10))x$((h / 10))+$((x + w * 15 / 100))+$((y + h * 9 / 100))" "$1"
+}
+
+without_comic() {
+    local dark differ answers
+    scratch
     cat >"$work/fonts.conf" <<CONF
 <?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
@@ -27,19 +36,13 @@ CONF
         fail "the private setup still shows a Comic font"
 
     # The title label as drawn with Comic Neue, then without it.
-    title() {  # IMAGE
-        local g x y w h
-        g=$("$user" geometry "$control_title") || return 1
-        read -r x y w h <<<"$g"
-        import -window root -crop "$((w * 7 / 10))x$((h / 10))+$((x + w * 15 / 100))+$((y + h * 9 / 100))" "$1"
-    }
     "$wuggle" & app=$!
-    title "$work/comic.png" || { stop $app; fail "no control window with Comic Neue"; }
+    title "$work/comic.png" || fail "no control window with Comic Neue"
     "$user" click cmdQUIT
-    wait_gone $app 5 || { stop $app; fail "Quit did not end the program"; }
+    wait_gone "$app" 5 || fail "Quit did not end the program"
+    app=''
 
     FONTCONFIG_FILE="$work/fonts.conf" "$wuggle" & app=$!
-    trap "stop $app; rm -rf $work" EXIT
     title "$work/fallback.png" || fail "no control window without the Comic fonts"
     dark=$(convert "$work/fallback.png" -colorspace gray -threshold 50% -negate \
         -format "%[fx:int(mean*w*h)]" info:)
@@ -50,8 +53,9 @@ CONF
 
     "$user" go optSMALL optSEC1 || fail "could not start a run"
     answers=$("$user" answer 10) || fail "answering: $answers"
-    kill -0 $app 2>/dev/null || fail "the program died in the run"
+    kill -0 "$app" 2>/dev/null || fail "the program died in the run"
     echo "run: $answers"
     cp "$work/comic.png" "$work/fallback.png" "${KEEP_SHOTS:-$work}/" 2>/dev/null
     echo "without Comic: passed"
-' without-comic "$here" "$1" "$2"
+}
+on_xvfb -- without_comic

@@ -31,6 +31,16 @@ expanded=242
 border=4
 caption_top=23
 
+# Stops what a case started, however the case ends: the program, and the manager with whatever
+# it started (a bus), since the manager runs in a session of its own.
+end_case() {
+    [ -n "$app" ] && kill -KILL "$app" 2>/dev/null
+    [ -n "$wm_pid" ] || return 0
+    kill -- -"$wm_pid" 2>/dev/null
+    wait "$wm_pid" 2>/dev/null
+    wm_pid=""
+}
+
 case_body() {  # NAME WM WHEN WORK PHASE
     local name=$1 wm=$2 when=$3 work=$4 phase=$5
     wm_pid="" app=""  # not local: the exit trap reads them after the function returns
@@ -56,13 +66,7 @@ case_body() {  # NAME WM WHEN WORK PHASE
         done
         fail "$wm did not start: $(tail -3 "$work/wm.log")"
     }
-    stop_wm() {
-        [ -n "$wm_pid" ] || return 0
-        # Its own session: the manager and whatever it started (a bus) end together.
-        kill -- -"$wm_pid" 2>/dev/null; wait "$wm_pid" 2>/dev/null; wm_pid=""
-    }
-    cleanup() { [ -n "$app" ] && kill -KILL "$app" 2>/dev/null; stop_wm; }
-    trap cleanup EXIT
+    trap end_case EXIT
     window() {  # waits for a mapped window so titled; prints its id
         # A search dies of a window that goes while it looks, as a starting manager's do.
         local id
@@ -130,7 +134,7 @@ case_body() {  # NAME WM WHEN WORK PHASE
         geometry "$1"
         local ow=$((OW + l + r)) oh=$((OH + t + b))
         local dx=$(( (OX - l) * 2 - (1024 - ow) )) dy=$(( (OY - t) * 2 - (768 - oh) ))
-        [ ${dx#-} -le 2 ] && [ ${dy#-} -le 2 ] ||
+        ((${dx#-} <= 2 && ${dy#-} <= 2)) ||
             fail "$2: outer $ow x $oh at $((OX - l)),$((OY - t)) is not centred (frame $l $r $t $b)"
     }
     unframed() {  # ID WHAT: the manager puts nothing around the window
@@ -205,7 +209,7 @@ case_body() {  # NAME WM WHEN WORK PHASE
             [ $((OX - x0)) -eq 80 ] && [ $((OY - y0)) -eq 50 ] && break
             sleep 0.1
         done
-        [ $((OX - x0)) -eq 80 ] && [ $((OY - y0)) -eq 50 ] ||
+        ((OX - x0 == 80 && OY - y0 == 50)) ||
             fail "$2: a drag of 80,50 by the caption moved it by $((OX - x0)),$((OY - y0))"
         # Whatever place the program held the window to a moment ago gives way to the drag.
         local x1=$OX y1=$OY
@@ -366,15 +370,16 @@ run_case() {  # NAME WM WHEN PHASE: one program on a server of its own
     (
         if [ "$2" = weston ]; then
             start_weston "$work" || exit 1
-            server=$weston_pid
         else
-            start_xvfb "$work" 1024x768 -dpi 96 -noreset || exit 1
-            server=$xvfb_pid
+            start_xvfb 1024x768 -dpi 96 -noreset || exit 1
         fi
         ( case_body "$1" "$2" "$3" "$work" "$4" )
         status=$?
-        kill "$server" 2>/dev/null
-        wait "$server" 2>/dev/null
+        if [ "$2" = weston ]; then
+            kill "$weston_pid" 2>/dev/null
+            wait "$weston_pid" 2>/dev/null
+        fi
+        stop_xvfb
         exit $status
     ) >"$results/$1.$4.log" 2>&1
     echo $? >"$results/$1.$4.status"

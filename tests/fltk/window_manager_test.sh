@@ -7,25 +7,30 @@ set -uo pipefail
 wuggle=$1
 here=$(cd "$(dirname "$0")" && pwd)
 
-"$here/with_xvfb.sh" --screen 1024x768 -- bash -c '
-    source "$2/fail.sh"
-    source "$2/titles.sh"
-    # A search dies of a window that goes while it looks (the program probes the manager with
-    # one): look again until one so titled is found.
-    find() {
-        for _ in $(seq 1 100); do
-            xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 | grep . && return 0
-            sleep 0.1
-        done
-        return 1
-    }
-    work=$(mktemp -d)
-    trap "kill \$wm \$app 2>/dev/null; rm -rf $work" EXIT
-    echo "Theme=\"win95/default.theme\"" >"$work/theme"
+source "$here/../../scripts/lib/fail.sh"
+source "$here/../../scripts/lib/titles.sh"
+source "$here/../../scripts/lib/xvfb.sh"
+
+# A search dies of a window that goes while it looks (the program probes the manager with one):
+# look again until one so titled is found.
+find() {
+    for _ in $(seq 1 100); do
+        xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 | grep . && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+under_icewm() {
+    local id about l r t b outerW outerH dx dy hints
+    # Not local: the exit trap reads them after the function returns.
+    work=$(mktemp -d) wm='' app=
+    trap 'kill "$wm" "$app" 2>/dev/null; rm -rf "$work"' EXIT
+    echo 'Theme="win95/default.theme"' >"$work/theme"
     ICEWM_PRIVCFG=$work icewm >/dev/null 2>&1 & wm=$!
     for _ in $(seq 1 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.05; done
     sleep 1  # the manager announces itself before it has settled
-    "$1" & app=$!
+    "$wuggle" & app=$!
     id=$(find "^$control_title\$")
     [ -n "$id" ] || fail "the control window did not map"
     sleep 0.5
@@ -34,7 +39,7 @@ here=$(cd "$(dirname "$0")" && pwd)
     eval "$(xdotool getwindowgeometry --shell "$id")"
     outerW=$((WIDTH + l + r)); outerH=$((HEIGHT + t + b))
     dx=$(( (X - l) * 2 - (1024 - outerW) )); dy=$(( (Y - t) * 2 - (768 - outerH) ))
-    [ ${dx#-} -le 2 ] && [ ${dy#-} -le 2 ] ||
+    ((${dx#-} <= 2 && ${dy#-} <= 2)) ||
         fail "outer rectangle $outerW x $outerH at $((X - l)),$((Y - t)) is not centred"
     hints=$(xprop -id "$id" _MOTIF_WM_HINTS | sed "s/.*= //")
     [ "$hints" = "0x3, 0x24, 0x0, 0x0, 0x0" ] || fail "control window asks for $hints"
@@ -56,8 +61,9 @@ here=$(cd "$(dirname "$0")" && pwd)
         fail "Excellent! did not bring the control window back"
     sleep 0.3
     xdotool key alt+F4
-    for _ in $(seq 1 100); do kill -0 $app 2>/dev/null || break; sleep 0.05; done
-    kill -0 $app 2>/dev/null && fail "closing the control window did not end the program"
-    wait $app || fail "the program ended with status $?"
+    for _ in $(seq 1 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.05; done
+    kill -0 "$app" 2>/dev/null && fail "closing the control window did not end the program"
+    wait "$app" || fail "the program ended with status $?"
     echo "window manager: 5 passed, 0 failed"
-' wm-test "$wuggle" "$here/../../scripts/lib"
+}
+on_xvfb --screen 1024x768 -- under_icewm

@@ -7,6 +7,7 @@ wuggle=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/fail.sh"
 source "$here/../../scripts/lib/titles.sh"
+source "$here/../../scripts/lib/xvfb.sh"
 
 for display in "" ":4999"; do
     if [ -z "$display" ]; then
@@ -19,30 +20,38 @@ for display in "" ":4999"; do
     [[ "$err" == "wuggle: cannot open display"* ]] || fail "no display: said '$err'"
 done
 
-"$here/with_xvfb.sh" -- bash -c '
-    "$1" & app=$!
-    id=$(timeout 10 xdotool search --sync --name "^$2\$" | head -n1)
-    [ -n "$id" ] || { echo "the control window did not map" >&2; kill $app; exit 1; }
+# Starts the program and waits for its control window; sets app, and X Y WIDTH HEIGHT to the
+# window's geometry.
+start_wuggle() {
+    local id
+    "$wuggle" & app=$!
+    id=$(timeout 10 xdotool search --sync --name "^$control_title\$" | head -n1)
+    [ -n "$id" ] || { echo "the control window did not map" >&2; kill "$app"; exit 1; }
     eval "$(xdotool getwindowgeometry --shell "$id")"
+}
+
+tab_and_space_quit() {
+    start_wuggle
     xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 4))
     sleep 0.3
     xdotool key Tab
     sleep 0.2
     xdotool key space
-    for _ in $(seq 1 100); do kill -0 $app 2>/dev/null || break; sleep 0.05; done
-    if kill -0 $app 2>/dev/null; then echo "still running after Quit" >&2; kill $app; exit 1; fi
-    wait $app
-' quit-test "$wuggle" "$control_title" || fail "Quit did not end the program with status 0"
+    for _ in $(seq 1 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.05; done
+    if kill -0 "$app" 2>/dev/null; then echo "still running after Quit" >&2; kill "$app"; exit 1; fi
+    wait "$app"
+}
+on_xvfb -- tab_and_space_quit || fail "Quit did not end the program with status 0"
+
 # A desktop that sets its density with the Xft.dpi resource gets windows at that density,
 # whatever the screen's millimetres say.
-"$here/with_xvfb.sh" --dpi 96 --screen 1600x1200 -- bash -c '
+width_at_xft_dpi_192() {
     echo "Xft.dpi: 192" | xrdb -nocpp -merge
-    "$1" & app=$!
-    id=$(timeout 10 xdotool search --sync --name "^$2\$" | head -n1)
-    [ -n "$id" ] || { echo "the control window did not map" >&2; kill $app; exit 1; }
-    eval "$(xdotool getwindowgeometry --shell "$id")"
-    kill $app
+    start_wuggle
+    kill "$app"
     # 6690 twips of client area and a border of 4 px a side drawn by the program, doubled.
     [ "$WIDTH" -eq 908 ] || { echo "width $WIDTH at Xft.dpi 192, want 908" >&2; exit 1; }
-' dpi-test "$wuggle" "$control_title" || fail "the Xft.dpi resource was not followed"
+}
+on_xvfb --dpi 96 --screen 1600x1200 -- width_at_xft_dpi_192 ||
+    fail "the Xft.dpi resource was not followed"
 echo "wuggle: 3 passed, 0 failed"

@@ -8,6 +8,6 @@ prefix=$1 dpi=$2 fonts=$3
 shift 3
 source "$root/scripts/windows/wine-env.sh"
 export WINEPREFIX=$prefix
-start_display "$((1280 * dpi / 96))x$((1024 * dpi / 96))"
-prepare_prefix "$dpi" "$([ "$fonts" = bare ] && echo bare || true)"
+start_sized_display "$((1280 * dpi / 96))x$((1024 * dpi / 96))"
+prepare_prefix_at "$dpi" "$fonts"
 wine "$@"
