@@ -26,11 +26,13 @@ namespace {
 
 constexpr int kErrorsReported = 10;
 int errorsSeen = 0;  // the process's: Xlib's error handler is one per process and takes no data
+FailedRequest newestFailed;
 
 // A window that another program destroys, or one going away while the toolkit still draws
 // into it, answers the requests already sent with errors; none is worth ending a run over.
 // The first few are reported, as the toolkit reports them, and the run goes on.
 int OnProtocolError(Display*, XErrorEvent* e) {
+    newestFailed = FailedRequest{e->serial, e->resourceid};
     ++errorsSeen;
     if (errorsSeen <= kErrorsReported) {
         char line[128];
@@ -237,6 +239,10 @@ double DisplayDpi() {
 
 int ProtocolErrorsSeen() {
     return errorsSeen;
+}
+
+FailedRequest NewestFailedRequest() {
+    return newestFailed;
 }
 
 ScreenArea ProgramScreen() {

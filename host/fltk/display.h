@@ -24,6 +24,14 @@ std::optional<std::string> ResourceIn(const std::string& resources, const char* 
 // How many X protocol errors the program has met and carried on from.
 int ProtocolErrorsSeen();
 
+// The request the server turned away last: its serial and the resource the error named.
+// Errors come in the order of their requests. Zeros before the first.
+struct FailedRequest {
+    unsigned long serial = 0;
+    unsigned long resource = 0;
+};
+FailedRequest NewestFailedRequest();
+
 // Where windows are centred, in root-window pixels: the display's default screen or, where
 // that screen is split into heads, its first (primary) head. Asked of the server every time,
 // so it follows a change of screen size at once; a host keeps it for a turn (ServerAnswers).

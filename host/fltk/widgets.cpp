@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "host/fltk/classic_look.h"
+#include "host/fltk/gone_window.h"
 #include "host/fltk/text.h"
 
 #ifdef None  // X11's macro, pulled in by the toolkit
@@ -267,6 +268,7 @@ bool CanFocus(Control* c) {
 
 TopWindow::TopWindow(int clientW, int clientH, Shared& shared, CaptionButtons chrome)
     : CaptionedWindow(clientW, clientH, shared, chrome) {
+    NoteServerNews();
     end();
     resizable(nullptr);
     callback([](Fl_Widget* w, void*) {
@@ -285,6 +287,18 @@ void TopWindow::drawSurface() {
         paint();
         fl_pop_clip();
     }
+}
+
+// The toolkit takes a window's place and size from the server at each of the server's news
+// of it. Read from a window another program has just destroyed, they are no place or size at
+// all, and the window keeps the ones it had: shown again, it comes back as it was. Passing its
+// own on still clears the toolkit's note that this resize comes from the server.
+void TopWindow::resize(int x, int y, int w, int h) {
+    if (ReadFromAGoneWindow(this)) {
+        CaptionedWindow::resize(this->x(), this->y(), this->w(), this->h());
+        return;
+    }
+    CaptionedWindow::resize(x, y, w, h);
 }
 
 int TopWindow::handle(int event) {

@@ -146,6 +146,7 @@ class TopWindow : public CaptionedWindow {
 
     void drawSurface() override;
     int handle(int event) override;
+    void resize(int x, int y, int w, int h) override;
     // Moves the focus to the next (or previous) control that can take it now.
     void cycleFocus(bool backward);
     bool tabStop(Control* c);

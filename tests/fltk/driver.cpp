@@ -221,6 +221,15 @@ void Driver::destroyWindow(Fl_Window* window) {
     XSync(display_, False);
 }
 
+void Driver::destroyWindowWithNewsUnread(Fl_Window* window, const std::function<void()>& act) {
+    ui([&] {
+        act();
+        XSync(fl_display, False);  // the server's news waits in the toolkit's queue
+        XDestroyWindow(display_, fl_xid(window));
+        XSync(display_, False);
+    });
+}
+
 testing::AssertionResult Driver::hideWindow(Fl_Window* window, bool iconify) {
     const ::Window xid = ui([&] { return window->shown() ? fl_xid(window) : 0; });
     const std::string what = ui([&] { return Named(window); }) +

@@ -83,6 +83,10 @@ class Driver {
 
     // What another program can do to a window, from the driver's own connection.
     void destroyWindow(Fl_Window* window);
+    // Runs `act` on the toolkit's side (a resize, say), then destroys the window once the
+    // server has done what `act` asked, all in one hold of the toolkit's loop: the toolkit
+    // reads the server's news of it only when the window is gone.
+    void destroyWindowWithNewsUnread(Fl_Window* window, const std::function<void()>& act);
     // Unmaps the window, or asks the window manager to iconify it as a minimise button does,
     // until the server has taken it off the screen at least once: an absence too short for a
     // poll to see counts, and a manager still taking a new window in may let a request pass.

@@ -61,6 +61,7 @@ class FromOutside : public fltk_testing::ProgramOnFltk {
     }
 
     void hiddenWindowsComeBack(bool iconify);
+    void destroyExpandedCrashDialog(Driver& d, bool newsUnread);
 };
 
 // The toolkit's windows so titled that have a native window, mapped or not, newest last.
@@ -133,39 +134,67 @@ TEST_F(FromOutside, AnOlderBoxDestroyedLeavesTheNewestOneAnswerable) {
     });
 }
 
+// Another client destroys the crash dialog once its details have opened. It counts as closed
+// (hidden, collapsed, Details enabled again, the ticks resume), and the next crash shows it as
+// it first showed, its Close working. `newsUnread`: destroyed while the toolkit still has the
+// server's news of the dialog's growing to read, when its questions about the window meet a
+// window that is gone.
+void FromOutside::destroyExpandedCrashDialog(Driver& d, bool newsUnread) {
+    ASSERT_NO_FATAL_FAILURE(startRun(d));
+    ASSERT_TRUE(d.waitFor([&] { return host_.isVisible(crash()); }));
+    Fl_Window* dialog = d.ui([&] { return native(crash()); });
+    ASSERT_TRUE(d.waitOnTop(d.ui([&] { return widget(crash(), "cmdDETAILS"); })));
+    const fltk_testing::Rect first = d.geometry(dialog);
+    const auto expanded = [&] {
+        return host_.height(crash()) == program_.frmBADERROR().expandedHeight();
+    };
+    const int reseeds = d.ui([&] { return random_.reseeds; });
+    if (newsUnread) {
+        // The button's own handler, as a click runs it, and the destruction in the same
+        // hold of the loop.
+        d.destroyWindowWithNewsUnread(dialog, [&] {
+            widget(crash(), "cmdDETAILS")->do_callback();
+            EXPECT_TRUE(expanded());
+        });
+    } else {
+        d.clickWidget(d.ui([&] { return widget(crash(), "cmdDETAILS"); }));
+        ASSERT_TRUE(d.waitUntil("the crash dialog to expand", expanded));
+        ASSERT_TRUE(d.waitDrawn(dialog));
+        d.destroyWindow(dialog);
+    }
+
+    ASSERT_TRUE(d.waitFor([&] { return random_.reseeds > reseeds + 1; }));
+    d.ui([&] {
+        EXPECT_FALSE(dialog->shown());
+        EXPECT_DOUBLE_EQ(host_.height(crash()), program_.frmBADERROR().collapsedHeight());
+        EXPECT_TRUE(widget(crash(), "cmdDETAILS")->active());
+    });
+
+    d.ui([&] { matchingTick(51); });
+    ASSERT_TRUE(d.waitFor([&] { return d.viewable(dialog); }));
+    ASSERT_TRUE(d.waitDrawn(dialog));
+    const fltk_testing::Rect again = d.geometry(dialog);
+    EXPECT_EQ(again.x, first.x);
+    EXPECT_EQ(again.y, first.y);
+    EXPECT_EQ(again.w, first.w);
+    EXPECT_EQ(again.h, first.h);
+    ASSERT_TRUE(d.waitOnTop(d.ui([&] { return widget(crash(), "cmdCLOSE"); })));
+    d.clickWidget(d.ui([&] { return widget(crash(), "cmdCLOSE"); }));
+    ASSERT_TRUE(d.waitFor([&] { return !host_.isVisible(crash()); }));
+}
+
 TEST_F(FromOutside, ADestroyedCrashDialogCountsAsClosedAndComesBackAtTheNextCrash) {
     if (UnderWindowManager()) GTEST_SKIP() << "runs with no window manager";
     start();
     matchingTick(51);
-    RunWithDriver([&](Driver& d) {
-        ASSERT_NO_FATAL_FAILURE(startRun(d));
-        ASSERT_TRUE(d.waitFor([&] { return host_.isVisible(crash()); }));
-        ASSERT_TRUE(d.waitOnTop(d.ui([&] { return widget(crash(), "cmdDETAILS"); })));
-        d.clickWidget(d.ui([&] { return widget(crash(), "cmdDETAILS"); }));
-        ASSERT_TRUE(d.waitUntil("the crash dialog to expand", [&] {
-            return host_.height(crash()) == program_.frmBADERROR().expandedHeight();
-        }));
-        // Expanded as far as the toolkit knows too: a window destroyed while the toolkit still
-        // has the server's news of its resizing to read comes back with a size of no meaning.
-        ASSERT_TRUE(d.waitDrawn(native(crash())));
-        const int reseeds = d.ui([&] { return random_.reseeds; });
-        d.destroyWindow(native(crash()));
+    RunWithDriver([&](Driver& d) { destroyExpandedCrashDialog(d, false); });
+}
 
-        // Closed: hidden, collapsed, Details enabled again, and the ticks resume.
-        ASSERT_TRUE(d.waitFor([&] { return random_.reseeds > reseeds + 1; }));
-        d.ui([&] {
-            EXPECT_FALSE(native(crash())->shown());
-            EXPECT_DOUBLE_EQ(host_.height(crash()), program_.frmBADERROR().collapsedHeight());
-            EXPECT_TRUE(widget(crash(), "cmdDETAILS")->active());
-        });
-
-        // The next crash shows it again, centred, and its buttons work.
-        d.ui([&] { matchingTick(51); });
-        ASSERT_TRUE(d.waitFor([&] { return d.viewable(native(crash())); }));
-        ASSERT_TRUE(d.waitOnTop(d.ui([&] { return widget(crash(), "cmdCLOSE"); })));
-        d.clickWidget(d.ui([&] { return widget(crash(), "cmdCLOSE"); }));
-        ASSERT_TRUE(d.waitFor([&] { return !host_.isVisible(crash()); }));
-    });
+TEST_F(FromOutside, ACrashDialogDestroyedAsItGrowsComesBackAsItFirstShowed) {
+    if (UnderWindowManager()) GTEST_SKIP() << "runs with no window manager";
+    start();
+    matchingTick(51);
+    RunWithDriver([&](Driver& d) { destroyExpandedCrashDialog(d, true); });
 }
 
 TEST_F(FromOutside, ADestroyedControlWindowComesBackWhereItWasAndStillWorks) {
