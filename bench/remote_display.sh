@@ -65,7 +65,7 @@ run_one() {  # index: appends "map complete waits" to the program's results
     count=$(awk '/^CONNECTION/ {if ($4 > m) m = $4} END {print m + 0}' "$work/log")
     results[$1]+="${line% *} $count"$'\n'
     waits[$1]=$(awk -v m="$count" '/^CONNECTION/ {on = ($4 == m && !done); if (on) done = 1; next}
-        on {sub(/^  wait /, ""); print}' "$work/log")
+        on && /^  wait / {sub(/^  wait /, ""); print}' "$work/log")
 }
 median() { sort -n | awk '{v[NR]=$1} END {print (NR%2) ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2}'; }
 column() {  # index, field number

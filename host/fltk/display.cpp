@@ -10,6 +10,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <sstream>
 
 #include "host/common/standard_streams.h"
@@ -19,7 +20,6 @@
 #undef None
 #endif
 #include "host/fltk/host.h"
-#include "host/fltk/turn_memo.h"
 
 namespace host::fltk {
 
@@ -31,7 +31,13 @@ int errorsSeen = 0;
 // A window that another program destroys, or one going away while the toolkit still draws
 // into it, answers the requests already sent with errors; none is worth ending a run over.
 // The first few are reported, as the toolkit reports them, and the run goes on.
+// Requests whose errors are no fault, by serial; the last few are enough, as their errors
+// come back within a round trip.
+constexpr std::size_t kForgivenKept = 32;
+std::deque<unsigned long> forgiven;
+
 int OnProtocolError(Display*, XErrorEvent* e) {
+    if (std::find(forgiven.begin(), forgiven.end(), e->serial) != forgiven.end()) return 0;
     ++errorsSeen;
     if (errorsSeen <= kErrorsReported) {
         char line[128];
@@ -125,8 +131,10 @@ void AskAtomsTogether(Display* display) {
         "_NET_WM_WINDOW_TYPE",
         "_NET_WM_WINDOW_TYPE_DIALOG",
         "_NET_WM_STATE_HIDDEN",
-        "XIM_SERVERS",     // the input-method lookup, even of none
-        "WM_LOCALE_NAME",  // set with every top-level window's properties
+        "_NET_WM_STATE_SKIP_TASKBAR",  // given to every window without the manager's border
+        "_NET_WM_STATE_SHADED",        // read as the program looks for its windows out of sight
+        "XIM_SERVERS",                 // the input-method lookup, even of none
+        "WM_LOCALE_NAME",              // set with every top-level window's properties
         "WM_STATE",
     };
     constexpr int kCount = static_cast<int>(sizeof kNames / sizeof kNames[0]);
@@ -161,10 +169,7 @@ ScreenArea AskProgramScreen() {
     int x = 0, y = 0;
     unsigned w = 0, h = 0, border = 0, depth = 0;
     // The root window, not the library's record of the screen, which a size change leaves
-    // behind. Taking the size and the heads from the toolkit's table instead saves four
-    // round trips, but then, with boxes open and the machine loaded, a click on the crash
-    // dialog at times went unanswered (the outside tests catch it); kept until that is
-    // understood.
+    // behind.
     if (XGetGeometry(d, RootWindow(d, fl_screen), &root, &x, &y, &w, &h, &border, &depth))
         area = ScreenArea{0, 0, static_cast<int>(w), static_cast<int>(h)};
     // Heads split only a display of one screen; a second screen is a screen of its own.
@@ -183,6 +188,36 @@ ScreenArea AskProgramScreen() {
         }
     }
     return area;
+}
+
+// The screen and its heads change only as the server says so: the root window's
+// ConfigureNotify tells of a new size, and the toolkit passes on RandR's notice of a new
+// configuration (heads moved or added at the same size too). The answer is asked once and
+// again only after either, so a box shown during a run waits for none of it.
+std::optional<ScreenArea> knownScreen;
+
+int ForgetScreenOnResize(void* event, void*) {
+    const XEvent& e = *static_cast<const XEvent*>(event);
+    if (e.type == ConfigureNotify && e.xconfigure.window == RootWindow(fl_display, fl_screen))
+        knownScreen.reset();
+    return 0;
+}
+
+int ForgetScreenOnNewConfiguration(int event) {
+    if (event == FL_SCREEN_CONFIGURATION_CHANGED) knownScreen.reset();
+    return 0;
+}
+
+// What the toolkit selects on the root window as the display opens, named rather than read
+// back, which would be a round trip.
+constexpr long kToolkitRootEvents = PropertyChangeMask;
+
+// The root tells of a change in its size only to those who ask, on top of what the toolkit
+// already asks of it.
+void FollowScreenChanges(Display* display) {
+    XSelectInput(display, RootWindow(display, fl_screen), kToolkitRootEvents | StructureNotifyMask);
+    Fl::add_system_handler(ForgetScreenOnResize, nullptr);
+    Fl::add_handler(ForgetScreenOnNewConfiguration);
 }
 
 }  // namespace
@@ -222,6 +257,7 @@ std::optional<std::string> OpenDisplay() {
     XrmSetDatabase(display, DatabaseOf(ServerResources(display)));
     AskAtomsTogether(display);
     OpenWithoutInputMethod(display);
+    FollowScreenChanges(display);
     return std::nullopt;
 }
 
@@ -236,14 +272,19 @@ double DisplayDpi() {
     return DisplayWidth(fl_display, fl_screen) * 25.4 / mm;
 }
 
+void ForgiveNextRequest() {
+    forgiven.push_back(NextRequest(fl_display));
+    if (forgiven.size() > kForgivenKept) forgiven.pop_front();
+}
+
 int ProtocolErrorsSeen() {
     return errorsSeen;
 }
 
 ScreenArea ProgramScreen() {
     if (!fl_display) return ScreenArea{0, 0, 1024, 768};
-    static TurnMemo<ScreenArea> answer;
-    return answer.get(AskProgramScreen);
+    if (!knownScreen) knownScreen = AskProgramScreen();
+    return *knownScreen;
 }
 
 bool WhollyOutside(const ScreenArea& area, int x, int y, int w, int h) {

@@ -24,9 +24,13 @@ std::optional<std::string> ResourceIn(const std::string& resources, const char* 
 // How many X protocol errors the program has met and carried on from.
 int ProtocolErrorsSeen();
 
+// The request sent next may fail without fault (the focus handed to a window that goes
+// before the server sees it); its error is neither reported nor counted.
+void ForgiveNextRequest();
+
 // Where windows are centred, in root-window pixels: the display's default screen or, where
-// that screen is split into heads, its first (primary) head. Asked of the server every time,
-// so it follows a change of screen size at once.
+// that screen is split into heads, its first (primary) head. Asked of the server once, and
+// again after each change of the screen's size or heads that the server tells of.
 struct ScreenArea {
     int x = 0, y = 0, w = 0, h = 0;
     bool operator==(const ScreenArea& o) const {

@@ -49,25 +49,63 @@ int TrapError(::Display*, XErrorEvent*) {
     return 0;
 }
 
-unsigned long AskWhichManagerRuns() {
-    if (!fl_display) return 0;
+struct ManagerAnswer {
+    unsigned long check = 0;
+    // Whether the server will tell when the answer changes; else it is asked again each turn.
+    bool followed = true;
+};
+
+ManagerAnswer AskWhichManagerRuns() {
     const ::Window check = CheckWindowOf(RootWindow(fl_display, fl_screen));
-    if (!check) return 0;
+    if (!check) return ManagerAnswer{};
     XSync(fl_display, False);
     trapped = false;
     auto* previous = XSetErrorHandler(TrapError);
     const ::Window self = CheckWindowOf(check);
+    // Its end is heard of as its check window goes.
+    if (self == check) XSelectInput(fl_display, check, StructureNotifyMask);
     XSync(fl_display, False);
     XSetErrorHandler(previous);
-    return !trapped && self == check ? check : 0;
+    if (trapped) return ManagerAnswer{};                // named by a manager that has gone
+    if (self != check) return ManagerAnswer{0, false};  // one still starting up
+    return ManagerAnswer{check, true};
+}
+
+// Whether a manager runs changes only as the server tells: one that starts, or replaces
+// another, names its check window on the root, whose property changes the toolkit already
+// selects; one that ends takes its check window with it. Between those the answer is kept, so
+// a window shown during a run waits for none of it.
+std::optional<ManagerAnswer> knownManager;
+
+int ForgetManagerOnChange(void* event, void*) {
+    const XEvent& e = *static_cast<const XEvent*>(event);
+    if (!knownManager) return 0;
+    if ((e.type == PropertyNotify && e.xproperty.window == RootWindow(fl_display, fl_screen) &&
+         e.xproperty.atom == AtomOf("_NET_SUPPORTING_WM_CHECK")) ||
+        (e.type == DestroyNotify && knownManager->check &&
+         e.xdestroywindow.window == knownManager->check)) {
+        knownManager.reset();
+        NextTurn();
+    }
+    return 0;
 }
 
 }  // namespace
 
 unsigned long WindowManagerRunning() {
     if (!fl_display) return 0;
-    static TurnMemo<unsigned long> answer;
-    return answer.get(AskWhichManagerRuns);
+    static bool following = false;
+    if (!following) {
+        following = true;
+        Fl::add_system_handler(ForgetManagerOnChange, nullptr);
+    }
+    static TurnMemo<ManagerAnswer> unsettled;
+    if (!knownManager) {
+        const ManagerAnswer answer = unsettled.get(AskWhichManagerRuns);
+        if (!answer.followed) return answer.check;
+        knownManager = answer;
+    }
+    return knownManager->check;
 }
 
 bool IsFrameExtentsAtom(unsigned long atom) {

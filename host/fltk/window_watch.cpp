@@ -197,13 +197,8 @@ int OnEvent(void* event, void*) {
 void Listen() {
     if (listening) return;
     listening = true;
+    // The root window's changes of size are selected as the display opens.
     Fl::add_system_handler(OnEvent, nullptr);
-    // The root window tells of a change in its size only to those who ask, on top of what
-    // the toolkit already asks of it.
-    const ::Window root = RootWindow(fl_display, fl_screen);
-    XWindowAttributes a{};
-    if (XGetWindowAttributes(fl_display, root, &a))
-        XSelectInput(fl_display, root, a.your_event_mask | StructureNotifyMask);
 }
 
 }  // namespace
