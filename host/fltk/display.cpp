@@ -20,7 +20,6 @@
 #undef None
 #endif
 #include "host/fltk/host.h"
-#include "host/fltk/x_properties.h"
 
 namespace host::fltk {
 
@@ -197,18 +196,10 @@ ScreenArea AskProgramScreen() {
 // again only after either, so a box shown during a run waits for none of it.
 std::optional<ScreenArea> knownScreen;
 
-// Registered as the display opens, before any other, so the toolkit calls it after all the
-// others: whatever else watches an event has seen it by then.
-int OnEveryEvent(void* event, void*) {
+int ForgetScreenOnResize(void* event, void*) {
     const XEvent& e = *static_cast<const XEvent*>(event);
     if (e.type == ConfigureNotify && e.xconfigure.window == RootWindow(fl_display, fl_screen))
         knownScreen.reset();
-    // The toolkit reads a window's state back at every change of it, only to follow full-screen
-    // mode, which no window of the program has: a round trip as each window is shown, since
-    // the toolkit sets the state itself. The program's own watch of the state has seen it.
-    if (e.type == PropertyNotify && e.xproperty.atom == AtomOf("_NET_WM_STATE") &&
-        fl_find(e.xproperty.window))
-        return 1;
     return 0;
 }
 
@@ -225,7 +216,7 @@ constexpr long kToolkitRootEvents = PropertyChangeMask;
 // already asks of it.
 void FollowScreenChanges(Display* display) {
     XSelectInput(display, RootWindow(display, fl_screen), kToolkitRootEvents | StructureNotifyMask);
-    Fl::add_system_handler(OnEveryEvent, nullptr);
+    Fl::add_system_handler(ForgetScreenOnResize, nullptr);
     Fl::add_handler(ForgetScreenOnNewConfiguration);
 }
 
