@@ -54,7 +54,7 @@ if [ -n "${BEFORE:-}" ]; then
 else
     controls=(0 1 2) boxes=(3 4)
 fi
-declare -A results waits
+declare -A results waits laters
 run_one() {  # index: appends "map complete waits" to the program's results
     local -a cmd
     IFS='|' read -r -a cmd <<<"${commands[$1]}"
@@ -79,6 +79,8 @@ run_one() {  # index: appends "map complete waits" to the program's results
     results[$1]+="${line% *} $count"$'\n'
     waits[$1]=$(awk -v m="$count" '/^CONNECTION/ {on = ($4 == m && !done); if (on) done = 1; next}
         on && /^  wait / {sub(/^  wait /, ""); print}' "$work/log")
+    laters[$1]=$(awk -v m="$count" '/^CONNECTION/ {on = ($4 == m && !done); if (on) done = 1; next}
+        on && /^  later / {sub(/^  later /, ""); print}' "$work/log")
 }
 median() { sort -n | awk '{v[NR]=$1} END {print (NR%2) ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2}'; }
 column() {  # index, field number
@@ -116,4 +118,6 @@ for i in $(seq 0 $((n - 1))); do
     echo
     echo "waits of ${names[$i]} before its first pixel (ms since connecting, request):"
     printf '%s\n' "${waits[$i]}" | sed 's/^/    /'
+    echo "  and after it, until the program was ended:"
+    printf '%s\n' "${laters[$i]}" | sed 's/^/    /'
 done

@@ -4,7 +4,6 @@
 #include <FL/x.H>
 #include <X11/Xlib.h>
 #include <X11/Xresource.h>
-#include <X11/extensions/Xinerama.h>
 
 #include <algorithm>
 #include <cstdarg>
@@ -164,28 +163,20 @@ const char* ServerResources(Display* display) {
 
 ScreenArea AskProgramScreen() {
     Display* d = fl_display;
+    // Xlib keeps the screen's size as the server last gave it; the toolkit passes RandR's
+    // notice of a new size on to it as the notice arrives.
     ScreenArea area{0, 0, DisplayWidth(d, fl_screen), DisplayHeight(d, fl_screen)};
-    ::Window root = 0;
-    int x = 0, y = 0;
-    unsigned w = 0, h = 0, border = 0, depth = 0;
-    // The root window, not the library's record of the screen, which a size change leaves
-    // behind.
-    if (XGetGeometry(d, RootWindow(d, fl_screen), &root, &x, &y, &w, &h, &border, &depth))
-        area = ScreenArea{0, 0, static_cast<int>(w), static_cast<int>(h)};
-    // Heads split only a display of one screen; a second screen is a screen of its own.
-    if (ScreenCount(d) == 1 && XineramaIsActive(d)) {
-        int count = 0;
-        if (XineramaScreenInfo* heads = XineramaQueryScreens(d, &count)) {
-            if (count > 0) {
-                const int left = std::max(area.x, static_cast<int>(heads[0].x_org));
-                const int top = std::max(area.y, static_cast<int>(heads[0].y_org));
-                const int right = std::min(area.x + area.w, heads[0].x_org + heads[0].width);
-                const int bottom = std::min(area.y + area.h, heads[0].y_org + heads[0].height);
-                if (right > left && bottom > top)
-                    area = ScreenArea{left, top, right - left, bottom - top};
-            }
-            XFree(heads);
-        }
+    // Heads split only a display of one screen; a second screen is a screen of its own. The
+    // toolkit asks for the heads as the first window is placed and again after every change
+    // of screen; its first is the program's.
+    if (ScreenCount(d) == 1 && Fl::screen_count() > 0) {
+        int hx = 0, hy = 0, hw = 0, hh = 0;
+        Fl::screen_xywh(hx, hy, hw, hh, 0);
+        const int left = std::max(area.x, hx);
+        const int top = std::max(area.y, hy);
+        const int right = std::min(area.x + area.w, hx + hw);
+        const int bottom = std::min(area.y + area.h, hy + hh);
+        if (right > left && bottom > top) area = ScreenArea{left, top, right - left, bottom - top};
     }
     return area;
 }
