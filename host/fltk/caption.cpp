@@ -1,8 +1,5 @@
 #include "host/fltk/caption.h"
 
-// The window's own back buffer lives where the toolkit keeps its double buffer, in its record
-// of the window.
-#define FL_INTERNALS
 #include <FL/Fl.H>
 #include <FL/Fl_Menu_Item.H>
 #include <FL/fl_draw.H>
@@ -181,30 +178,6 @@ void CaptionedWindow::setActive(bool active) {
     if (active_ == active) return;
     active_ = active;
     damage(FL_DAMAGE_USER1);
-}
-
-void CaptionedWindow::flush() {
-    if (!shown()) return;
-    make_current();
-    Fl_X* x = Fl_X::i(this);
-    if (!x) return;
-    // The toolkit frees the buffer as the window hides or changes size.
-    if (!x->other_xid) {
-        x->other_xid = fl_create_offscreen(w(), h());
-        if (x->region) XDestroyRegion(x->region);
-        x->region = nullptr;
-        clear_damage(FL_DAMAGE_ALL);
-    }
-    // Exposed parts are drawn again too, so that every paint of the window is a draw.
-    if (damage()) {
-        fl_clip_region(x->region);
-        x->region = nullptr;
-        fl_window = x->other_xid;
-        draw();
-        fl_window = x->xid;
-    }
-    fl_clip_region(nullptr);
-    fl_copy_offscreen(0, 0, w(), h(), x->other_xid, 0, 0);
 }
 
 void CaptionedWindow::draw() {

@@ -67,10 +67,6 @@ class CaptionedWindow : public Fl_Double_Window {
 
     void draw() override;
     int handle(int event) override;
-    // Drawn into a back buffer of the window's own and copied whole to the screen, as the
-    // toolkit's double buffering does, without its check whether the server offers buffers
-    // of its own: three round trips before the first window's first pixel.
-    void flush() override;
 
   protected:
     // The client area's own drawing, clipped to it.

@@ -27,14 +27,14 @@ namespace {
 constexpr int kErrorsReported = 10;
 int errorsSeen = 0;
 
-// A window that another program destroys, or one going away while the toolkit still draws
-// into it, answers the requests already sent with errors; none is worth ending a run over.
-// The first few are reported, as the toolkit reports them, and the run goes on.
 // Requests whose errors are no fault, by serial; the last few are enough, as their errors
 // come back within a round trip.
 constexpr std::size_t kForgivenKept = 32;
 std::deque<unsigned long> forgiven;
 
+// A window that another program destroys, or one going away while the toolkit still draws
+// into it, answers the requests already sent with errors; none is worth ending a run over.
+// The first few are reported, as the toolkit reports them, and the run goes on.
 int OnProtocolError(Display*, XErrorEvent* e) {
     if (std::find(forgiven.begin(), forgiven.end(), e->serial) != forgiven.end()) return 0;
     ++errorsSeen;

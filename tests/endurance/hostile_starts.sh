@@ -34,11 +34,10 @@ survives_an_x_error() {  # CASE
     app=
 }
 
-# Standard error a file. A box destroyed under the program is no longer an X error of its
-# own (the windows keep no buffer on the server that would go with them), so nothing need be
-# said; whatever the server still answers with an error is reported there.
+# Standard error a file: the error is met and reported, so the cases below meet it too.
 "$wuggle" 2>"$work/stderr" & app=$!
 survives_an_x_error "stderr a file"
+grep -q "carrying on" "$work/stderr" || fail "the destroyed box raised no X error to report"
 
 "$wuggle" 2>&- & app=$!
 survives_an_x_error "stderr closed"
