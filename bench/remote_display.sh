@@ -7,7 +7,9 @@
 # tick's message box and the crash dialog, from the tick's decision. Rounds alternate the
 # programs; the table gives medians of RUNS rounds, and after it the waits of each program's
 # last round, one per line.
-# Usage: bench/remote_display.sh [RUNS, default 9]; DPIS="96 192" measures at both densities.
+# Usage: bench/remote_display.sh [RUNS, default 9]; DPIS="96 192" measures at both densities;
+# BEFORE=DIR adds the wuggle and window_probe of another build tree (an older commit's
+# build/default), measured in the same rounds and shown as "before".
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-9}
@@ -24,7 +26,18 @@ commands=(
     "--stamped|env|DISPLAY=:@|$bench/window_probe|box|15"
     "--stamped|env|DISPLAY=:@|$bench/window_probe|crash"
 )
-declare -A results waits
+if [ -n "${BEFORE:-}" ]; then
+    names+=("wuggle, before" "message box, before" "crash dialog, before")
+    commands+=(
+        "$BEFORE/host/fltk/wuggle"
+        "--stamped|env|DISPLAY=:@|$BEFORE/bench/window_probe|box|15"
+        "--stamped|env|DISPLAY=:@|$BEFORE/bench/window_probe|crash"
+    )
+    controls=(5 0 1 2) boxes=(6 3 7 4)
+else
+    controls=(0 1 2) boxes=(3 4)
+fi
+declare -A results waits laters
 run_one() {  # index: appends "map complete waits" to the program's results
     local -a cmd
     command_of "$1"
@@ -48,33 +61,43 @@ run_one() {  # index: appends "map complete waits" to the program's results
     count=$(awk '/^CONNECTION/ {if ($4 > m) m = $4} END {print m + 0}' "$work/log")
     results[$1]+="${line% *} $count"$'\n'
     waits[$1]=$(awk -v m="$count" '/^CONNECTION/ {on = ($4 == m && !done); if (on) done = 1; next}
-        on {sub(/^  wait /, ""); print}' "$work/log")
+        on && /^  wait / {sub(/^  wait /, ""); print}' "$work/log")
+    laters[$1]=$(awk -v m="$count" '/^CONNECTION/ {on = ($4 == m && !done); if (on) done = 1; next}
+        on && /^  later / {sub(/^  later /, ""); print}' "$work/log")
 }
 
 measure() {
+    local i
     rounds "$runs"
 
     echo "| program, over the delayed link | mapped (ms) | visually complete (ms) | waits for a reply before the first pixel |"
     echo "|---|---|---|---|"
-    for i in 0 1 2; do
-        printf '| %s | %s | %s | %s |\n' "${names[$i]}" "$(column $i 1)" "$(column $i 2)" \
-            "$(column $i 3)"
+    for i in "${controls[@]}"; do
+        printf '| %s | %s | %s | %s |\n' "${names[$i]}" "$(column "$i" 1)" "$(column "$i" 2)" \
+            "$(column "$i" 3)"
     done
     echo
     echo "| wuggle's window, from the tick's decision | mapped (ms) | visually complete (ms) | waits for a reply before its first pixel |"
     echo "|---|---|---|---|"
-    for i in 3 4; do
-        printf '| %s | %s | %s | %s |\n' "${names[$i]}" "$(column $i 1)" "$(column $i 2)" \
-            "$(column $i 3)"
+    for i in "${boxes[@]}"; do
+        printf '| %s | %s | %s | %s |\n' "${names[$i]}" "$(column "$i" 1)" "$(column "$i" 2)" \
+            "$(column "$i" 3)"
     done
     echo
     awk -v w="$(column 0 2)" -v b="$(column 1 2)" -v x="$(column 2 2)" 'BEGIN {
         printf "control window complete: %.2f x the floor, %.2f x xmessage (%d rounds)\n", w / b, w / x, '"$runs"'
     }'
-    for i in 0 1 2 3 4; do
+    if [ -n "${BEFORE:-}" ]; then
+        awk -v w="$(column 5 2)" -v b="$(column 1 2)" 'BEGIN {
+            printf "before: %.2f x the floor\n", w / b
+        }'
+    fi
+    for i in $(seq 0 $((${#names[@]} - 1))); do
         echo
         echo "waits of ${names[$i]} before its first pixel (ms since connecting, request):"
         printf '%s\n' "${waits[$i]}" | sed 's/^/    /'
+        echo "  and after it, until the program was ended:"
+        printf '%s\n' "${laters[$i]}" | sed 's/^/    /'
     done
 }
 

@@ -11,7 +11,9 @@
 // Prints the new display's number on its standard output once it listens, then serves until
 // it is ended (SIGTERM). For every connection that closes, FILE gets one line
 //   CONNECTION <n> WAITS <before the first pixel> REPLIES <before it> TOTAL_WAITS <all>
-// and then one line "  wait <ms since connect> <request>" per wait before the first pixel.
+// and then one line "  wait <ms since connect> <request>" per wait before the first pixel,
+// then "  later <ms since connect> <request>" for each wait after it (the window's remaining
+// paint, and whatever the program does next while its connection stays open).
 // Local (Unix-socket) displays only; clients of either byte order's header, read as LSB first.
 
 #include <fcntl.h>
@@ -186,6 +188,7 @@ class Connection {
                      (firstPixelReplies_ >= 0 ? firstPixelReplies_ : replies_) - repliesAtMark_,
                      waits_);
         for (const std::string& line : waitLines_) std::fprintf(log, "  wait %s\n", line.c_str());
+        for (const std::string& line : laterLines_) std::fprintf(log, "  later %s\n", line.c_str());
         std::fflush(log);
     }
 
@@ -283,6 +286,7 @@ class Connection {
             firstPixelWaits_ = firstPixelReplies_ = -1;
             mapped_ = false;
             waitLines_.clear();
+            laterLines_.clear();
         }
         const bool draws =
             CoreDraws(r.opcode) || (r.opcode == renderOpcode_ && RenderDraws(r.minor));
@@ -345,13 +349,13 @@ class Connection {
         if (a.sequence != sent_ || a.sequence == lastWait_) return;
         lastWait_ = a.sequence;
         ++waits_;
-        if (firstPixelWaits_ >= 0) return;
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start_).count();
         auto it = requests_.find(a.sequence);
         char when[32];
         std::snprintf(when, sizeof when, "%.1f", ms);
-        waitLines_.push_back(std::string(when) + " " +
-                             (it != requests_.end() ? describe(it->second) : "?"));
+        (firstPixelWaits_ >= 0 ? laterLines_ : waitLines_)
+            .push_back(std::string(when) + " " +
+                       (it != requests_.end() ? describe(it->second) : "?"));
     }
 
     int id_;
@@ -371,7 +375,7 @@ class Connection {
     std::map<int, std::string> extensions_;
     int waits_ = 0, replies_ = 0, firstPixelWaits_ = -1, firstPixelReplies_ = -1;
     int waitsAtMark_ = 0, repliesAtMark_ = 0;
-    std::vector<std::string> waitLines_;
+    std::vector<std::string> waitLines_, laterLines_;
 };
 
 int ConnectTo(const std::string& path) {

@@ -12,6 +12,7 @@
 
 #include "host/common/classic_metrics.h"
 #include "host/fltk/classic_look.h"
+#include "host/fltk/display.h"
 #include "host/fltk/shared.h"
 #include "host/fltk/window_manager.h"
 
@@ -52,17 +53,11 @@ std::string Fitted(const std::string& title, int room) {
     return cut + "...";
 }
 
-int IgnoreError(::Display*, XErrorEvent*) {
-    return 0;
-}
-
-// The window may go before the server sees the request; that is no fault.
+// The window may go before the server sees the request; that is no fault. Nothing waits for
+// the server's answer.
 void FocusWindow(::Window xid) {
-    XSync(fl_display, False);
-    auto* previous = XSetErrorHandler(IgnoreError);
+    ForgiveNextRequest();
     XSetInputFocus(fl_display, xid, RevertToPointerRoot, CurrentTime);
-    XSync(fl_display, False);
-    XSetErrorHandler(previous);
 }
 
 }  // namespace

@@ -26,14 +26,14 @@ void BlankIcon::give(Fl_Window* window) {
         XFillRectangle(fl_display, mask_, gc, 0, 0, 16, 16);
         XFreeGC(fl_display, gc);
     }
-    XWMHints* wm = XGetWMHints(fl_display, xid);
-    XWMHints fresh{};
-    XWMHints& h = wm ? *wm : fresh;
-    h.flags |= IconPixmapHint | IconMaskHint;
+    // The toolkit's hints, which say only that the window takes input, written again with
+    // the icon rather than read back, which would wait for the server.
+    XWMHints h{};
+    h.flags = InputHint | IconPixmapHint | IconMaskHint;
+    h.input = True;
     h.icon_pixmap = picture_;
     h.icon_mask = mask_;
     XSetWMHints(fl_display, xid, &h);
-    if (wm) XFree(wm);
     // A newer icon property would win over the hints.
     XDeleteProperty(fl_display, xid, XInternAtom(fl_display, "_NET_WM_ICON", False));
 }

@@ -4,12 +4,12 @@
 #include <FL/x.H>
 #include <X11/Xlib.h>
 #include <X11/Xresource.h>
-#include <X11/extensions/Xinerama.h>
 
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <sstream>
 
 #include "host/common/standard_streams.h"
@@ -28,11 +28,17 @@ constexpr int kErrorsReported = 10;
 int errorsSeen = 0;  // the process's: Xlib's error handler is one per process and takes no data
 FailedRequest newestFailed;
 
+// Requests whose errors are no fault, by serial; the last few are enough, as their errors
+// come back within a round trip. The process's, as the error handler that reads them.
+constexpr std::size_t kForgivenKept = 32;
+std::deque<unsigned long> forgiven;
+
 // A window that another program destroys, or one going away while the toolkit still draws
 // into it, answers the requests already sent with errors; none is worth ending a run over.
 // The first few are reported, as the toolkit reports them, and the run goes on.
 int OnProtocolError(Display*, XErrorEvent* e) {
     newestFailed = FailedRequest{e->serial, e->resourceid};
+    if (std::find(forgiven.begin(), forgiven.end(), e->serial) != forgiven.end()) return 0;
     ++errorsSeen;
     if (errorsSeen <= kErrorsReported) {
         char line[128];
@@ -126,8 +132,10 @@ void AskAtomsTogether(Display* display) {
         "_NET_WM_WINDOW_TYPE",
         "_NET_WM_WINDOW_TYPE_DIALOG",
         "_NET_WM_STATE_HIDDEN",
-        "XIM_SERVERS",     // the input-method lookup, even of none
-        "WM_LOCALE_NAME",  // set with every top-level window's properties
+        "_NET_WM_STATE_SKIP_TASKBAR",  // given to every window without the manager's border
+        "_NET_WM_STATE_SHADED",        // read as the program looks for its windows out of sight
+        "XIM_SERVERS",                 // the input-method lookup, even of none
+        "WM_LOCALE_NAME",              // set with every top-level window's properties
         "WM_STATE",
     };
     constexpr int kCount = static_cast<int>(sizeof kNames / sizeof kNames[0]);
@@ -157,33 +165,44 @@ const char* ServerResources(Display* display) {
 
 ScreenArea AskProgramScreen() {
     Display* d = fl_display;
+    // Xlib keeps the screen's size as the server last gave it; the toolkit passes RandR's
+    // notice of a new size on to it as the notice arrives.
     ScreenArea area{0, 0, DisplayWidth(d, fl_screen), DisplayHeight(d, fl_screen)};
-    ::Window root = 0;
-    int x = 0, y = 0;
-    unsigned w = 0, h = 0, border = 0, depth = 0;
-    // The root window, not the library's record of the screen, which a size change leaves
-    // behind. Taking the size and the heads from the toolkit's table instead saves four
-    // round trips, but then, with boxes open and the machine loaded, a click on the crash
-    // dialog at times went unanswered (the outside tests catch it); kept until that is
-    // understood.
-    if (XGetGeometry(d, RootWindow(d, fl_screen), &root, &x, &y, &w, &h, &border, &depth))
-        area = ScreenArea{0, 0, static_cast<int>(w), static_cast<int>(h)};
-    // Heads split only a display of one screen; a second screen is a screen of its own.
-    if (ScreenCount(d) == 1 && XineramaIsActive(d)) {
-        int count = 0;
-        if (XineramaScreenInfo* heads = XineramaQueryScreens(d, &count)) {
-            if (count > 0) {
-                const int left = std::max(area.x, static_cast<int>(heads[0].x_org));
-                const int top = std::max(area.y, static_cast<int>(heads[0].y_org));
-                const int right = std::min(area.x + area.w, heads[0].x_org + heads[0].width);
-                const int bottom = std::min(area.y + area.h, heads[0].y_org + heads[0].height);
-                if (right > left && bottom > top)
-                    area = ScreenArea{left, top, right - left, bottom - top};
-            }
-            XFree(heads);
-        }
+    // Heads split only a display of one screen; a second screen is a screen of its own. The
+    // toolkit asks for the heads as the first window is placed and again after every change
+    // of screen; its first is the program's.
+    if (ScreenCount(d) == 1 && Fl::screen_count() > 0) {
+        int hx = 0, hy = 0, hw = 0, hh = 0;
+        Fl::screen_xywh(hx, hy, hw, hh, 0);
+        const int left = std::max(area.x, hx);
+        const int top = std::max(area.y, hy);
+        const int right = std::min(area.x + area.w, hx + hw);
+        const int bottom = std::min(area.y + area.h, hy + hh);
+        if (right > left && bottom > top) area = ScreenArea{left, top, right - left, bottom - top};
     }
     return area;
+}
+
+// The toolkit passes on RandR's notice of a new configuration of the screen (heads moved or
+// added at the same size too) through a handler that takes no data. The process's: there is
+// one display connection, opened before any host, and each host compares the count with the
+// one its answer was asked at.
+unsigned long screenConfigurationsSeen = 0;
+
+int CountScreenConfigurations(int event) {
+    if (event == FL_SCREEN_CONFIGURATION_CHANGED) ++screenConfigurationsSeen;
+    return 0;
+}
+
+// What the toolkit selects on the root window as the display opens, named rather than read
+// back, which would be a round trip.
+constexpr long kToolkitRootEvents = PropertyChangeMask;
+
+// The root tells of a change in its size only to those who ask, on top of what the toolkit
+// already asks of it.
+void FollowScreenChanges(Display* display) {
+    XSelectInput(display, RootWindow(display, fl_screen), kToolkitRootEvents | StructureNotifyMask);
+    Fl::add_handler(CountScreenConfigurations);
 }
 
 }  // namespace
@@ -223,6 +242,7 @@ std::optional<std::string> OpenDisplay() {
     XrmSetDatabase(display, DatabaseOf(ServerResources(display)));
     AskAtomsTogether(display);
     OpenWithoutInputMethod(display);
+    FollowScreenChanges(display);
     return std::nullopt;
 }
 
@@ -237,12 +257,21 @@ double DisplayDpi() {
     return DisplayWidth(fl_display, fl_screen) * 25.4 / mm;
 }
 
+void ForgiveNextRequest() {
+    forgiven.push_back(NextRequest(fl_display));
+    if (forgiven.size() > kForgivenKept) forgiven.pop_front();
+}
+
 int ProtocolErrorsSeen() {
     return errorsSeen;
 }
 
 FailedRequest NewestFailedRequest() {
     return newestFailed;
+}
+
+unsigned long ScreenConfigurationsSeen() {
+    return screenConfigurationsSeen;
 }
 
 ScreenArea ProgramScreen() {

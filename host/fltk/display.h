@@ -32,9 +32,19 @@ struct FailedRequest {
 };
 FailedRequest NewestFailedRequest();
 
+// The request sent next may fail without fault (the focus handed to a window that goes
+// before the server sees it); its error is neither reported nor counted.
+void ForgiveNextRequest();
+
+// How many times the toolkit has passed on the server's notice of a new configuration of the
+// screen (a new size, or heads moved or added).
+unsigned long ScreenConfigurationsSeen();
+
 // Where windows are centred, in root-window pixels: the display's default screen or, where
-// that screen is split into heads, its first (primary) head. Asked of the server every time,
-// so it follows a change of screen size at once; a host keeps it for a turn (ServerAnswers).
+// that screen is split into heads, its first (primary) head. Read every time from Xlib's
+// record of the screen and the toolkit's table of heads, which the toolkit brings up to date
+// as the server tells of a change, so it waits for no answer once the first window is placed;
+// a host keeps it until the server tells of a change (ServerAnswers).
 struct ScreenArea {
     int x = 0, y = 0, w = 0, h = 0;
     bool operator==(const ScreenArea& o) const {

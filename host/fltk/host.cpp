@@ -58,14 +58,16 @@ int FltkHost::run() {
     for (;;) Fl::wait(1e20);
 }
 
-// Every event begins a new turn. The watch over the shown windows takes the destruction of
-// one of them for itself; the captions follow the focus. A window manager announces the frame
-// it put around a window as a property of the window.
+// Every event begins a new turn and may tell of a new screen or window manager. The watch
+// over the shown windows takes the destruction of one of them for itself; the captions follow
+// the focus. A window manager announces the frame it put around a window as a property of the
+// window.
 int FltkHost::onSystemEvent(void* event, void* data) {
     auto* self = static_cast<FltkHost*>(data);
     Shared& shared = *self->shared_;
     shared.server.nextTurn();
     const XEvent& e = *static_cast<const XEvent*>(event);
+    shared.server.onEvent(e);
     if (shared.watch.onEvent(e)) return 1;
     shared.focus.onEvent(e);
     if (e.type != PropertyNotify || !IsFrameExtentsAtom(e.xproperty.atom)) return 0;

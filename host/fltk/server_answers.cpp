@@ -9,12 +9,31 @@
 
 namespace host::fltk {
 
+void ServerAnswers::onEvent(const XEvent& e) {
+    const ::Window root = RootWindow(fl_display, fl_screen);
+    if (e.type == ConfigureNotify && e.xconfigure.window == root) screen_.reset();
+    if (!manager_) return;
+    // A manager that starts, or replaces another, names its check window on the root; one
+    // that ends takes its check window with it.
+    if ((e.type == PropertyNotify && e.xproperty.window == root &&
+         e.xproperty.atom == AtomOf("_NET_SUPPORTING_WM_CHECK")) ||
+        (e.type == DestroyNotify && manager_->check && e.xdestroywindow.window == manager_->check))
+        manager_.reset();
+}
+
 ScreenArea ServerAnswers::screen() {
-    return screen_.get(ProgramScreen);
+    if (!screen_ || screenConfiguration_ != ScreenConfigurationsSeen()) {
+        screenConfiguration_ = ScreenConfigurationsSeen();
+        screen_ = ProgramScreen();
+    }
+    return *screen_;
 }
 
 unsigned long ServerAnswers::manager() {
-    return manager_.get(WindowManagerRunning);
+    if (manager_) return manager_->check;
+    const ManagerAnswer answer = unsettled_.get(AskWhichManagerRuns);
+    if (answer.followed) manager_ = answer;
+    return answer.check;
 }
 
 bool ServerAnswers::managerSupports(const char* atom) {

@@ -48,24 +48,28 @@ int TrapError(::Display*, XErrorEvent*) {
     return 0;
 }
 
-unsigned long AskWhichManagerRuns() {
-    if (!fl_display) return 0;
+}  // namespace
+
+ManagerAnswer AskWhichManagerRuns() {
+    if (!fl_display) return ManagerAnswer{};
     const ::Window check = CheckWindowOf(RootWindow(fl_display, fl_screen));
-    if (!check) return 0;
+    if (!check) return ManagerAnswer{};
     XSync(fl_display, False);
     trapped = false;
     auto* previous = XSetErrorHandler(TrapError);
     const ::Window self = CheckWindowOf(check);
+    // Its end is heard of as its check window goes.
+    if (self == check) XSelectInput(fl_display, check, StructureNotifyMask);
     XSync(fl_display, False);
     XSetErrorHandler(previous);
-    return !trapped && self == check ? check : 0;
+    if (trapped) return ManagerAnswer{};                // named by a manager that has gone
+    if (self != check) return ManagerAnswer{0, false};  // one still starting up
+    return ManagerAnswer{check, true};
 }
-
-}  // namespace
 
 unsigned long WindowManagerRunning() {
     if (!fl_display) return 0;
-    return AskWhichManagerRuns();
+    return AskWhichManagerRuns().check;
 }
 
 bool IsFrameExtentsAtom(unsigned long atom) {

@@ -19,9 +19,13 @@ struct FrameExtents {
     }
 };
 
+// Which window manager runs, asked of the server; from then on the server tells of the
+// manager named on the root and of its check window's end.
+ManagerAnswer AskWhichManagerRuns();
+
 // The check window of the window manager that follows the desktop conventions on this screen
 // now, 0 when none runs. Another value means another manager (one that restarted). Asked of
-// the server every time; a host keeps it for a turn (ServerAnswers).
+// the server every time; a host keeps it until the server tells of a change (ServerAnswers).
 unsigned long WindowManagerRunning();
 
 // Whether a property change is one of the frame a window manager puts around a window.

@@ -189,15 +189,7 @@ bool WindowWatch::onEvent(const XEvent& e) {
 
 void WindowWatch::watch(Fl_Window* window, WatchHandlers handlers) {
     if (!window || !window->shown()) return;
-    if (!rootSelected_) {
-        rootSelected_ = true;
-        // The root window tells of a change in its size only to those who ask, on top of what
-        // the toolkit already asks of it.
-        const ::Window root = RootWindow(fl_display, fl_screen);
-        XWindowAttributes a{};
-        if (XGetWindowAttributes(fl_display, root, &a))
-            XSelectInput(fl_display, root, a.your_event_mask | StructureNotifyMask);
-    }
+    // The root window's changes of size are selected as the display opens.
     unwatch(window);
     auto w = std::make_unique<Watch>();
     w->window = window;

@@ -64,7 +64,6 @@ class WindowWatch {
 
     ServerAnswers& server_;
     std::vector<std::unique_ptr<Watch>> watches_;
-    bool rootSelected_ = false;  // asked the root window for its changes of size
     bool checkQueued_ = false;
     bool screenCheckQueued_ = false;
     int restoreRounds_ = 0;

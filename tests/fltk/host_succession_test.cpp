@@ -14,6 +14,8 @@
 #include "tests/fltk/native.h"
 
 // After the test framework and the host: X11's macros (None, Bool) would swallow their names.
+#include <FL/Fl.H>
+#include <FL/x.H>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -42,15 +44,21 @@ class PretendManager {
         XSync(display_, False);
         answering_ = std::thread([this] { answer(); });
     }
-    ~PretendManager() {
-        done_ = true;
-        answering_.join();
-        XDeleteProperty(display_, root_, checkAtom_);
-        XDestroyWindow(display_, check_);
-        XCloseDisplay(display_);
-    }
+    ~PretendManager() { end(true); }
     PretendManager(const PretendManager&) = delete;
     PretendManager& operator=(const PretendManager&) = delete;
+
+    // Ends as a manager that quits takes its name off the root; one that crashes leaves the
+    // root naming a window that no longer exists.
+    void end(bool takeName) {
+        if (!display_) return;
+        done_ = true;
+        answering_.join();
+        if (takeName) XDeleteProperty(display_, root_, checkAtom_);
+        XDestroyWindow(display_, check_);
+        XCloseDisplay(display_);
+        display_ = nullptr;
+    }
 
   private:
     void answer() {
@@ -101,6 +109,41 @@ TEST(HostsInTurn, ALaterHostSeesTheWindowManagerThatRunsNow) {
     const double framed = second.width(second.createWindow(PlainForm(), events));
     EXPECT_DOUBLE_EQ(framed - bare, HostScale(second).twips(kFrame[0] + kFrame[1]))
         << "the second host took the first one's word that no window manager runs";
+}
+
+// The server's events reach a host only through its loop.
+void HearTheServer() {
+    XSync(fl_display, False);
+    Fl::check();
+}
+
+// One host lives through a manager's start and its end, quit or crashed: each window it makes
+// counts the frame of the manager that runs as it is made, not of the one it was told of first.
+TEST(HostsInTurn, AHostFollowsAWindowManagerThatStartsAndEnds) {
+    if (host::fltk::WindowManagerRunning()) GTEST_SKIP() << "a window manager runs already";
+    for (const bool quits : {true, false}) {
+        SCOPED_TRACE(quits ? "the manager quits" : "the manager crashes");
+        testing_support::ScriptedRandom random;
+        RecordingEvents events;
+        host::fltk::FltkHost host{random};
+        const double bare = host.width(host.createWindow(PlainForm(), events));
+        const double framed = HostScale(host).twips(kFrame[0] + kFrame[1]);
+        {
+            PretendManager manager;
+            HearTheServer();
+            EXPECT_DOUBLE_EQ(host.width(host.createWindow(PlainForm(), events)) - bare, framed)
+                << "the host kept its word that no window manager runs";
+            manager.end(quits);
+            HearTheServer();
+            EXPECT_DOUBLE_EQ(host.width(host.createWindow(PlainForm(), events)), bare)
+                << "the host kept the manager that has gone";
+        }
+        // A crashed manager's name would make every later question wait for an error.
+        Display* d = XOpenDisplay(nullptr);
+        XDeleteProperty(d, DefaultRootWindow(d), XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", 0));
+        XCloseDisplay(d);
+        HearTheServer();
+    }
 }
 
 }  // namespace
