@@ -8,8 +8,24 @@
 
 namespace endurance {
 
+namespace {
+
+XErrorHandler defaultHandler = nullptr;
+
+// A user looks at windows that come and go: one may be gone by the time it is asked about
+// (the program's probe of a window manager, a box answered meanwhile). That is no fault of the
+// user's, so it is passed over; any other error ends the user as Xlib's own handler would.
+int PassOverGoneWindows(Display* display, XErrorEvent* e) {
+    if (e->error_code == BadWindow) return 0;
+    return defaultHandler ? defaultHandler(display, e) : 0;
+}
+
+}  // namespace
+
 XUser::XUser() : display_(XOpenDisplay(nullptr)) {
     if (!display_) throw std::runtime_error("cannot open the display");
+    XErrorHandler previous = XSetErrorHandler(PassOverGoneWindows);
+    if (previous != PassOverGoneWindows) defaultHandler = previous;
 }
 
 XUser::~XUser() {
