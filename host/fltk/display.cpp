@@ -26,7 +26,7 @@ namespace {
 
 constexpr int kErrorsReported = 10;
 int errorsSeen = 0;  // the process's: Xlib's error handler is one per process and takes no data
-FailedRequest newestFailed;
+FailedRequest newestFailed;  // the process's, as the error handler that sets it
 
 // Requests whose errors are no fault, by serial; the last few are enough, as their errors
 // come back within a round trip. The process's, as the error handler that reads them.

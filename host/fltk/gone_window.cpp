@@ -16,6 +16,8 @@ struct News {
     ::Window window = 0;
     unsigned long serial = 0;  // the last request the server had done when it sent the news
 };
+// The process's, not a host's: the toolkit reads one display connection and hands its events to
+// every handler, whichever host's window they are about.
 News unread;
 
 int Note(void* event, void*) {
@@ -29,7 +31,7 @@ int Note(void* event, void*) {
 }  // namespace
 
 void NoteServerNews() {
-    static bool noting = false;
+    static bool noting = false;  // the toolkit's handlers, like its connection, are the process's
     if (noting) return;
     noting = true;
     Fl::add_system_handler(Note, nullptr);
