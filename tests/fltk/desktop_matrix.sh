@@ -142,8 +142,14 @@ case_body() {  # NAME WM WHEN WORK PHASE
         e=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ,)
         [ -z "$e" ] || [ "$e" = "0 0 0 0" ] || fail "$2: the manager adds a frame of $e"
     }
-    pixel() {  # X Y: the screen's colour there, as #RRGGBB
-        import -window root png:- 2>/dev/null | convert - -crop "1x1+$1+$2" -depth 8 txt:- | sed -n 's/.*\(#[0-9A-F]\{6\}\).*/\1/p'
+    # What a window shows, from the screen where the manager draws no screen of its own. Mutter
+    # composites, and on a loaded server its compositor may keep a window's first frame on the
+    # screen for a minute after the window drew over it: there the window's own contents.
+    seen_from() {  # ID: sets SHOT (what import reads) and SHOT_X SHOT_Y (the window's place in it)
+        if [ "$wm" = mutter ]; then SHOT=$1 SHOT_X=0 SHOT_Y=0; else SHOT=root SHOT_X=$OX SHOT_Y=$OY; fi
+    }
+    pixel() {  # X Y: the colour there in what SHOT shows, as #RRGGBB
+        import -window "$SHOT" png:- 2>/dev/null | convert - -crop "1x1+$1+$2" -depth 8 txt:- | sed -n 's/.*\(#[0-9A-F]\{6\}\).*/\1/p'
     }
     edit_distance() {  # A B: the fewest single-character edits that turn A into B
         awk -v a="$1" -v b="$2" 'BEGIN {
@@ -177,7 +183,8 @@ case_body() {  # NAME WM WHEN WORK PHASE
             [ $((i % 10)) -eq 0 ] && focus "$1"
             sleep 0.1
             geometry "$1"
-            colour=$(pixel $((OX + border)) $((OY + border)))
+            seen_from "$1"
+            colour=$(pixel $((SHOT_X + border)) $((SHOT_Y + border)))
             [ "$colour" = "#000080" ] && break
         done
         [ "$colour" = "#000080" ] || fail "focused, the caption starts in $colour, not navy (window $1, focus $(xdotool getwindowfocus 2>&1), active $(xprop -root _NET_ACTIVE_WINDOW 2>&1))"
@@ -186,8 +193,8 @@ case_body() {  # NAME WM WHEN WORK PHASE
         # times as large for the reader. In this small unsmoothed bold face the reader takes
         # a letter or digit for another now and then, so one slip in six characters is
         # forgiven; a title cut short ("Fatal Er") is still far off.
-        seen=$(import -window root png:- |
-               convert - -crop "$((OW - from - border - 22))x18+$((OX + from))+$((OY + border))" \
+        seen=$(import -window "$SHOT" png:- |
+               convert - -crop "$((OW - from - border - 22))x18+$((SHOT_X + from))+$((SHOT_Y + border))" \
                    -colorspace gray -threshold 70% -negate -filter point -resize 400% \
                    -bordercolor white -border 20 png:- |
                tesseract stdin stdout --psm 7 2>/dev/null)
