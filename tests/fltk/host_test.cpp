@@ -291,6 +291,7 @@ TEST(FltkBackend, TimerTicksByIntervalAndFlagAndGoesOnInsideABox) {
         const int stopped = d.ui([&] { return s.events.ticks["tmrTEST"]; });
         d.allowTime(0.3);  // several intervals, for a tick that must not come
         EXPECT_EQ(d.ui([&] { return s.events.ticks["tmrTEST"]; }), stopped);
+        ASSERT_TRUE(d.waitOnTop(d.ui([&] { return ReadBox(boxes[0]).buttonWidgets.at(0); })));
         d.clickWidget(d.ui([&] { return ReadBox(boxes[0]).buttonWidgets.at(0); }));
         ASSERT_TRUE(d.waitFor([&] { return !boxOpen; }));
         // Set again, it resumes with the interval it had.
@@ -601,6 +602,7 @@ TEST(FltkBackend, ABoxHoldsTheWindowsOnScreenWhenItOpensAndNoneShownAfter) {
             EXPECT_EQ(answer, 0);
         });
 
+        ASSERT_TRUE(d.waitOnTop(d.ui([&] { return ReadBox(box).buttonWidgets.at(0); })));
         d.clickWidget(d.ui([&] { return ReadBox(box).buttonWidgets.at(0); }));
         ASSERT_TRUE(d.waitFor([&] { return answer == 1; }));
         d.requestClose(held);

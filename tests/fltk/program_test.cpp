@@ -128,6 +128,7 @@ TEST_F(FltkProgram, GoWithNothingChosenAsksForAValueAndChangesNothing) {
         const auto t = d.ui([&] { return ReadBox(box); });
         EXPECT_EQ(t.text, "You did not select a value!");
         EXPECT_EQ(t.buttons, std::vector<std::string>{"OK"});
+        ASSERT_TRUE(d.waitOnTop(t.buttonWidgets.at(0)));
         d.clickWidget(t.buttonWidgets.at(0));
         ASSERT_TRUE(d.waitFor([&] { return d.windowsTitled("No Value!").empty(); }));
         d.ui([&] {
@@ -158,6 +159,7 @@ TEST_F(FltkProgram, AForcedRunShowsItsBoxThenTheCrashDialogThatExpandsAndCloses)
             auto t = d.ui([&] { return ReadBox(box); });
             EXPECT_EQ(t.text, "Error starting OLE32.DLL! Please consult your manual.");
             EXPECT_EQ(t.buttons, std::vector<std::string>{"OK"});
+            ASSERT_TRUE(d.waitOnTop(t.buttonWidgets.at(0)));
             d.clickWidget(t.buttonWidgets.at(0));
 
             Fl_Window* dialog = d.ui([&] { return native(crash()); });
@@ -212,6 +214,7 @@ TEST_F(FltkProgram, AForcedRunShowsItsBoxThenTheCrashDialogThatExpandsAndCloses)
             box = d.windowsTitled("Fatal Error").front();
             t = d.ui([&] { return ReadBox(box); });
             d.ui([&] { host_.setTimerEnabled(control(), "Timer1", false); });
+            ASSERT_TRUE(d.waitOnTop(t.buttonWidgets.at(0)));
             d.clickWidget(t.buttonWidgets.at(0));
             ASSERT_TRUE(d.waitFor([&] { return d.windowsTitled("Fatal Error").empty(); }));
         },
