@@ -66,24 +66,24 @@ run_one() {  # index: appends "map complete waits" to the program's results
         on && /^  later / {sub(/^  later /, ""); print}' "$work/log")
 }
 
+# HEADING INDEX...: a table of the programs' medians, one row each, under its own first column.
+table() {
+    local i
+    echo "| $1 | mapped (ms) | visually complete (ms) | waits for a reply before the first pixel |"
+    echo "|---|---|---|---|"
+    for i in "${@:2}"; do
+        printf '| %s | %s | %s | %s |\n' "${names[$i]}" "$(column "$i" 1)" "$(column "$i" 2)" \
+            "$(column "$i" 3)"
+    done
+    echo
+}
+
 measure() {
     local i
     rounds "$runs"
 
-    echo "| program, over the delayed link | mapped (ms) | visually complete (ms) | waits for a reply before the first pixel |"
-    echo "|---|---|---|---|"
-    for i in "${controls[@]}"; do
-        printf '| %s | %s | %s | %s |\n' "${names[$i]}" "$(column "$i" 1)" "$(column "$i" 2)" \
-            "$(column "$i" 3)"
-    done
-    echo
-    echo "| wuggle's window, from the tick's decision | mapped (ms) | visually complete (ms) | waits for a reply before its first pixel |"
-    echo "|---|---|---|---|"
-    for i in "${boxes[@]}"; do
-        printf '| %s | %s | %s | %s |\n' "${names[$i]}" "$(column "$i" 1)" "$(column "$i" 2)" \
-            "$(column "$i" 3)"
-    done
-    echo
+    table "program, over the delayed link" "${controls[@]}"
+    table "wuggle's window, from the tick's decision" "${boxes[@]}"
     awk -v w="$(column 0 2)" -v b="$(column 1 2)" -v x="$(column 2 2)" 'BEGIN {
         printf "control window complete: %.2f x the floor, %.2f x xmessage (%d rounds)\n", w / b, w / x, '"$runs"'
     }'
