@@ -1,14 +1,18 @@
 #include "host/common/standard_streams.h"
 
+#include <cstring>
+
 #ifdef _WIN32
 #include <windows.h>
 #else
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <thread>
 #endif
 
 namespace host {
@@ -20,14 +24,89 @@ namespace host {
 void SecureStandardStreams() {}
 
 void DiagnosticLine(const std::string& line) {
+    DiagnosticLine(line.c_str());
+}
+
+void DiagnosticLine(const char* line) {
     const HANDLE err = GetStdHandle(STD_ERROR_HANDLE);
     if (err == nullptr || err == INVALID_HANDLE_VALUE) return;
-    const std::string text = line + "\n";
     DWORD written = 0;
-    WriteFile(err, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+    WriteFile(err, line, static_cast<DWORD>(std::strlen(line)), &written, nullptr);
+    WriteFile(err, "\n", 1, &written, nullptr);
 }
 
 #else
+
+namespace {
+
+// Standard error as the program was given it. The process's, as the streams are.
+int givenError = STDERR_FILENO;
+
+// A pipe or a socket holds what its reader has not read yet, and a terminal what it has not
+// shown (one stopped with Ctrl-S shows nothing); a write to any of them waits while it is full.
+// A file, /dev/null or a closed stream never keeps a writer waiting.
+bool CanFill(int fd) {
+    struct stat st {};
+    if (fstat(fd, &st) != 0) return false;
+    return S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode) || isatty(fd);
+}
+
+// Passes on what the libraries write to standard error. Blocked in a write to a stream that
+// nobody reads, it holds up only itself: the program's own pipe fills, and what comes after
+// is dropped by the writers, who never wait.
+void PassOn(int from, int to) {
+    char chunk[4096];
+    for (;;) {
+        const ssize_t got = read(from, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return;
+        for (ssize_t done = 0; done < got;) {
+            const ssize_t put = write(to, chunk + done, static_cast<std::size_t>(got - done));
+            if (put < 0 && errno == EINTR) continue;
+            if (put <= 0) break;  // a broken or closed stream: this chunk is lost
+            done += put;
+        }
+    }
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+// Declared here, not taken from the sanitizer's headers: where its reports go. A report is
+// written just before the process ends, too late for a thread to pass it on.
+extern "C" void __sanitizer_set_report_fd(void* fd);
+void SanitizerReportsTo(int fd) {
+    __sanitizer_set_report_fd(reinterpret_cast<void*>(static_cast<long>(fd)));
+}
+#else
+void SanitizerReportsTo(int) {}
+#endif
+
+void GuardLibraryMessages() {
+    if (!CanFill(STDERR_FILENO)) return;
+    const int given = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+    if (given == -1) return;
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) {
+        close(given);
+        return;
+    }
+    // The program's own pipe: its description is nobody else's, so it may refuse to wait.
+    // The stream it was given is shared with whoever started it and keeps its own mode.
+    const int flags = fcntl(ends[1], F_GETFL);
+    if (flags == -1 || fcntl(ends[1], F_SETFL, flags | O_NONBLOCK) != 0 ||
+        dup2(ends[1], STDERR_FILENO) == -1) {
+        close(ends[0]);
+        close(ends[1]);
+        close(given);
+        return;
+    }
+    close(ends[1]);
+    givenError = given;
+    SanitizerReportsTo(given);
+    const int from = ends[0];
+    std::thread([from, given] { PassOn(from, given); }).detach();
+}
+
+}  // namespace
 
 void SecureStandardStreams() {
     for (int fd = 0; fd <= 2; ++fd) {
@@ -40,16 +119,24 @@ void SecureStandardStreams() {
         }
     }
     signal(SIGPIPE, SIG_IGN);
+    GuardLibraryMessages();
 }
 
 void DiagnosticLine(const std::string& line) {
+    DiagnosticLine(line.c_str());
+}
+
+void DiagnosticLine(const char* line) {
     // A pipe that polls writable takes at least PIPE_BUF bytes without blocking, and a line
     // that short goes in whole; a terminal or a file takes it at once.
     constexpr std::size_t kAtOnce = 512;
-    std::string text = line.substr(0, kAtOnce - 1) + "\n";
-    pollfd err{STDERR_FILENO, POLLOUT, 0};
+    char text[kAtOnce];
+    const std::size_t length = strnlen(line, kAtOnce - 1);
+    std::memcpy(text, line, length);
+    text[length] = '\n';
+    pollfd err{givenError, POLLOUT, 0};
     if (poll(&err, 1, 0) != 1 || !(err.revents & POLLOUT)) return;
-    const ssize_t written = write(STDERR_FILENO, text.data(), text.size());
+    const ssize_t written = write(givenError, text, length + 1);
     (void)written;  // a line that did not go is dropped
 }
 
