@@ -34,12 +34,14 @@ helpers=()
 
 # Fails unless every "x y w h" in $2 (after any word) lies wholly on the 1024x768 screen.
 on_screen() {  # WHAT PLACES
-    local x y w h
+    local line x y w h
     [ -n "$2" ] || fail "$1: no place seen"
-    while read -r x y w h; do
-        [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le 1024 ] && [ $((y + h)) -le 768 ] ||
+    while read -r line; do
+        read -r x y w h <<<"${line#[a-z]* }"
+        if [ "$x" -lt 0 ] || [ "$y" -lt 0 ] || [ $((x + w)) -gt 1024 ] || [ $((y + h)) -gt 768 ]; then
             fail "$1: at $x $y $w $h, off the screen"
-    done <<<"$(sed 's/^[a-z]* //' <<<"$2")"
+        fi
+    done <<<"$2"
 }
 
 # The frame the manager claims is screen-sized on every side, on one side of each pair, or
