@@ -7,12 +7,12 @@
 #else
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <thread>
 #endif
 
 namespace host {
@@ -30,9 +30,12 @@ void DiagnosticLine(const std::string& line) {
 void DiagnosticLine(const char* line) {
     const HANDLE err = GetStdHandle(STD_ERROR_HANDLE);
     if (err == nullptr || err == INVALID_HANDLE_VALUE) return;
+    char text[512];
+    const std::size_t length = strnlen(line, sizeof text - 1);
+    std::memcpy(text, line, length);
+    text[length] = '\n';
     DWORD written = 0;
-    WriteFile(err, line, static_cast<DWORD>(std::strlen(line)), &written, nullptr);
-    WriteFile(err, "\n", 1, &written, nullptr);
+    WriteFile(err, text, static_cast<DWORD>(length + 1), &written, nullptr);
 }
 
 #else
@@ -51,15 +54,20 @@ bool CanFill(int fd) {
     return S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode) || isatty(fd);
 }
 
+struct Passage {
+    int from = -1, to = -1;
+};
+
 // Passes on what the libraries write to standard error. Blocked in a write to a stream that
 // nobody reads, it holds up only itself: the program's own pipe fills, and what comes after
 // is dropped by the writers, who never wait.
-void PassOn(int from, int to) {
+void* PassOn(void* data) {
+    const auto [from, to] = *static_cast<Passage*>(data);
     char chunk[4096];
     for (;;) {
         const ssize_t got = read(from, chunk, sizeof chunk);
         if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) return;
+        if (got <= 0) return nullptr;
         for (ssize_t done = 0; done < got;) {
             const ssize_t put = write(to, chunk + done, static_cast<std::size_t>(got - done));
             if (put < 0 && errno == EINTR) continue;
@@ -100,10 +108,27 @@ void GuardLibraryMessages() {
         return;
     }
     close(ends[1]);
+    // The process's, as the thread that reads it, which lives as long as the process.
+    static Passage passage;
+    passage = Passage{ends[0], given};
+    // A stack of its own size: the default one is megabytes of address space, which a
+    // process under a tight limit may not have.
+    constexpr std::size_t kStack = 64 * 1024;
+    pthread_attr_t attributes;
+    pthread_t thread;
+    const bool started = pthread_attr_init(&attributes) == 0 &&
+                         pthread_attr_setstacksize(&attributes, kStack) == 0 &&
+                         pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED) == 0 &&
+                         pthread_create(&thread, &attributes, PassOn, &passage) == 0;
+    pthread_attr_destroy(&attributes);
+    if (!started) {  // standard error stays as it was given
+        dup2(given, STDERR_FILENO);
+        close(given);
+        close(ends[0]);
+        return;
+    }
     givenError = given;
     SanitizerReportsTo(given);
-    const int from = ends[0];
-    std::thread([from, given] { PassOn(from, given); }).detach();
 }
 
 }  // namespace
