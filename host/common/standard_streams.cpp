@@ -5,7 +5,9 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <dlfcn.h>
 #include <fcntl.h>
+#include <link.h>
 #include <poll.h>
 #include <pthread.h>
 #include <signal.h>
@@ -78,11 +80,24 @@ void* PassOn(void* data) {
 }
 
 #if defined(__SANITIZE_ADDRESS__)
-// Declared here, not taken from the sanitizer's headers: where its reports go. A report is
-// written just before the process ends, too late for a thread to pass it on.
-extern "C" void __sanitizer_set_report_fd(void* fd);
+// A sanitizer's report is written just before the process ends, too late for a thread to pass
+// it on; each sanitizer library loaded (the address one, the undefined-behaviour one) keeps
+// its own idea of where its reports go, so each is told, and each gets a descriptor of its
+// own, as one may close its descriptor before its report. Its function is named here, not
+// taken from the sanitizer's headers.
+using SetReportFd = void (*)(void*);
+int TellSanitizer(dl_phdr_info* info, std::size_t, void* data) {
+    if (!info->dlpi_name || !std::strstr(info->dlpi_name, "san")) return 0;
+    if (void* library = dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD)) {
+        const auto set = reinterpret_cast<SetReportFd>(dlsym(library, "__sanitizer_set_report_fd"));
+        const int own = set ? fcntl(*static_cast<int*>(data), F_DUPFD_CLOEXEC, 3) : -1;
+        if (own != -1) set(reinterpret_cast<void*>(static_cast<long>(own)));
+        dlclose(library);
+    }
+    return 0;
+}
 void SanitizerReportsTo(int fd) {
-    __sanitizer_set_report_fd(reinterpret_cast<void*>(static_cast<long>(fd)));
+    dl_iterate_phdr(TellSanitizer, &fd);
 }
 #else
 void SanitizerReportsTo(int) {}

@@ -105,6 +105,7 @@ TEST(StandardStreams, WhatTheLibrariesWriteStillReachesAReader) {
     EXPECT_EXIT(ReadBackBothLines(), testing::ExitedWithCode(0), "");
 }
 
+#if !defined(__SANITIZE_ADDRESS__)
 [[noreturn]] void AllocateMoreThanThereIs() {
     host::EndWhenMemoryRunsOut();
     // More than any address space holds; volatile, so that it is not folded away.
@@ -113,6 +114,7 @@ TEST(StandardStreams, WhatTheLibrariesWriteStillReachesAReader) {
     std::printf("%p\n", p);
     std::_Exit(0);
 }
+#endif
 
 TEST(OutOfMemory, AnAllocationThatFindsNoMemoryEndsTheRunWithOneLine) {
 #if defined(__SANITIZE_ADDRESS__)
