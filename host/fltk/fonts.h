@@ -72,9 +72,10 @@ class FontTable {
     // The face narrowed to `thousandths` of its width.
     Fl_Font narrowed(const host::Font& f, int thousandths);
 
-    // How many fitted texts are kept, at most and now: far more than every window's captions
-    // at once, so that a paint finds its own.
-    static constexpr std::size_t kFitsKept = 256;
+    // How many fitted texts are kept, at most and now: more than every caption of every window
+    // and box at once (about forty), so that a paint finds its own, and few enough that the
+    // table is full within a run's first minute, so that a run's memory then stays flat.
+    static constexpr std::size_t kFitsKept = 64;
     std::size_t fitsKept() const { return fitted_.size(); }
 
   private:
