@@ -6,6 +6,7 @@
 #include <X11/Xresource.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -49,6 +50,14 @@ int OnProtocolError(Display*, XErrorEvent* e) {
     }
     if (errorsSeen == kErrorsReported) DiagnosticLine("further X errors go unreported");
     return 0;
+}
+
+// A display that goes away (the server ended, the connection cut) ends the run: nothing is
+// left to show. Xlib's own handler says so on standard error, waiting as long as the stream
+// makes it; this one says it only where the line can go, and ends at once.
+int OnDisplayLost(Display*) {
+    DiagnosticLine("wuggle: the connection to the display was lost");
+    std::_Exit(1);
 }
 
 // The toolkit's warnings and errors keep to the same rule as the program's own lines.
@@ -220,15 +229,37 @@ std::optional<std::string> ResourceIn(const std::string& resources, const char* 
     return result;
 }
 
+bool NamesScreenWithin(const std::string& name, int screens) {
+    const std::size_t colon = name.rfind(':');
+    if (colon == std::string::npos) return screens > 0;
+    const std::size_t dot = name.find('.', colon);
+    if (dot == std::string::npos) return screens > 0;  // the first screen
+    // Read as Xlib reads it, blanks and a sign included, but without its cut to an int.
+    std::size_t i = dot + 1;
+    while (i < name.size() && std::isspace(static_cast<unsigned char>(name[i]))) ++i;
+    bool negative = false;
+    if (i < name.size() && (name[i] == '+' || name[i] == '-')) negative = name[i++] == '-';
+    // Past any server's screens, and far from overflow.
+    constexpr unsigned long long kPastAny = 1ULL << 40;
+    unsigned long long screen = 0;
+    for (; i < name.size() && std::isdigit(static_cast<unsigned char>(name[i])); ++i)
+        screen = std::min(kPastAny, screen * 10 + static_cast<unsigned>(name[i] - '0'));
+    if (negative && screen != 0) return false;
+    return screen < static_cast<unsigned long long>(std::max(screens, 0));
+}
+
 std::optional<std::string> OpenDisplay() {
-    // Before the first request: the library's own handler ends the process at any error.
+    // Before the first request: the library's own handlers end the process at any error, and
+    // say so as long as standard error makes them wait.
     XSetErrorHandler(OnProtocolError);
+    XSetIOErrorHandler(OnDisplayLost);
     Fl::warning = ToolkitMessage;
     Fl::error = ToolkitMessage;
     Display* display = XOpenDisplay(nullptr);
     // The library turns away a screen number past the server's screens but lets a negative
-    // one (or one too large for an int) through as the default screen.
-    if (display && (DefaultScreen(display) < 0 || DefaultScreen(display) >= ScreenCount(display))) {
+    // one, or one too large for an int, through as whatever it cuts it to.
+    if (display && (DefaultScreen(display) < 0 || DefaultScreen(display) >= ScreenCount(display) ||
+                    !NamesScreenWithin(XDisplayName(nullptr), ScreenCount(display)))) {
         XCloseDisplay(display);
         display = nullptr;
     }

@@ -11,6 +11,10 @@ namespace host::fltk {
 
 // OpenDisplay, in host/fltk/host.h, opens the display these read.
 
+// Whether a display name ("host:display.screen") names a screen below `screens`, its number
+// read in whole however it is spelt; a name without a screen names the first.
+bool NamesScreenWithin(const std::string& name, int screens);
+
 // The display's density: the Xft.dpi resource where the desktop sets one, else the screen's
 // physical size.
 double DisplayDpi();

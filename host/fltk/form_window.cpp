@@ -10,6 +10,7 @@
 
 #include "host/fltk/classic_look.h"
 #include "host/fltk/display.h"
+#include "host/fltk/frame_bounds.h"
 #include "host/fltk/text.h"
 
 namespace host::fltk {
@@ -28,7 +29,9 @@ Control& FormWindow::control(const std::string& name) const {
 
 // Measured now: a window manager may start, stop, restart or change its frames at any time.
 FrameExtents FormWindow::frameOf() {
-    const FrameExtents expected = shared_.frame.get();
+    const ScreenArea screen = shared_.server.screen();
+    const FrameExtents expected =
+        BoundedFrame(shared_.frame.get(), native_->w(), native_->h(), screen.w, screen.h);
     if (!shared_.server.manager()) return expected;
     if (auto seen = ReadFrameExtents(native_.get(), shared_.server)) {
         shared_.frame.seen(*seen);

@@ -13,6 +13,7 @@
 #include "host/fltk/classic_look.h"
 #include "host/fltk/display.h"
 #include "host/fltk/face_preload.h"
+#include "host/fltk/frame_bounds.h"
 #include "host/fltk/text.h"
 #include "host/fltk/widgets.h"
 
@@ -199,17 +200,18 @@ core::BoxAnswer RunMessageBox(const std::string& text, core::BoxStyle style,
     win->copy_label(title.c_str());
     ButtonWidget* first = AddContents(*win, kind, icon, textLook, l);
 
-    const int outerW = win->w() + box.frame.left + box.frame.right;
-    const int outerH = win->h() + box.frame.top + box.frame.bottom;
-    win->position(screen.x + (screen.w - outerW) / 2 + box.frame.left,
-                  screen.y + (screen.h - outerH) / 2 + box.frame.top);
+    const FrameExtents frame = BoundedFrame(box.frame, win->w(), win->h(), screen.w, screen.h);
+    const int outerW = win->w() + frame.left + frame.right;
+    const int outerH = win->h() + frame.top + frame.bottom;
+    win->position(screen.x + (screen.w - outerW) / 2 + frame.left,
+                  screen.y + (screen.h - outerH) / 2 + frame.top);
     win->show();
     KeepInTaskbar(win.get());
     const BoxModality modal(win.get(), shared.holds);
     ApplyWindowFunctions(win.get(), kind.closeAnswer != 0);
     MarkAsDialog(win.get());
     shared.blankIcon.give(win.get());
-    WatchBox(win.get(), kind.buttons.front().answer, box.frame);
+    WatchBox(win.get(), kind.buttons.front().answer, frame);
     first->take_focus();
     fl_beep(kind.beep);
 

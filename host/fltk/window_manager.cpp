@@ -23,11 +23,11 @@ constexpr long kHintsDecorations = 1L << 1;
 constexpr long kFuncMove = 1L << 2;
 constexpr long kFuncClose = 1L << 5;
 
-std::optional<FrameExtents> ReadExtents(::Window xid, ServerAnswers& server) {
+std::optional<FrameExtents> ReadExtents(::Window xid, int w, int h, ServerAnswers& server) {
     const std::vector<long> v = ReadProperty32(xid, "_NET_FRAME_EXTENTS", XA_CARDINAL, 4);
     if (v.size() != 4) return std::nullopt;
     const ScreenArea screen = server.screen();
-    return BoundedFrame(v[0], v[1], v[2], v[3], screen.w, screen.h);
+    return BoundedFrame(v[0], v[1], v[2], v[3], w, h, screen.w, screen.h);
 }
 
 }  // namespace
@@ -90,7 +90,7 @@ void WatchFrameExtents(Fl_Window* window) {
 
 std::optional<FrameExtents> ReadFrameExtents(Fl_Window* window, ServerAnswers& server) {
     if (!window || !window->shown()) return std::nullopt;
-    return ReadExtents(fl_xid(window), server);
+    return ReadExtents(fl_xid(window), window->w(), window->h(), server);
 }
 
 std::optional<FrameExtents> AskFrameExtents(ServerAnswers& server, double timeoutSeconds) {
@@ -98,12 +98,14 @@ std::optional<FrameExtents> AskFrameExtents(ServerAnswers& server, double timeou
     const ::Window root = RootWindow(fl_display, fl_screen);
     XSetWindowAttributes attributes{};
     attributes.event_mask = PropertyChangeMask;
-    const ::Window probe = XCreateWindow(fl_display, root, 0, 0, 100, 100, 0, CopyFromParent,
-                                         InputOutput, CopyFromParent, CWEventMask, &attributes);
+    constexpr int kProbeSize = 100;
+    const ::Window probe =
+        XCreateWindow(fl_display, root, 0, 0, kProbeSize, kProbeSize, 0, CopyFromParent,
+                      InputOutput, CopyFromParent, CWEventMask, &attributes);
     // Asked for a window like ours: fixed size, so no resize borders, and no decorations.
     XSizeHints* size = XAllocSizeHints();
     size->flags = PMinSize | PMaxSize;
-    size->min_width = size->max_width = size->min_height = size->max_height = 100;
+    size->min_width = size->max_width = size->min_height = size->max_height = kProbeSize;
     XSetWMNormalHints(fl_display, probe, size);
     XFree(size);
     long hints[5] = {kHintsFunctions | kHintsDecorations, kFuncMove | kFuncClose, 0, 0, 0};
@@ -126,9 +128,10 @@ std::optional<FrameExtents> AskFrameExtents(ServerAnswers& server, double timeou
     while (!result && std::chrono::steady_clock::now() < deadline) {
         XEvent e;
         if (XCheckTypedWindowEvent(fl_display, probe, PropertyNotify, &e)) {
-            result = ReadExtents(probe, server);
+            result = ReadExtents(probe, kProbeSize, kProbeSize, server);
         } else {
-            result = ReadExtents(probe, server);  // some managers answer before we listen
+            result = ReadExtents(probe, kProbeSize, kProbeSize,
+                                 server);  // some managers answer before we listen
             if (!result) Fl::wait(0.005);
         }
     }

@@ -3,12 +3,18 @@
 // and says of every window it sees, and of every window that asks, that its frame is as wide
 // as a 32-bit cardinal goes; every fifth of a second it says so again with the next lie of its
 // table, so that the program meets a frame that changes too. Runs until it is ended.
+//
+// Given "before LEFT RIGHT TOP BOTTOM", it tells that one lie and holds it: on every window as
+// it is made, before its map, and to every window that asks. Given "after ..." it tells it
+// only as a window maps, and answers no one who asks beforehand.
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <sys/select.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <set>
 
 namespace {
@@ -29,7 +35,17 @@ constexpr int kLieCount = sizeof kLies / sizeof kLies[0];
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    // A held lie: told before the map or after it, never changed.
+    enum class Held { No, BeforeMap, AfterMap } held = Held::No;
+    long heldLie[4] = {0, 0, 0, 0};
+    if (argc == 6 && (!std::strcmp(argv[1], "before") || !std::strcmp(argv[1], "after"))) {
+        held = !std::strcmp(argv[1], "before") ? Held::BeforeMap : Held::AfterMap;
+        for (int i = 0; i < 4; ++i) heldLie[i] = std::strtol(argv[2 + i], nullptr, 10);
+    } else if (argc != 1) {
+        std::fprintf(stderr, "usage: hostile_manager [before|after LEFT RIGHT TOP BOTTOM]\n");
+        return 2;
+    }
     Display* d = XOpenDisplay(nullptr);
     if (!d) {
         std::fprintf(stderr, "hostile_manager: no display\n");
@@ -52,19 +68,24 @@ int main() {
     std::set<Window> windows;
     int lie = 0;
     auto tell = [&](Window w) {
+        const long* told = held == Held::No ? kLies[lie] : heldLie;
         XChangeProperty(d, w, extents, XA_CARDINAL, 32, PropModeReplace,
-                        reinterpret_cast<const unsigned char*>(kLies[lie]), 4);
+                        reinterpret_cast<const unsigned char*>(told), 4);
     };
     for (;;) {
         while (XPending(d)) {
             XEvent e;
             XNextEvent(d, &e);
-            if (e.type == MapNotify && !e.xmap.override_redirect && e.xmap.window != check) {
+            if (e.type == CreateNotify && held == Held::BeforeMap &&
+                !e.xcreatewindow.override_redirect && e.xcreatewindow.window != check) {
+                tell(e.xcreatewindow.window);
+            } else if (e.type == MapNotify && !e.xmap.override_redirect && e.xmap.window != check) {
                 windows.insert(e.xmap.window);
                 tell(e.xmap.window);
             } else if (e.type == DestroyNotify) {
                 windows.erase(e.xdestroywindow.window);
-            } else if (e.type == ClientMessage && e.xclient.message_type == request) {
+            } else if (e.type == ClientMessage && e.xclient.message_type == request &&
+                       held != Held::AfterMap) {
                 tell(e.xclient.window);
             }
         }
@@ -73,7 +94,8 @@ int main() {
         FD_ZERO(&in);
         FD_SET(ConnectionNumber(d), &in);
         timeval wait{0, 200000};
-        if (select(ConnectionNumber(d) + 1, &in, nullptr, nullptr, &wait) == 0) {
+        if (select(ConnectionNumber(d) + 1, &in, nullptr, nullptr, &wait) == 0 &&
+            held == Held::No) {
             lie = (lie + 1) % kLieCount;
             for (Window w : windows) tell(w);
         }

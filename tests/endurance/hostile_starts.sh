@@ -49,8 +49,9 @@ exec 5<"$work/pipe"  # lets the program's open of the pipe through, then goes: n
 exec 5<&-
 survives_an_x_error "stderr a pipe without a reader"
 
-# Screens the server does not have: negative, past an int, past the server's one screen.
-for screen in -1 4294967295 5 -2147483649; do
+# Screens the server does not have: negative, past an int, past the server's one screen, and
+# multiples of 2^32, which a cut to an int makes screen 0.
+for screen in -1 4294967295 5 -2147483649 4294967296 8589934592; do
     name="${DISPLAY%%.*}.$screen"
     DISPLAY=$name timeout 10 "$wuggle" >"$work/out" 2>"$work/err"
     status=$?

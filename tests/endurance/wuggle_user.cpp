@@ -17,6 +17,11 @@
 //                            it met.
 //   destroy-box              waits for a fake error box or a crash dialog and destroys it
 //                            from outside
+//   places TITLE SECONDS     waits for a window so titled and prints "x y w h" for every
+//                            place it takes in the SECONDS that follow
+//   dialog-places SECONDS    answers boxes until a crash dialog comes, prints "collapsed x y w
+//                            h" for every place it takes in SECONDS, presses Details and
+//                            prints "expanded x y w h" likewise
 //
 // Every wait has a limit; exit status 0 when the command did what it says.
 
@@ -32,6 +37,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "core/error_catalogue.h"
@@ -279,11 +285,70 @@ int DestroyBox(XUser& user) {
     return 1;
 }
 
+// Every place a window takes over `seconds`, each printed once as it is first seen, after
+// `label`; false where the window went meanwhile.
+bool PrintPlaces(XUser& user, unsigned long id, const std::string& label, double seconds) {
+    std::set<std::tuple<int, int, int, int>> seen;
+    const auto start = Clock::now();
+    while (Since(start) < seconds) {
+        std::optional<TopWindow> now;
+        for (const TopWindow& w : user.windows())
+            if (w.id == id) now = w;
+        if (!now) return false;
+        if (seen.insert({now->x, now->y, now->w, now->h}).second)
+            std::printf("%s%d %d %d %d\n", label.c_str(), now->x, now->y, now->w, now->h);
+        Sleep(0.02);
+    }
+    std::fflush(stdout);
+    return true;
+}
+
+int Places(XUser& user, const std::string& title, double seconds) {
+    const auto w = WaitFor(user, title, 10);
+    if (!w) {
+        std::fprintf(stderr, "no window titled \"%s\" within 10 s\n", title.c_str());
+        return 1;
+    }
+    return PrintPlaces(user, w->id, "", seconds) ? 0 : 1;
+}
+
+int DialogPlaces(XUser& user, double seconds) {
+    const std::set<std::string> boxTitles = BoxTitles(), programs = ProgramNames();
+    const auto start = Clock::now();
+    while (Since(start) < 40) {
+        for (const TopWindow& w : user.windows()) {
+            if (boxTitles.count(w.title)) {
+                user.bringForward(w);
+                user.key("Return", false);
+            } else if (programs.count(w.title)) {
+                if (!PrintPlaces(user, w.id, "collapsed ", seconds)) return 1;
+                // Pressed again while the dialog keeps its collapsed height, as a person would.
+                for (int press = 0; press < 20; ++press) {
+                    std::optional<TopWindow> now;
+                    for (const TopWindow& v : user.windows())
+                        if (v.id == w.id) now = v;
+                    if (!now) return 1;
+                    if (now->h != w.h) return PrintPlaces(user, w.id, "expanded ", seconds) ? 0 : 1;
+                    user.bringForward(*now);
+                    user.key("d", true);  // Details, by its access key
+                    Sleep(0.5);
+                }
+                std::fprintf(stderr, "Details did not expand the crash dialog\n");
+                return 1;
+            }
+        }
+        Sleep(0.05);
+    }
+    std::fprintf(stderr, "no crash dialog came within 40 s\n");
+    return 1;
+}
+
 int Usage() {
     std::fprintf(stderr,
                  "usage: wuggle_user geometry TITLE | click CONTROL... | key TITLE KEY [alt] |"
                  " go RANGE LAPSE |"
-                 " answer SECONDS [HOLD CYCLE] | destroy-box\n");
+                 " answer SECONDS [HOLD CYCLE] | destroy-box | places TITLE SECONDS |"
+                 " dialog-places SECONDS\n");
     return 2;
 }
 
@@ -301,6 +366,10 @@ int main(int argc, char** argv) {
             return Key(user, args[0], args[1], args.size() == 3);
         if (command == "go" && args.size() == 2) return Go(user, args[0], args[1]);
         if (command == "destroy-box" && args.empty()) return DestroyBox(user);
+        if (command == "places" && args.size() == 2)
+            return Places(user, args[0], std::atof(args[1].c_str()));
+        if (command == "dialog-places" && args.size() == 1)
+            return DialogPlaces(user, std::atof(args[0].c_str()));
         if (command == "answer" && (args.size() == 1 || args.size() == 3))
             return Answer(user, std::atof(args[0].c_str()),
                           args.size() == 3 ? std::atof(args[1].c_str()) : 0,

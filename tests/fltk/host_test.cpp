@@ -19,6 +19,10 @@
 #include <string>
 #include <vector>
 
+#include "core/details_report.h"
+#include "core/error_tick.h"
+#include "core/random_source.h"
+#include "host/fltk/fonts.h"
 #include "host/fltk/widgets.h"
 #include "session.h"
 #include "support/host_contract.h"
@@ -669,6 +673,54 @@ TEST(FltkBackendDeathTest, AnUnknownNameEndsTheProgramWithOneLine) {
             },
             std::string("^") + c.line + "\n$");
     }
+}
+
+// A stream of the engine's own, seeded once, for ticks that need no script.
+class SeededRandom : public core::RandomSource {
+  public:
+    void reseed() override {}
+    float next() override { return stream_.next(); }
+
+  private:
+    core::SeededStream stream_{20240601};
+};
+
+// A run shows the same captions at every paint and a new text with nearly every box and
+// crash report: the font table keeps what comes back, and what came once gives way, so that a
+// run of days holds no more than a run of minutes.
+TEST(FltkFonts, TheFittedTextsKeptStayWithinTheirBound) {
+    using host::fltk::FontTable;
+    FontTable fonts;
+    const host::Font dialogFont{};
+    const host::fltk::Scale scale(96);
+    (void)fonts.fit(dialogFont, scale, 120, "Go for it!", true);
+    (void)fonts.fit(dialogFont, scale, 120, "Go for it!", true);
+    EXPECT_EQ(fonts.fitsKept(), 1u) << "a caption fitted again is not found";
+
+    SeededRandom random;
+    core::Module1 module;
+    const core::WindowsDirQuery query = [](char* buffer, unsigned size) {
+        const char dir[] = "C:\\WINDOWS";
+        std::snprintf(buffer, size, "%s", dir);
+        return static_cast<unsigned>(sizeof dir - 1);
+    };
+    std::size_t most = 0, texts = 0;
+    for (int tick = 0; tick < 10000; ++tick) {
+        const core::TickDecision d = core::RunTick(module, random, query);
+        std::string text;
+        if (d.action == core::TickAction::MessageBox ||
+            d.action == core::TickAction::AbortRetryIgnore)
+            text = d.box.text;
+        else if (d.action == core::TickAction::CrashDialog)
+            text = core::BuildDetailsReport(module.strPROGRAMS(module.intPROGRAM), random);
+        if (text.empty()) continue;
+        ++texts;
+        (void)fonts.fit(dialogFont, scale, 300, text);
+        (void)fonts.fit(dialogFont, scale, 120, "Go for it!", true);
+        most = std::max(most, fonts.fitsKept());
+    }
+    EXPECT_GT(texts, 2 * FontTable::kFitsKept) << "too few texts to fill the table";
+    EXPECT_LE(most, FontTable::kFitsKept);
 }
 
 }  // namespace

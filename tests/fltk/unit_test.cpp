@@ -112,6 +112,35 @@ TEST(FltkDisplay, DensityResourceFromTheServersStringOnly) {
 }
 
 // A window counts as off the screen only when no pixel of it is left on it.
+// Xlib cuts a screen number to an int and takes what is left, so a number past the server's
+// screens may come through as screen 0; read in whole, it names no screen there is.
+TEST(FltkDisplay, AScreenNumberIsReadInWholeHoweverItIsSpelt) {
+    const struct {
+        const char* name;
+        int screens;
+        bool within;
+    } cases[] = {
+        {":0", 1, true},
+        {":0.0", 1, true},
+        {"localhost:12.1", 2, true},
+        {":0.1", 1, false},
+        {":0.4294967296", 1, false},  // 2^32, which an int cuts to 0
+        {":0.18446744073709551616", 1, false},
+        {":0.000000000000000000000001", 2, true},  // leading zeros are still screen 1
+        {":0.000000000000000000000001", 1, false},
+        {":0.-1", 1, false},
+        {":0.-0", 1, true},
+        {":0.+0", 1, true},
+        {":0. 4294967296", 1, false},
+        {"tcp/[::1]:3.0", 1, true},
+        {"tcp/[::1]:3.4294967297", 2, false},
+        {":0", 0, false},  // a server without screens has none to name
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(host::fltk::NamesScreenWithin(c.name, c.screens), c.within)
+            << c.name << " of " << c.screens;
+}
+
 TEST(FltkDisplay, WhollyOutsideOnlyWhenNothingIsLeftOnTheScreen) {
     const host::fltk::ScreenArea screen{0, 0, 640, 480};
     EXPECT_FALSE(host::fltk::WhollyOutside(screen, 600, 400, 300, 200));
@@ -123,30 +152,40 @@ TEST(FltkDisplay, WhollyOutsideOnlyWhenNothingIsLeftOnTheScreen) {
         host::fltk::WhollyOutside(host::fltk::ScreenArea{640, 0, 800, 600}, 0, 0, 640, 480));
 }
 
-// A window manager's frame is another client's word: whatever it says, the sides fit on the
-// screen, so that the sums that place windows stay far from overflow.
-TEST(FltkFrameBounds, WhatTheManagerSaysIsCutToTheScreen) {
+// A window manager's frame is another client's word: whatever it says, the frame is taken
+// only where the window still fits on the screen inside it, so that the window stays on the
+// screen and the sums that place windows stay far from overflow.
+TEST(FltkFrameBounds, AFrameCountsOnlyWhereItLeavesTheWindowRoom) {
     using host::fltk::BoundedFrame;
     using host::fltk::FrameExtents;
     constexpr long kMostInt = 2147483647L, kMostCardinal = 4294967295L;
+    const FrameExtents none{0, 0, 0, 0};
     const struct {
         long left, right, top, bottom;
         FrameExtents want;
     } cases[] = {
         {4, 4, 23, 4, {4, 4, 23, 4}},  // a usual frame, kept as it is
-        {0, 0, 0, 0, {0, 0, 0, 0}},
-        {kMostInt, kMostInt, kMostInt, kMostInt, {1024, 0, 768, 0}},
-        {kMostCardinal, 3, kMostCardinal, 3, {1024, 0, 768, 0}},
+        {0, 0, 0, 0, none},
+        {kMostInt, kMostInt, kMostInt, kMostInt, none},
+        {kMostInt, 0, kMostInt, 0, none},
+        {0, kMostCardinal, 0, kMostCardinal, none},
+        {kMostCardinal, 3, kMostCardinal, 3, none},
+        {1024, 1024, 0, 0, none},                 // each side as wide as the screen
         {-1, -2147483648L, -5, 7, {0, 0, 0, 7}},  // Xlib hands cardinals over as longs
-        {1000, 1000, 700, 700, {1000, 24, 700, 68}},
+        {724, 0, 568, 0, {724, 0, 568, 0}},       // the window fills what is left exactly
+        {362, 363, 0, 0, none},                   // a pixel too wide
+        {0, 0, 0, 569, none},                     // a pixel too tall
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << c.left << " " << c.right << " " << c.top << " " << c.bottom);
-        const FrameExtents f = BoundedFrame(c.left, c.right, c.top, c.bottom, 1024, 768);
+        const FrameExtents f = BoundedFrame(c.left, c.right, c.top, c.bottom, 300, 200, 1024, 768);
         EXPECT_EQ(f, c.want) << f.left << " " << f.right << " " << f.top << " " << f.bottom;
     }
-    EXPECT_EQ(BoundedFrame(4, 4, 4, 4, 0, -3), (FrameExtents{0, 0, 0, 0}));  // no screen known
+    EXPECT_EQ(BoundedFrame(4, 4, 4, 4, 300, 200, 0, -3), none);        // no screen known
+    EXPECT_EQ(BoundedFrame(4, 4, 23, 4, 1100, 200, 1024, 768), none);  // a window past the screen
+    EXPECT_EQ(BoundedFrame(FrameExtents{4, 4, 23, 4}, 300, 200, 1024, 768),
+              (FrameExtents{4, 4, 23, 4}));
 }
 
 TEST(FltkText, LineBreaksBecomeTheToolkitsAndNothingElseChanges) {
