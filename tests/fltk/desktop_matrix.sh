@@ -192,12 +192,13 @@ case_body() {  # NAME WM WHEN WORK PHASE
         # White (or, inactive, light grey) letters on the bar, made black on white and four
         # times as large for the reader. In this small unsmoothed bold face the reader takes
         # a letter or digit for another now and then, so one slip in six characters is
-        # forgiven; a title cut short ("Fatal Er") is still far off.
+        # forgiven; a title cut short ("Fatal Er") is still far off. One thread for each reader:
+        # every desktop reads at once, and a reader per core each would bury the machine.
         seen=$(import -window "$SHOT" png:- |
                convert - -crop "$((OW - from - border - 22))x18+$((SHOT_X + from))+$((SHOT_Y + border))" \
                    -colorspace gray -threshold 70% -negate -filter point -resize 400% \
                    -bordercolor white -border 20 png:- |
-               tesseract stdin stdout --psm 7 2>/dev/null)
+               OMP_THREAD_LIMIT=1 tesseract stdin stdout --psm 7 2>/dev/null)
         local want=${2//[^A-Za-z0-9]/} got=${seen//[^A-Za-z0-9]/}
         [ "$(edit_distance "$got" "$want")" -le $(( ${#want} / 6 > 0 ? ${#want} / 6 : 1 )) ] ||
             fail "the caption reads \"$seen\", want \"$2\""
