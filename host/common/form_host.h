@@ -1,9 +1,10 @@
 #pragma once
 
-// The calls on one window, passed from its id to the backend's own window for that form. A
-// backend's host derives from FormHost over its form window, hands each window it makes to
-// adopt(), and answers itself only the calls that are not about one window. So a new call on
-// a window is one line here and one method of each backend's form window.
+// The calls on one window, passed from its id, or a control's id, to the backend's own window
+// for that form, which reaches the control by its row. A backend's host derives from FormHost
+// over its form window, hands each window it makes to adopt(), and answers itself only the
+// calls that are not about one window. So a new call on a window is one line here and one
+// method of each backend's form window.
 
 #include <cstddef>
 #include <memory>
@@ -40,7 +41,6 @@ class FormHost : public RunningHost {
     double width(WindowId w) override { return form(w).width(); }
     double height(WindowId w) override { return form(w).height(); }
 
-    // A control's window comes from its id; the window checks the row.
     void setControlCaption(ControlId c, const std::string& caption) override {
         form(c.window).setControlCaption(c.row, caption);
     }
