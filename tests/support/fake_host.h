@@ -4,7 +4,7 @@
 // would keep for every window and control, records every call in order as a readable log,
 // answers message boxes from a script and delivers events only when a test asks for them,
 // and only where a real platform could (no click on a hidden window or a disabled button, no
-// tick from an idle timer, nothing at all after end()). Names the program passes it follow
+// tick from an idle timer, nothing at all after end()). Ids the program passes it follow
 // the hosts' one rule for controls (host/host.h); names a test asks about throw, to fail the
 // test.
 
