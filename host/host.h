@@ -6,17 +6,21 @@
 // what a form means.
 //
 // The rules every host keeps alike (the two backends and the tests' fake host):
-// - Names. Each call takes names of one kind. A timer is a row of the layout but no control:
-//   only setTimerInterval and setTimerEnabled reach it, and they reach nothing else. The
-//   control calls (setControlCaption through controlHeight) take every other row; isSelected
-//   takes option buttons alone; menu items are never named to the host, they only click.
-// - A window id that createWindow never returned, or a name that is not in the window's
-//   layout or not of the kind the call takes, is a fault of the program, not of the user: the
-//   host writes one line, `wuggle: no <kind> "<name>" in window "<window>"`, to stderr and
-//   aborts, with the one wording of NoSuch below. It never throws, so no exception
-//   unwinds through a platform's window procedure or toolkit callback. The forms check the
-//   names of their handlers and of their calls against their layouts when their windows are
-//   made, so a misspelt name ends the program at start-up, not when it would first be used.
+// - Controls. A call on a control takes its ControlId: the window and the control's row in
+//   the layout the window was made from. Whoever calls binds each name to its id once
+//   (ControlOf; the forms bind theirs when they load), and the host indexes with it. A timer
+//   is a row of the layout but no control: only setTimerInterval and setTimerEnabled reach
+//   it, and they reach nothing else. The control calls (setControlCaption through
+//   controlHeight) take every other row; isSelected takes option buttons alone; menu items are
+//   never named to the host, they only click.
+// - A window id that createWindow never returned, a name that is not in the window's layout,
+//   or a row that is not there or not of the kind the call takes, is a fault of the program,
+//   not of the user: the host writes one line, `wuggle: no <kind> "<name>" in window
+//   "<window>"`, to stderr and aborts, with the one wording of NoSuch below (a row the layout
+//   does not have is named "#<row>"). It never throws, so no exception unwinds through a
+//   platform's window procedure or toolkit callback. The forms bind their controls, with
+//   their kinds, when their windows are made, so a misspelt name ends the program at
+//   start-up, not when it would first be used.
 // - Pictures are known by their address. A Picture given in a layout or drawn on a canvas
 //   must outlive every window of the host and must not change once it has been used: a
 //   backend may keep a native copy made the first time it met that address.
@@ -59,6 +63,15 @@ struct Font {
     bool operator==(const Font& o) const {
         return face == o.face && points == o.points && weight == o.weight;
     }
+};
+
+using WindowId = int;
+
+// A control of a made window: the window, and the control's row in the layout the window was
+// made from, counted in the layout's order from 0.
+struct ControlId {
+    WindowId window = 0;
+    int row = -1;
 };
 
 enum class ControlKind { Label, PictureBox, Frame, OptionButton, CommandButton, Image, Timer };
@@ -130,8 +143,6 @@ class WindowEvents {
     virtual void onDestroyed() {}
 };
 
-using WindowId = int;
-
 class Host {
   public:
     virtual ~Host() = default;
@@ -166,18 +177,17 @@ class Host {
     virtual double width(WindowId w) = 0;  // outer size: frame, caption and menu bar included
     virtual double height(WindowId w) = 0;
 
-    virtual void setControlCaption(WindowId w, const std::string& control,
-                                   const std::string& caption) = 0;
-    virtual void setEnabled(WindowId w, const std::string& control, bool enabled) = 0;
-    virtual void setControlVisible(WindowId w, const std::string& control, bool visible) = 0;
-    virtual void setFocus(WindowId w, const std::string& control) = 0;
-    virtual bool isSelected(WindowId w, const std::string& optionButton) = 0;
-    virtual double controlWidth(WindowId w, const std::string& control) = 0;  // twips
-    virtual double controlHeight(WindowId w, const std::string& control) = 0;
+    virtual void setControlCaption(ControlId control, const std::string& caption) = 0;
+    virtual void setEnabled(ControlId control, bool enabled) = 0;
+    virtual void setControlVisible(ControlId control, bool visible) = 0;
+    virtual void setFocus(ControlId control) = 0;
+    virtual bool isSelected(ControlId optionButton) = 0;
+    virtual double controlWidth(ControlId control) = 0;  // twips
+    virtual double controlHeight(ControlId control) = 0;
 
     // interval 0 delivers nothing; clearing the flag stops the ticks, setting it resumes them.
-    virtual void setTimerInterval(WindowId w, const std::string& timer, int milliseconds) = 0;
-    virtual void setTimerEnabled(WindowId w, const std::string& timer, bool enabled) = 0;
+    virtual void setTimerInterval(ControlId timer, int milliseconds) = 0;
+    virtual void setTimerEnabled(ControlId timer, bool enabled) = 0;
 
     // Ends the program at once: every window closes and no further handler runs.
     virtual void end() = 0;
@@ -189,7 +199,7 @@ class Host {
 // of row a handler can answer.
 [[noreturn]] void UnknownName(const char* what, const std::string& name, const std::string& window);
 
-// What a call asks for by name. The word each stands for is the one its line shows.
+// What a call asks for. The word each stands for is the one its line shows.
 enum class NameKind {
     Window,        // "window with id": every call on a window
     Control,       // "control": setControlCaption through controlHeight
@@ -198,7 +208,7 @@ enum class NameKind {
     Container,     // "container": a row's container, when the window is made
 };
 
-// Whether a call that wants `wanted` takes a row of `kind`, by the rule for names above.
+// Whether a call that wants `wanted` takes a row of `kind`, by the rule for controls above.
 bool Takes(NameKind wanted, ControlKind kind);
 
 // The one line for a name of the kind `wanted` that the program does not have, then abort.
@@ -210,5 +220,17 @@ inline void RequireRow(NameKind wanted, const ControlDesign* row, const std::str
                        const std::string& window) {
     if (!row || !Takes(wanted, row->kind)) NoSuch(wanted, name, window);
 }
+
+// The row of `design` with that name, counted from 0; -1 where there is none.
+int RowNamed(const FormDesign& design, const std::string& name);
+
+// The id of the control named `name` in `window`, which was made from `design`; a name that
+// is not a row of the layout, or not one a call wanting `wanted` takes, ends the program.
+ControlId ControlOf(WindowId window, const FormDesign& design, const std::string& name,
+                    NameKind wanted = NameKind::Control);
+
+// The row a call wanting `wanted` reaches at `row` of `design`; a row the layout does not have,
+// or one of a kind the call does not take, ends the program.
+const ControlDesign& RowFor(NameKind wanted, const FormDesign& design, int row);
 
 }  // namespace host

@@ -14,6 +14,10 @@ class AboutWindow : public Form {
   private:
     void Form_Load() override;
     void cmdOK_Click();
+
+    CommandButton cmdOK{*this, "cmdOK"};
+    Label panTITLE{*this, "panTITLE"};
+    Label panMESSAGE{*this, "panMESSAGE"};
 };
 
 }  // namespace ui

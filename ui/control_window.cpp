@@ -17,20 +17,6 @@ namespace {
 
 constexpr const char* kVersion = "v1.10.980130";
 
-struct Choice {
-    const char* option;
-    std::int16_t value;
-};
-
-// Looked at in this order; the first selected option wins.
-constexpr Choice kRanges[] = {
-    {"optSMALL", 10}, {"optMEDIUM", 25}, {"optLARGE", 50}, {"optXLARGE", 100}, {"optSUPER", 1000}};
-constexpr Choice kLapses[] = {
-    {"optSEC1", 250}, {"optSEC2", 500}, {"optSEC3", 1000}, {"optSEC4", 2000}};
-
-constexpr HostName kTitle{ControlWindowLayout, "panTITLE", host::NameKind::Control};
-constexpr HostName kTile{ControlWindowLayout, "Image1", host::NameKind::Control};
-
 // The paint loop counts in 16-bit integers. Rounding is to nearest with halves to even; a
 // length beyond the 16-bit range is held at its limit instead of wrapping.
 std::int16_t RoundToInteger16(double twips) {
@@ -55,17 +41,11 @@ class OpenBox {
 }  // namespace
 
 ControlWindow::ControlWindow(Program& program) : Form(program, ControlWindowLayout()) {
-    attach({{"cmdGO", Event::Click, [this] { cmdGO_Click(); }},
-            {"cmdQUIT", Event::Click, [this] { cmdQUIT_Click(); }},
-            {"mnuABOUT", Event::Click, [this] { mnuABOUT_Click(); }},
-            {"mnuHELP", Event::Click, [this] { mnuHELP_Click(); }},
-            {"Timer1", Event::Tick, [this] { Timer1_Tick(); }}});
-    std::vector<HostName> names = {kTitle, kTile, kTimer1, kDetailsLabel};
-    for (const Choice& c : kRanges)
-        names.push_back({ControlWindowLayout, c.option, host::NameKind::OptionButton});
-    for (const Choice& c : kLapses)
-        names.push_back({ControlWindowLayout, c.option, host::NameKind::OptionButton});
-    uses(std::move(names));
+    attach({{cmdGO, [this] { cmdGO_Click(); }},
+            {cmdQUIT, [this] { cmdQUIT_Click(); }},
+            {mnuABOUT, [this] { mnuABOUT_Click(); }},
+            {mnuHELP, [this] { mnuHELP_Click(); }},
+            {Timer1, [this] { Timer1_Tick(); }}});
 }
 
 void ControlWindow::onPaint(host::Canvas& canvas) {
@@ -83,7 +63,7 @@ void ControlWindow::Form_Load() {
     const host::WindowId me = window();
 
     module.strVERSION = kVersion;
-    host_.setControlCaption(me, kTitle.name, ControlTitleText(module.strVERSION));
+    panTITLE.setCaption(ControlTitleText(module.strVERSION));
     CentreOnScreen(host_, me);
     host_.show(me);
 
@@ -92,18 +72,17 @@ void ControlWindow::Form_Load() {
     host_.hide(program_.frmABOUT().window());
     CrashDialog& crash = program_.frmBADERROR();
     crash.load();
-    const host::WindowId dialog = crash.window();
-    host_.hide(dialog);
+    host_.hide(crash.window());
     crash.setOuterHeight(crash.collapsedHeight());
-    host_.setControlVisible(dialog, kDetailsLabel.name, false);
+    crash.lblDETAILS.setVisible(false);
 }
 
 void ControlWindow::Form_Paint(host::Canvas& canvas) {
     const host::WindowId me = window();
     // Bounds and steps are taken once; the bounds are the outer size, so the last row and
     // column may start past the client area and be clipped.
-    const std::int16_t tileWidth = RoundToInteger16(host_.controlWidth(me, kTile.name));
-    const std::int16_t tileHeight = RoundToInteger16(host_.controlHeight(me, kTile.name));
+    const std::int16_t tileWidth = RoundToInteger16(Image1.width());
+    const std::int16_t tileHeight = RoundToInteger16(Image1.height());
     const std::int16_t formWidth = RoundToInteger16(host_.width(me));
     const std::int16_t formHeight = RoundToInteger16(host_.height(me));
     // A tile that a platform reports as empty would make the loop step by nothing forever.
@@ -123,8 +102,8 @@ void ControlWindow::cmdGO_Click() {
     const host::WindowId me = window();
 
     const Choice* range = nullptr;
-    for (const Choice& c : kRanges) {
-        if (host_.isSelected(me, c.option)) {
+    for (const Choice& c : ranges_) {
+        if (c.option.isSelected()) {
             range = &c;
             break;
         }
@@ -136,8 +115,8 @@ void ControlWindow::cmdGO_Click() {
     module.intRANGE = range->value;
 
     const Choice* lapse = nullptr;
-    for (const Choice& c : kLapses) {
-        if (host_.isSelected(me, c.option)) {
+    for (const Choice& c : lapses_) {
+        if (c.option.isSelected()) {
             lapse = &c;
             break;
         }
@@ -150,7 +129,7 @@ void ControlWindow::cmdGO_Click() {
     module.intLAPSE = lapse->value;
 
     // Timer1 has been enabled since creation, so an interval is all it takes to start.
-    host_.setTimerInterval(me, kTimer1.name, module.intLAPSE);
+    Timer1.setInterval(module.intLAPSE);
     host_.hide(me);
     host_.hide(program_.frmABOUT().window());
 }

@@ -8,18 +8,9 @@
 
 namespace ui {
 
-namespace {
-
-constexpr HostName kMainLabel{CrashDialogLayout, "lblBADERROR", host::NameKind::Control};
-constexpr HostName kDetailsButton{CrashDialogLayout, "cmdDETAILS", host::NameKind::Control};
-constexpr HostName kCloseButton{CrashDialogLayout, "cmdCLOSE", host::NameKind::Control};
-
-}  // namespace
-
 CrashDialog::CrashDialog(Program& program) : Form(program, CrashDialogLayout()) {
-    attach({{"cmdDETAILS", Event::Click, [this] { cmdDETAILS_Click(); }},
-            {"cmdCLOSE", Event::Click, [this] { cmdCLOSE_Click(); }}});
-    uses({kMainLabel, kDetailsButton, kCloseButton, kDetailsLabel, kTimer1});
+    attach(
+        {{cmdDETAILS, [this] { cmdDETAILS_Click(); }}, {cmdCLOSE, [this] { cmdCLOSE_Click(); }}});
 }
 
 void CrashDialog::onDestroyed() {
@@ -27,8 +18,7 @@ void CrashDialog::onDestroyed() {
 }
 
 void CrashDialog::Form_Load() {
-    const host::WindowId me = window();
-    host_.setControlCaption(me, kMainLabel.name, CrashMainText());
+    lblBADERROR.setCaption(CrashMainText());
     client_ = layout().clientHeight;
 }
 
@@ -61,23 +51,21 @@ void CrashDialog::PresentCrashDialog() {
     // user dragged it last time.
     CentreOnScreen(host_, me);
     host_.show(me);
-    host_.setFocus(me, kCloseButton.name);
+    cmdCLOSE.setFocus();
     host_.setCaption(me, module.strPROGRAMS(module.intPROGRAM));
     // No tick may change intPROGRAM while the dialog is up: the details report must name the
     // program of the title bar.
-    host_.setTimerEnabled(program_.frmWUGGLE().window(), kTimer1.name, false);
+    program_.frmWUGGLE().Timer1.setEnabled(false);
 }
 
 void CrashDialog::cmdDETAILS_Click() {
     const core::Module1& module = program_.module();
-    const host::WindowId me = window();
     // Disabled first: one report per presentation. Nothing between these steps lets the
     // window repaint, so the previous report never shows.
-    host_.setEnabled(me, kDetailsButton.name, false);
+    cmdDETAILS.setEnabled(false);
     setOuterHeight(expandedHeight());  // grows downward; the top edge stays
-    host_.setControlVisible(me, kDetailsLabel.name, true);
-    host_.setControlCaption(
-        me, kDetailsLabel.name,
+    lblDETAILS.setVisible(true);
+    lblDETAILS.setCaption(
         core::BuildDetailsReport(module.strPROGRAMS(module.intPROGRAM), host_.random()));
 }
 
@@ -86,9 +74,9 @@ void CrashDialog::cmdCLOSE_Click() {
     // Collapsed while hidden, so the next presentation starts short and is centred by it.
     host_.hide(me);
     setOuterHeight(collapsedHeight());
-    host_.setControlVisible(me, kDetailsLabel.name, false);
-    host_.setTimerEnabled(program_.frmWUGGLE().window(), kTimer1.name, true);
-    host_.setEnabled(me, kDetailsButton.name, true);
+    lblDETAILS.setVisible(false);
+    program_.frmWUGGLE().Timer1.setEnabled(true);
+    cmdDETAILS.setEnabled(true);
 }
 
 }  // namespace ui

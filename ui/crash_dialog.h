@@ -3,12 +3,8 @@
 #include <string>
 
 #include "ui/form.h"
-#include "ui/layouts.h"
 
 namespace ui {
-
-// The label of frmBADERROR with the details report, which the control window hides too.
-inline constexpr HostName kDetailsLabel{CrashDialogLayout, "lblDETAILS", host::NameKind::Control};
 
 // frmBADERROR: the fake "illegal operation" window. It moves between two heights; the short
 // one ends between cmdDETAILS and lblDETAILS, the tall one shows all of lblDETAILS.
@@ -35,12 +31,19 @@ class CrashDialog : public Form {
     // Called by a matching tick: shows the dialog without waiting and stops the ticks.
     void PresentCrashDialog();
 
+    // The details report, which the control window hides too.
+    Label lblDETAILS{*this, "lblDETAILS"};
+
   private:
     void Form_Load() override;
     double frameNow();
     double client_ = 0;  // what the client area is high, as last set
     void cmdDETAILS_Click();
     void cmdCLOSE_Click();
+
+    Label lblBADERROR{*this, "lblBADERROR"};
+    CommandButton cmdDETAILS{*this, "cmdDETAILS"};
+    CommandButton cmdCLOSE{*this, "cmdCLOSE"};
 };
 
 }  // namespace ui

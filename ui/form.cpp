@@ -8,53 +8,77 @@ namespace ui {
 
 namespace {
 
-bool CanRaise(const host::FormDesign& layout, const std::string& name, Event event) {
-    if (event == Event::Click) {
-        const bool isMenuItem =
-            std::any_of(layout.menu.begin(), layout.menu.end(),
-                        [&](const host::MenuItemDesign& m) { return m.name == name; });
-        if (isMenuItem) return true;
+// The word the line for a control not found in the layout names its kind with.
+const char* KindWord(host::ControlKind kind) {
+    switch (kind) {
+        case host::ControlKind::Label:
+            return "label";
+        case host::ControlKind::PictureBox:
+            return "picture box";
+        case host::ControlKind::Frame:
+            return "frame";
+        case host::ControlKind::OptionButton:
+            return "option button";
+        case host::ControlKind::CommandButton:
+            return "command button";
+        case host::ControlKind::Image:
+            return "image";
+        case host::ControlKind::Timer:
+            return "timer";
     }
-    const host::ControlKind kind =
-        event == Event::Click ? host::ControlKind::CommandButton : host::ControlKind::Timer;
-    return std::any_of(
-        layout.controls.begin(), layout.controls.end(),
-        [&](const host::ControlDesign& c) { return c.name == name && c.kind == kind; });
-}
-
-const host::ControlDesign* RowNamed(const host::FormDesign& layout, const std::string& name) {
-    const auto it = std::find_if(layout.controls.begin(), layout.controls.end(),
-                                 [&](const host::ControlDesign& c) { return c.name == name; });
-    return it == layout.controls.end() ? nullptr : &*it;
+    return "control";
 }
 
 }  // namespace
 
+Handler::Handler(const CommandButton& button, std::function<void()> run)
+    : form(&button.form()), control(button.name()), event(Event::Click), run(std::move(run)) {}
+
+Handler::Handler(const MenuItem& item, std::function<void()> run)
+    : form(&item.form()), control(item.name()), event(Event::Click), run(std::move(run)) {}
+
+Handler::Handler(const Timer& timer, std::function<void()> run)
+    : form(&timer.form()), control(timer.name()), event(Event::Tick), run(std::move(run)) {}
+
 Form::Form(Program& program, const host::FormDesign& layout)
     : program_(program), host_(program.host()), layout_(layout) {}
 
+void Form::enlist(Control& control) {
+    controls_.push_back(&control);
+}
+
+void Form::enlist(MenuItem& item) {
+    menuItems_.push_back(&item);
+}
+
 void Form::attach(std::vector<Handler> handlers) {
-    handlers_ = std::move(handlers);
-}
-
-void Form::uses(std::vector<HostName> names) {
-    names_ = std::move(names);
-}
-
-void Form::load() {
-    if (window_) return;
-    for (const Handler& h : handlers_) {
-        if (!CanRaise(layout_, h.control, h.event)) {
+    for (const Handler& h : handlers) {
+        if (h.form != this) {
             host::UnknownName(h.event == Event::Click ? "command button or menu item" : "timer",
                               h.control, layout_.name);
         }
     }
-    for (const HostName& n : names_) {
-        const host::FormDesign& layout = n.layout();
-        host::RequireRow(n.kind, RowNamed(layout, n.name), n.name, layout.name);
+    handlers_ = std::move(handlers);
+}
+
+void Form::load() {
+    if (window_) return;
+    for (Control* c : controls_) {
+        c->row_ = host::RowNamed(layout_, c->name());
+        const bool found =
+            c->row_ >= 0 && layout_.controls[static_cast<std::size_t>(c->row_)].kind == c->kind();
+        if (!found) host::UnknownName(KindWord(c->kind()), c->name(), layout_.name);
     }
-    // Known before the load handler runs, so that the handler finds its own window.
+    for (const MenuItem* m : menuItems_) {
+        const bool found =
+            std::any_of(layout_.menu.begin(), layout_.menu.end(),
+                        [&](const host::MenuItemDesign& d) { return d.name == m->name(); });
+        if (!found) host::UnknownName("menu item", m->name(), layout_.name);
+    }
+    // Known before the load handler runs, so that the handler finds its own window and
+    // controls.
     window_ = host_.createWindow(layout_, *this);
+    for (Control* c : controls_) c->id_ = host::ControlId{*window_, c->row_};
     Form_Load();
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/host.h"
+#include "ui/controls.h"
 
 namespace ui {
 
@@ -14,20 +15,17 @@ class Program;
 // What a handler answers: a click of a command button or menu item, or a timer's tick.
 enum class Event { Click, Tick };
 
-// One row of a form's handler table: the control of its layout and the event it handles.
+// One row of a form's handler table: one of the form's own controls that raises an event,
+// and what runs when it does. Only the kinds that raise one make a row.
 struct Handler {
-    std::string control;
+    Handler(const CommandButton& button, std::function<void()> run);
+    Handler(const MenuItem& item, std::function<void()> run);
+    Handler(const Timer& timer, std::function<void()> run);
+
+    const Form* form;
+    const char* control;
     Event event;
     std::function<void()> run;
-};
-
-// A name of a layout that a form's code hands to the host, and the kind of call it goes to.
-// The code passes `name` from here, never a literal of its own, so that the form's list of
-// the names it uses is the whole of them.
-struct HostName {
-    const host::FormDesign& (*layout)();  // the layout that holds it: the form's own or another's
-    const char* name;
-    host::NameKind kind;
 };
 
 // One window of the program. load() makes the native window, hidden, and runs the load
@@ -38,17 +36,18 @@ class Form : public host::WindowEvents {
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
 
-    // Does nothing for a form already loaded. Before the window is made, every row of the
-    // handler table is checked against the layout, and every name the form's code hands to
-    // the host against the layout that holds it: a name that is not there, or not of a kind
-    // its event or call can take, ends the program as an unknown name does on every host.
+    // Does nothing for a form already loaded. Before the window is made, each of the form's
+    // controls is found in the layout by its name: one that is not there, or is there as
+    // another kind, ends the program as an unknown name does on every host. Once the window
+    // is made, each is bound to its id before the load handler runs.
     void load();
     bool loaded() const { return window_.has_value(); }
     // The native window; the form must have been loaded.
     host::WindowId window() const;
     const host::FormDesign& layout() const { return layout_; }
-    // The names the form's code hands to the host, as its constructor listed them.
-    const std::vector<HostName>& names() const { return names_; }
+    // The form's controls, in the order they were made; the whole of what its code can
+    // hand the host.
+    const std::vector<Control*>& controls() const { return controls_; }
 
     void onClick(const std::string& control) final;
     void onTick(const std::string& timer) final;
@@ -61,20 +60,24 @@ class Form : public host::WindowEvents {
     void onDestroyed() override;
 
   protected:
-    // Called once by each form's constructor.
+    // Called once by each form's constructor; every row's control must be the form's own.
     void attach(std::vector<Handler> handlers);
-    void uses(std::vector<HostName> names);
     virtual void Form_Load() {}
 
     Program& program_;
     host::Host& host_;
 
   private:
+    friend class Control;
+    friend class MenuItem;
+    void enlist(Control& control);
+    void enlist(MenuItem& item);
     void dispatch(const std::string& control, Event event);
 
     const host::FormDesign& layout_;
     std::vector<Handler> handlers_;
-    std::vector<HostName> names_;
+    std::vector<Control*> controls_;
+    std::vector<const MenuItem*> menuItems_;
     std::optional<host::WindowId> window_;
 };
 

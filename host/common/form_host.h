@@ -1,9 +1,10 @@
 #pragma once
 
-// The calls on one window, passed from its id to the backend's own window for that form. A
-// backend's host derives from FormHost over its form window, hands each window it makes to
-// adopt(), and answers itself only the calls that are not about one window. So a new call on
-// a window is one line here and one method of each backend's form window.
+// The calls on one window, passed from its id, or a control's id, to the backend's own window
+// for that form, which reaches the control by its row. A backend's host derives from FormHost
+// over its form window, hands each window it makes to adopt(), and answers itself only the
+// calls that are not about one window. So a new call on a window is one line here and one
+// method of each backend's form window.
 
 #include <cstddef>
 #include <memory>
@@ -40,32 +41,25 @@ class FormHost : public RunningHost {
     double width(WindowId w) override { return form(w).width(); }
     double height(WindowId w) override { return form(w).height(); }
 
-    void setControlCaption(WindowId w, const std::string& control,
-                           const std::string& caption) override {
-        form(w).setControlCaption(control, caption);
+    void setControlCaption(ControlId c, const std::string& caption) override {
+        form(c.window).setControlCaption(c.row, caption);
     }
-    void setEnabled(WindowId w, const std::string& control, bool enabled) override {
-        form(w).setEnabled(control, enabled);
+    void setEnabled(ControlId c, bool enabled) override {
+        form(c.window).setEnabled(c.row, enabled);
     }
-    void setControlVisible(WindowId w, const std::string& control, bool visible) override {
-        form(w).setControlVisible(control, visible);
+    void setControlVisible(ControlId c, bool visible) override {
+        form(c.window).setControlVisible(c.row, visible);
     }
-    void setFocus(WindowId w, const std::string& control) override { form(w).setFocus(control); }
-    bool isSelected(WindowId w, const std::string& optionButton) override {
-        return form(w).isSelected(optionButton);
-    }
-    double controlWidth(WindowId w, const std::string& control) override {
-        return form(w).controlWidth(control);
-    }
-    double controlHeight(WindowId w, const std::string& control) override {
-        return form(w).controlHeight(control);
-    }
+    void setFocus(ControlId c) override { form(c.window).setFocus(c.row); }
+    bool isSelected(ControlId c) override { return form(c.window).isSelected(c.row); }
+    double controlWidth(ControlId c) override { return form(c.window).controlWidth(c.row); }
+    double controlHeight(ControlId c) override { return form(c.window).controlHeight(c.row); }
 
-    void setTimerInterval(WindowId w, const std::string& timer, int milliseconds) override {
-        form(w).setTimerInterval(timer, milliseconds);
+    void setTimerInterval(ControlId c, int milliseconds) override {
+        form(c.window).setTimerInterval(c.row, milliseconds);
     }
-    void setTimerEnabled(WindowId w, const std::string& timer, bool enabled) override {
-        form(w).setTimerEnabled(timer, enabled);
+    void setTimerEnabled(ControlId c, bool enabled) override {
+        form(c.window).setTimerEnabled(c.row, enabled);
     }
 
   protected:

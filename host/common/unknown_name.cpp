@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <string>
 
 #include "host/common/standard_streams.h"
 #include "host/host.h"
@@ -42,6 +43,28 @@ void NoSuch(NameKind wanted, const std::string& name, const std::string& window)
             UnknownName("container", name, window);
     }
     std::abort();
+}
+
+int RowNamed(const FormDesign& design, const std::string& name) {
+    for (std::size_t i = 0; i < design.controls.size(); ++i)
+        if (design.controls[i].name == name) return static_cast<int>(i);
+    return -1;
+}
+
+ControlId ControlOf(WindowId window, const FormDesign& design, const std::string& name,
+                    NameKind wanted) {
+    const int row = RowNamed(design, name);
+    RequireRow(wanted, row < 0 ? nullptr : &design.controls[static_cast<std::size_t>(row)], name,
+               design.name);
+    return ControlId{window, row};
+}
+
+const ControlDesign& RowFor(NameKind wanted, const FormDesign& design, int row) {
+    if (row < 0 || static_cast<std::size_t>(row) >= design.controls.size())
+        NoSuch(wanted, "#" + std::to_string(row), design.name);
+    const ControlDesign& c = design.controls[static_cast<std::size_t>(row)];
+    if (!Takes(wanted, c.kind)) NoSuch(wanted, c.name, design.name);
+    return c;
 }
 
 }  // namespace host

@@ -185,11 +185,14 @@ void FormWindow::makeMenu(int menuHeight) {
 // Timers get their records; the other rows become widgets, each once its container exists.
 std::vector<Control*> FormWindow::makeControls(Origins& origins) {
     std::vector<const host::ControlDesign*> pending;
+    rowControls_.assign(design_.controls.size(), nullptr);
+    rowTimers_.assign(design_.controls.size(), nullptr);
     for (const host::ControlDesign& c : design_.controls) {
         if (c.kind == host::ControlKind::Timer) {
             auto t = std::make_unique<Timer>();
             t->form = this;
             t->name = c.name;
+            rowTimers_[static_cast<std::size_t>(&c - design_.controls.data())] = t.get();
             timers_[c.name] = std::move(t);
         } else {
             pending.push_back(&c);
@@ -213,6 +216,7 @@ std::vector<Control*> FormWindow::makeControls(Origins& origins) {
             if (!c.visible) control->widget()->hide();
             origin->second.group->add(control->widget());
             controls_[c.name] = control;
+            rowControls_[static_cast<std::size_t>(&c - design_.controls.data())] = control;
             made.push_back(control);
             it = pending.erase(it);
         }

@@ -21,10 +21,9 @@ FormWindow::~FormWindow() {
     for (auto& t : timers_) Fl::remove_timeout(onTimer, t.second.get());
 }
 
-Control& FormWindow::control(const std::string& name) const {
-    auto it = controls_.find(name);
-    if (it == controls_.end()) host::NoSuch(host::NameKind::Control, name, design_.name);
-    return *it->second;
+Control& FormWindow::control(int row, NameKind wanted) const {
+    host::RowFor(wanted, design_, row);
+    return *rowControls_[static_cast<std::size_t>(row)];
 }
 
 // Measured now: a window manager may start, stop, restart or change its frames at any time.
@@ -94,11 +93,9 @@ void FormWindow::show() {
 
 // The control setFocus named while the window was hidden, else the first in the tab order.
 void FormWindow::takeFirstFocus() {
-    Control* focus = nullptr;
-    if (!pendingFocus_.empty())
-        focus = controls_.count(pendingFocus_) ? controls_[pendingFocus_] : nullptr;
+    Control* focus = pendingFocus_;
     if (!CanFocus(focus)) focus = native_->firstFocusable();
-    pendingFocus_.clear();
+    pendingFocus_ = nullptr;
     if (focus) focus->widget()->take_focus();
 }
 
@@ -240,15 +237,15 @@ double FormWindow::height() {
     return shared_.scale.twips(native_->h() + f.top + f.bottom);
 }
 
-void FormWindow::setControlCaption(const std::string& name, const std::string& caption) {
-    Control& c = control(name);
+void FormWindow::setControlCaption(int row, const std::string& caption) {
+    Control& c = control(row);
     c.look().caption = caption;
     c.widget()->copy_label(caption.c_str());
     c.widget()->redraw();
 }
 
-void FormWindow::setEnabled(const std::string& name, bool enabled) {
-    Control& c = control(name);
+void FormWindow::setEnabled(int row, bool enabled) {
+    Control& c = control(row);
     const bool hadFocus = Fl::focus() == c.widget();
     if (enabled)
         c.widget()->activate();
@@ -259,8 +256,8 @@ void FormWindow::setEnabled(const std::string& name, bool enabled) {
     if (hadFocus && !enabled && native_->shown()) native_->cycleFocus(false);
 }
 
-void FormWindow::setControlVisible(const std::string& name, bool visible) {
-    Control& c = control(name);
+void FormWindow::setControlVisible(int row, bool visible) {
+    Control& c = control(row);
     if (visible)
         c.widget()->show();
     else
@@ -268,33 +265,29 @@ void FormWindow::setControlVisible(const std::string& name, bool visible) {
     native_->redraw();
 }
 
-void FormWindow::setFocus(const std::string& name) {
-    Control& c = control(name);
+void FormWindow::setFocus(int row) {
+    Control& c = control(row);
     if (native_->shown() && CanFocus(&c))
         c.widget()->take_focus();
     else
-        pendingFocus_ = name;
+        pendingFocus_ = &c;
 }
 
-bool FormWindow::isSelected(const std::string& name) const {
-    auto it = controls_.find(name);
-    auto* option = it == controls_.end() ? nullptr : dynamic_cast<OptionWidget*>(it->second);
-    if (!option) host::NoSuch(host::NameKind::OptionButton, name, design_.name);
-    return option->value() != 0;
+bool FormWindow::isSelected(int row) const {
+    return static_cast<OptionWidget&>(control(row, NameKind::OptionButton)).value() != 0;
 }
 
-double FormWindow::controlWidth(const std::string& name) const {
-    return shared_.scale.twips(control(name).widget()->w());
+double FormWindow::controlWidth(int row) const {
+    return shared_.scale.twips(control(row).widget()->w());
 }
 
-double FormWindow::controlHeight(const std::string& name) const {
-    return shared_.scale.twips(control(name).widget()->h());
+double FormWindow::controlHeight(int row) const {
+    return shared_.scale.twips(control(row).widget()->h());
 }
 
-FormWindow::Timer& FormWindow::timer(const std::string& name) {
-    auto it = timers_.find(name);
-    if (it == timers_.end()) host::NoSuch(host::NameKind::Timer, name, design_.name);
-    return *it->second;
+FormWindow::Timer& FormWindow::timer(int row) {
+    host::RowFor(NameKind::Timer, design_, row);
+    return *rowTimers_[static_cast<std::size_t>(row)];
 }
 
 void FormWindow::arm(Timer& t) {
@@ -311,16 +304,16 @@ void FormWindow::onTimer(void* data) {
     t.form->events_.onTick(t.name);
 }
 
-void FormWindow::setTimerInterval(const std::string& name, int milliseconds) {
-    Timer& t = timer(name);
+void FormWindow::setTimerInterval(int row, int milliseconds) {
+    Timer& t = timer(row);
     milliseconds = std::max(0, milliseconds);
     if (t.interval == milliseconds) return;
     t.interval = milliseconds;
     arm(t);
 }
 
-void FormWindow::setTimerEnabled(const std::string& name, bool enabled) {
-    Timer& t = timer(name);
+void FormWindow::setTimerEnabled(int row, bool enabled) {
+    Timer& t = timer(row);
     if (t.enabled == enabled) return;
     t.enabled = enabled;
     arm(t);

@@ -27,9 +27,11 @@ class FormWindow {
     ~FormWindow();
 
     const std::string& name() const { return design_.name; }
+    const FormDesign& design() const { return design_; }
     TopWindow* native() const { return native_.get(); }
-    // A control of the layout; an unknown name ends the program (UnknownName).
-    Control& control(const std::string& name) const;
+    // The widget of the layout's row `row`, when a call wanting `wanted` takes that row; any
+    // other row ends the program (RowFor).
+    Control& control(int row, NameKind wanted = NameKind::Control) const;
 
     void show();
     void hide();
@@ -44,15 +46,16 @@ class FormWindow {
     double width();
     double height();
 
-    void setControlCaption(const std::string& control, const std::string& caption);
-    void setEnabled(const std::string& control, bool enabled);
-    void setControlVisible(const std::string& control, bool visible);
-    void setFocus(const std::string& control);
-    bool isSelected(const std::string& optionButton) const;
-    double controlWidth(const std::string& control) const;
-    double controlHeight(const std::string& control) const;
-    void setTimerInterval(const std::string& timer, int milliseconds);
-    void setTimerEnabled(const std::string& timer, bool enabled);
+    // Controls by their rows in the layout (ControlId).
+    void setControlCaption(int row, const std::string& caption);
+    void setEnabled(int row, bool enabled);
+    void setControlVisible(int row, bool visible);
+    void setFocus(int row);
+    bool isSelected(int optionButton) const;
+    double controlWidth(int row) const;
+    double controlHeight(int row) const;
+    void setTimerInterval(int timer, int milliseconds);
+    void setTimerEnabled(int timer, bool enabled);
 
     // The window manager put another frame around the shown window (a start, a restart or a
     // change of theme).
@@ -95,7 +98,7 @@ class FormWindow {
     void openFaces();
     void takeFirstFocus();
     void watch();
-    Timer& timer(const std::string& name);
+    Timer& timer(int row);
     static void arm(Timer& t);
     static void onTimer(void* data);
 
@@ -105,8 +108,11 @@ class FormWindow {
     std::unique_ptr<TopWindow> native_;
     std::map<std::string, Control*> controls_;
     std::map<std::string, std::unique_ptr<Timer>> timers_;
+    // By row of the layout: each row's widget, or its timer; null where the row is the other.
+    std::vector<Control*> rowControls_;
+    std::vector<Timer*> rowTimers_;
     std::vector<std::unique_ptr<MenuItem>> menu_;
-    std::string pendingFocus_;
+    Control* pendingFocus_ = nullptr;
     // The outer edges asked for, in pixels, and the frame they were worked out with; held to
     // for a moment after the window maps or its frame changes.
     std::optional<int> wantLeft_, wantTop_;

@@ -7,8 +7,8 @@
 
 namespace host::win32 {
 
-void FormWindow::setFocus(const std::string& name) {
-    Control* c = &named(name);
+void FormWindow::setFocus(int row) {
+    Control* c = &at(row);
     if (!c->hwnd) return;
     savedFocus_ = c->hwnd;
     if (IsWindowVisible(hwnd_)) SetFocus(c->hwnd);

@@ -331,10 +331,9 @@ FormWindow::Control* FormWindow::find(const std::string& name) const {
     return found == byName_.end() ? nullptr : found->second;
 }
 
-FormWindow::Control& FormWindow::named(const std::string& name, NameKind wanted) const {
-    Control* c = find(name);
-    RequireRow(wanted, c ? &c->design : nullptr, name, design_.name);
-    return *c;
+FormWindow::Control& FormWindow::at(int row, NameKind wanted) const {
+    RowFor(wanted, design_, row);
+    return *controls_[static_cast<std::size_t>(row)];
 }
 
 FormWindow::Control* FormWindow::findByHandle(HWND hwnd) const {
@@ -381,8 +380,8 @@ void FormWindow::setCaption(const std::string& caption) {
     SetWindowTextW(hwnd_, Widen(caption).c_str());
 }
 
-void FormWindow::setControlCaption(const std::string& name, const std::string& caption) {
-    Control* c = &named(name);
+void FormWindow::setControlCaption(int row, const std::string& caption) {
+    Control* c = &at(row);
     c->design.caption = caption;
     if (c->design.kind == ControlKind::Frame) {
         InvalidateRect(c->hwnd, nullptr, FALSE);
@@ -394,12 +393,12 @@ void FormWindow::setControlCaption(const std::string& name, const std::string& c
     }
 }
 
-void FormWindow::setEnabled(const std::string& name, bool enabled) {
-    if (Control& c = named(name); c.hwnd) EnableWindow(c.hwnd, enabled);
+void FormWindow::setEnabled(int row, bool enabled) {
+    if (Control& c = at(row); c.hwnd) EnableWindow(c.hwnd, enabled);
 }
 
-void FormWindow::setControlVisible(const std::string& name, bool visible) {
-    Control* c = &named(name);
+void FormWindow::setControlVisible(int row, bool visible) {
+    Control* c = &at(row);
     c->visible = visible;
     if (c->hwnd) {
         ShowWindow(c->hwnd, visible ? SW_SHOWNA : SW_HIDE);
@@ -409,18 +408,18 @@ void FormWindow::setControlVisible(const std::string& name, bool visible) {
     }
 }
 
-bool FormWindow::isSelected(const std::string& name) const {
-    Control* c = &named(name, NameKind::OptionButton);
+bool FormWindow::isSelected(int row) const {
+    Control* c = &at(row, NameKind::OptionButton);
     return c->hwnd && SendMessageW(c->hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
-double FormWindow::controlWidth(const std::string& name) const {
-    const RECT r = controlRect(named(name));
+double FormWindow::controlWidth(int row) const {
+    const RECT r = controlRect(at(row));
     return PixelsToTwips(r.right - r.left, dpi_);
 }
 
-double FormWindow::controlHeight(const std::string& name) const {
-    const RECT r = controlRect(named(name));
+double FormWindow::controlHeight(int row) const {
+    const RECT r = controlRect(at(row));
     return PixelsToTwips(r.bottom - r.top, dpi_);
 }
 
@@ -432,14 +431,14 @@ void FormWindow::restartTimer(Control& timer) {
         KillTimer(hwnd_, id);
 }
 
-void FormWindow::setTimerInterval(const std::string& name, int milliseconds) {
-    Control* timer = &named(name, NameKind::Timer);
+void FormWindow::setTimerInterval(int row, int milliseconds) {
+    Control* timer = &at(row, NameKind::Timer);
     timer->interval = std::max(0, milliseconds);
     restartTimer(*timer);
 }
 
-void FormWindow::setTimerEnabled(const std::string& name, bool enabled) {
-    Control* timer = &named(name, NameKind::Timer);
+void FormWindow::setTimerEnabled(int row, bool enabled) {
+    Control* timer = &at(row, NameKind::Timer);
     if (timer->enabled == enabled) return;
     timer->enabled = enabled;
     restartTimer(*timer);

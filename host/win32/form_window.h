@@ -50,15 +50,16 @@ class FormWindow {
     double width() const;
     double height() const;
 
-    void setControlCaption(const std::string& control, const std::string& caption);
-    void setEnabled(const std::string& control, bool enabled);
-    void setControlVisible(const std::string& control, bool visible);
-    void setFocus(const std::string& control);
-    bool isSelected(const std::string& control) const;
-    double controlWidth(const std::string& control) const;
-    double controlHeight(const std::string& control) const;
-    void setTimerInterval(const std::string& timer, int milliseconds);
-    void setTimerEnabled(const std::string& timer, bool enabled);
+    // Controls by their rows in the layout (ControlId).
+    void setControlCaption(int row, const std::string& caption);
+    void setEnabled(int row, bool enabled);
+    void setControlVisible(int row, bool visible);
+    void setFocus(int row);
+    bool isSelected(int optionButton) const;
+    double controlWidth(int row) const;
+    double controlHeight(int row) const;
+    void setTimerInterval(int timer, int milliseconds);
+    void setTimerEnabled(int timer, bool enabled);
     // Moves the focus to the next control in the order of the tab indexes (the previous one
     // with `backward`), as Tab and Shift+Tab do; a group of option buttons is entered at its
     // selected one, or its first while none is.
@@ -147,9 +148,9 @@ class FormWindow {
     void setClientSize(int width, int height);
     HWND containerHandle(const Control* container) const;
     Control* find(const std::string& name) const;
-    // The row of that name, when it is of a kind a call wanting `wanted` takes; any other
-    // name ends the program (RequireRow).
-    Control& named(const std::string& name, NameKind wanted = NameKind::Control) const;
+    // The record of the layout's row `row`, when a call wanting `wanted` takes that row; any
+    // other row ends the program (RowFor).
+    Control& at(int row, NameKind wanted = NameKind::Control) const;
     Control* findByHandle(HWND hwnd) const;
     void restartTimer(Control& timer);
 
@@ -162,7 +163,7 @@ class FormWindow {
     int clientHeightPx_ = 0;  // designed client height in pixels at dpi_
     double clientHeightTwips_ = 0;
     Surface surface_;
-    std::vector<std::unique_ptr<Control>> controls_;
+    std::vector<std::unique_ptr<Control>> controls_;  // in the layout's order
     std::map<std::string, Control*> byName_;
     FontSet fonts_;
     HBRUSH back_ = nullptr;

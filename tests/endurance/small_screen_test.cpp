@@ -51,7 +51,7 @@ TEST_F(SmallScreen, WindowsOpenCentredPastTheEdgesAndTheRunGoesOn) {
             // arrive through the server: Go waits until both have been taken.
             for (const char* name : {"optSMALL", "optSEC1"}) {
                 d.clickWidget(d.ui([&] { return NativeControl(host, control, name); }));
-                ASSERT_TRUE(d.waitFor([&] { return host.isSelected(control, name); })) << name;
+                ASSERT_TRUE(d.waitFor([&] { return host.isSelected(inControl(name)); })) << name;
             }
             const auto go =
                 d.screenRect(d.ui([&] { return NativeControl(host, control, "cmdGO"); }));
@@ -93,7 +93,7 @@ TEST_F(SmallScreen, WindowsOpenCentredPastTheEdgesAndTheRunGoesOn) {
 
             // The ticks resume; with the script spent every draw is 0, a match on row 1.
             ASSERT_TRUE(d.waitFor([&] { return !d.windowsTitled("Fatal Error").empty(); }, 4));
-            d.ui([&] { host.setTimerEnabled(control, "Timer1", false); });
+            d.ui([&] { host.setTimerEnabled(inControl("Timer1"), false); });
             t = d.ui([&] { return ReadBox(d.windowsTitled("Fatal Error").front()); });
             EXPECT_EQ(t.text, "Error starting OLE32.DLL! Please consult your manual.");
             ASSERT_TRUE(d.waitOnTop(t.buttonWidgets.at(0)));

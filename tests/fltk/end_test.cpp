@@ -39,7 +39,7 @@ int main() {
         std::_Exit(4);
     };
     host.show(id);
-    host.setTimerInterval(id, "tmrPROBE", 30);
+    host.setTimerInterval({id, 0}, 30);  // the layout's one row
     Fl::add_timeout(20.0, [](void*) {
         std::fprintf(stderr, "end() was never reached\n");
         std::_Exit(2);

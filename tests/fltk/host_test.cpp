@@ -101,6 +101,9 @@ struct Session {
     const host::fltk::Scale& scale = HostScale(host);
     int px(double twips) const { return scale.px(twips); }
     Fl_Widget* control(const char* name) { return NativeControl(host, id, name); }
+    host::ControlId operator[](const char* name) const {
+        return {id, host::RowNamed(design, name)};
+    }
     // From the window's top edge to the client area: the caption bar, the border and any
     // menu bar.
     int menuHeight() { return NativeWindow(host, id)->clientTop; }
@@ -153,8 +156,8 @@ TEST(FltkBackend, GeometryFollowsTheDisplayDensityAndOuterEdges) {
             EXPECT_DOUBLE_EQ(s.host.width(s.id), s.scale.twips(chromeW + s.px(4500)));
             EXPECT_DOUBLE_EQ(s.host.height(s.id), s.scale.twips(menu + s.px(3000) + bottom));
             EXPECT_DOUBLE_EQ(s.host.left(s.id), 1500);
-            EXPECT_DOUBLE_EQ(s.host.controlWidth(s.id, "lblTEXT"), 1500);
-            EXPECT_DOUBLE_EQ(s.host.controlHeight(s.id, "lblTEXT"), 600);
+            EXPECT_DOUBLE_EQ(s.host.controlWidth(s["lblTEXT"]), 1500);
+            EXPECT_DOUBLE_EQ(s.host.controlHeight(s["lblTEXT"]), 600);
         });
 
         // Children sit in their container's client area: a frame's from its corner, a
@@ -282,16 +285,16 @@ TEST(FltkBackend, TimerTicksByIntervalAndFlagAndGoesOnInsideABox) {
     RunWithDriver([&](Driver& d) {
         d.allowTime(0.3);  // for a tick that must not come
         EXPECT_EQ(d.ui([&] { return s.events.ticks["tmrTEST"]; }), 0) << "interval 0 ticks";
-        d.ui([&] { s.host.setTimerEnabled(s.id, "tmrTEST", false); });
-        d.ui([&] { s.host.setTimerInterval(s.id, "tmrTEST", 40); });
+        d.ui([&] { s.host.setTimerEnabled(s["tmrTEST"], false); });
+        d.ui([&] { s.host.setTimerInterval(s["tmrTEST"], 40); });
         d.allowTime(0.3);  // several intervals, for a tick that must not come
         EXPECT_EQ(d.ui([&] { return s.events.ticks["tmrTEST"]; }), 0) << "a cleared flag ticks";
-        d.ui([&] { s.host.setTimerEnabled(s.id, "tmrTEST", true); });
+        d.ui([&] { s.host.setTimerEnabled(s["tmrTEST"], true); });
         // The first tick opens a box; the ones after it run inside the box's loop.
         ASSERT_TRUE(d.waitFor([&] { return ticksWhileBoxOpen >= 3; }));
         auto boxes = d.windowsTitled("Nested");
         ASSERT_EQ(boxes.size(), 1u);
-        d.ui([&] { s.host.setTimerEnabled(s.id, "tmrTEST", false); });
+        d.ui([&] { s.host.setTimerEnabled(s["tmrTEST"], false); });
         const int stopped = d.ui([&] { return s.events.ticks["tmrTEST"]; });
         d.allowTime(0.3);  // several intervals, for a tick that must not come
         EXPECT_EQ(d.ui([&] { return s.events.ticks["tmrTEST"]; }), stopped);
@@ -299,9 +302,9 @@ TEST(FltkBackend, TimerTicksByIntervalAndFlagAndGoesOnInsideABox) {
         d.clickWidget(d.ui([&] { return ReadBox(boxes[0]).buttonWidgets.at(0); }));
         ASSERT_TRUE(d.waitFor([&] { return !boxOpen; }));
         // Set again, it resumes with the interval it had.
-        d.ui([&] { s.host.setTimerEnabled(s.id, "tmrTEST", true); });
+        d.ui([&] { s.host.setTimerEnabled(s["tmrTEST"], true); });
         ASSERT_TRUE(d.waitFor([&] { return s.events.ticks["tmrTEST"] >= stopped + 2; }));
-        d.ui([&] { s.host.setTimerEnabled(s.id, "tmrTEST", false); });
+        d.ui([&] { s.host.setTimerEnabled(s["tmrTEST"], false); });
     });
 }
 
@@ -327,8 +330,8 @@ TEST(FltkBackend, KeysFocusAndOptionGroupsFollowTheLayout) {
             ASSERT_TRUE(d.waitFor([&] { return focused() == next; })) << "to " << next;
         }
         d.ui([&] {
-            EXPECT_TRUE(s.host.isSelected(s.id, "optA"));
-            EXPECT_FALSE(s.host.isSelected(s.id, "optB"));
+            EXPECT_TRUE(s.host.isSelected(s["optA"]));
+            EXPECT_FALSE(s.host.isSelected(s["optB"]));
         });
         // Only a caption marked with an access key answers to its letter; "&" elsewhere is text.
         d.key("w");
@@ -353,8 +356,8 @@ TEST(FltkBackend, KeysFocusAndOptionGroupsFollowTheLayout) {
             d.clickWidget(d.ui([&] { return s.control(name); }));
         // A press selects; the release puts the others of the container out.
         EXPECT_TRUE(d.waitFor(
-            [&] { return s.host.isSelected(s.id, "optB") && !s.host.isSelected(s.id, "optA"); }));
-        d.ui([&] { EXPECT_TRUE(s.host.isSelected(s.id, "optC")); });
+            [&] { return s.host.isSelected(s["optB"]) && !s.host.isSelected(s["optA"]); }));
+        d.ui([&] { EXPECT_TRUE(s.host.isSelected(s["optC"])); });
 
         // A close request reaches the events and closes nothing by itself.
         d.requestClose(d.ui([&] { return static_cast<Fl_Window*>(NativeWindow(s.host, s.id)); }));
@@ -648,11 +651,11 @@ TEST(FltkBackendDeathTest, AnUnknownNameEndsTheProgramWithOneLine) {
     // copy of this one, which shares its connection to the server with the parent.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const std::vector<UnknownNameCase> cases = {
-        {R"(wuggle: no control "cmdNONE" in window "frmTEST")",
+        {R"(wuggle: no control "tmrTEST" in window "frmTEST")",
          [](Session& s) {
-             s.events.tick = [&](const std::string&) { s.host.setEnabled(s.id, "cmdNONE", false); };
+             s.events.tick = [&](const std::string&) { s.host.setEnabled(s["tmrTEST"], false); };
              s.host.show(s.id);
-             s.host.setTimerInterval(s.id, "tmrTEST", 10);
+             s.host.setTimerInterval(s["tmrTEST"], 10);
              Fl::add_timeout(5.0, [](void*) {
                  std::fprintf(stderr, "the tick never came\n");
                  std::_Exit(0);

@@ -12,7 +12,8 @@ host::fltk::TopWindow* NativeWindow(const host::fltk::FltkHost& host, host::Wind
 
 Fl_Widget* NativeControl(const host::fltk::FltkHost& host, host::WindowId w,
                          const std::string& control) {
-    return host.form(w).control(control).widget();
+    const host::fltk::FormWindow& form = host.form(w);
+    return form.control(host::RowNamed(form.design(), control)).widget();
 }
 
 const host::fltk::Scale& HostScale(const host::fltk::FltkHost& host) {

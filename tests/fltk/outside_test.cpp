@@ -52,7 +52,7 @@ class FromOutside : public fltk_testing::ProgramOnFltk {
             for (int attempt = 0; attempt < 5 && !chosen; ++attempt) {
                 ASSERT_TRUE(d.waitOnTop(button));
                 d.clickWidget(button);
-                chosen = d.waitFor([&] { return host_.isSelected(control(), option); }, 1.0);
+                chosen = d.waitFor([&] { return host_.isSelected(inControl(option)); }, 1.0);
             }
             ASSERT_TRUE(chosen) << option;
         }
@@ -214,7 +214,7 @@ TEST_F(FromOutside, ADestroyedControlWindowComesBackWhereItWasAndStillWorks) {
         EXPECT_EQ(after.y, before.y);
         EXPECT_EQ(after.w, before.w);
         EXPECT_EQ(after.h, before.h);
-        EXPECT_TRUE(d.ui([&] { return host_.isSelected(control(), "optSMALL"); }))
+        EXPECT_TRUE(d.ui([&] { return host_.isSelected(inControl("optSMALL")); }))
             << "the choice made before is kept";
         for (const char* name : {"optSEC1", "cmdGO"})
             d.clickWidget(d.ui([&] { return widget(control(), name); }));
@@ -283,7 +283,7 @@ TEST_F(FromOutside, WhateverLiesAboveTheBoxesAndTheCrashDialogAllStayAnswerable)
 
         // Another client raises the older box over the newest, which it covers wholly. A
         // click on it brings the newest forward, and the same spot then answers the newest.
-        d.ui([&] { host_.setTimerEnabled(control(), "Timer1", false); });
+        d.ui([&] { host_.setTimerEnabled(inControl("Timer1"), false); });
         d.raiseWindow(older);
         ASSERT_TRUE(d.waitCaughtUp());
         const auto spot = d.screenRect(d.ui([&] { return ReadBox(newest).buttonWidgets.at(0); }));
@@ -348,7 +348,7 @@ TEST_F(FromOutside, IconifyingTheOutermostBoxBringsBackEveryBox) {
     RunWithDriver([&](Driver& d) {
         ASSERT_NO_FATAL_FAILURE(startRun(d));
         ASSERT_TRUE(d.waitFor([&] { return Shown(d, "Fatal Error").size() == 3; }));
-        d.ui([&] { host_.setTimerEnabled(control(), "Timer1", false); });
+        d.ui([&] { host_.setTimerEnabled(inControl("Timer1"), false); });
         for (Fl_Window* box : Shown(d, "Fatal Error")) ASSERT_TRUE(d.waitDrawn(box));
         const auto boxes = Shown(d, "Fatal Error");
         ASSERT_TRUE(d.hideWindow(boxes.front(), true));

@@ -12,6 +12,7 @@
 #include "ui/about_window.h"
 #include "ui/control_window.h"
 #include "ui/crash_dialog.h"
+#include "ui/layouts.h"
 #include "ui/program.h"
 
 namespace fltk_testing {
@@ -25,6 +26,10 @@ class ProgramOnFltk : public testing::Test {
     host::WindowId control() { return program_.frmWUGGLE().window(); }
     host::WindowId about() { return program_.frmABOUT().window(); }
     host::WindowId crash() { return program_.frmBADERROR().window(); }
+    // A control of the control window, for the calls a test makes on it itself.
+    host::ControlId inControl(const char* name) {
+        return {control(), host::RowNamed(ui::ControlWindowLayout(), name)};
+    }
     host::fltk::TopWindow* native(host::WindowId w) const { return NativeWindow(host_, w); }
     Fl_Widget* widget(host::WindowId w, const char* name) const {
         return NativeControl(host_, w, name);

@@ -136,7 +136,7 @@ TEST_F(FltkProgram, GoWithNothingChosenAsksForAValueAndChangesNothing) {
             EXPECT_EQ(program_.module().intRANGE, 0);
             EXPECT_EQ(random_.reseeds, 0) << "no tick has run";
             for (const char* o : {"optSMALL", "optSUPER", "optSEC1", "optSEC4"})
-                EXPECT_FALSE(host_.isSelected(control(), o)) << o;
+                EXPECT_FALSE(host_.isSelected(inControl(o))) << o;
         });
     });
 }
@@ -213,7 +213,7 @@ TEST_F(FltkProgram, AForcedRunShowsItsBoxThenTheCrashDialogThatExpandsAndCloses)
             });
             box = d.windowsTitled("Fatal Error").front();
             t = d.ui([&] { return ReadBox(box); });
-            d.ui([&] { host_.setTimerEnabled(control(), "Timer1", false); });
+            d.ui([&] { host_.setTimerEnabled(inControl("Timer1"), false); });
             ASSERT_TRUE(d.waitOnTop(t.buttonWidgets.at(0)));
             d.clickWidget(t.buttonWidgets.at(0));
             ASSERT_TRUE(d.waitFor([&] { return d.windowsTitled("Fatal Error").empty(); }));

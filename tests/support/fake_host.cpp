@@ -55,13 +55,17 @@ std::string FakeHost::nameOf(host::WindowId w) {
     return at(w).design.name;
 }
 
-FakeHost::ControlState& FakeHost::controlOf(host::WindowId w, const std::string& control,
-                                            host::NameKind wanted) {
-    WindowState& s = at(w);
-    const auto it = s.controls.find(control);
-    host::RequireRow(wanted, it == s.controls.end() ? nullptr : &it->second.design, control,
-                     s.design.name);
-    return it->second;
+FakeHost::ControlState& FakeHost::controlOf(host::ControlId control, host::NameKind wanted) {
+    WindowState& s = at(control.window);
+    return s.controls.at(host::RowFor(wanted, s.design, control.row).name);
+}
+
+std::string FakeHost::nameOf(host::ControlId control) {
+    const WindowState& s = at(control.window);
+    const auto row = static_cast<std::size_t>(control.row);
+    return s.design.name + "." +
+           (row < s.design.controls.size() ? s.design.controls[row].name
+                                           : "#" + std::to_string(control.row));
 }
 
 // --- test side ---
@@ -298,54 +302,52 @@ double FakeHost::height(host::WindowId w) {
     return at(w).height;
 }
 
-void FakeHost::setControlCaption(host::WindowId w, const std::string& control,
-                                 const std::string& caption) {
-    record("setControlCaption " + nameOf(w) + "." + control + " " + Quoted(caption));
-    controlOf(w, control).caption = caption;
+void FakeHost::setControlCaption(host::ControlId control, const std::string& caption) {
+    record("setControlCaption " + nameOf(control) + " " + Quoted(caption));
+    controlOf(control).caption = caption;
 }
 
-void FakeHost::setEnabled(host::WindowId w, const std::string& control, bool enabled) {
-    record("setEnabled " + nameOf(w) + "." + control + " " + Flag(enabled));
-    controlOf(w, control).enabled = enabled;
+void FakeHost::setEnabled(host::ControlId control, bool enabled) {
+    record("setEnabled " + nameOf(control) + " " + Flag(enabled));
+    controlOf(control).enabled = enabled;
 }
 
-void FakeHost::setControlVisible(host::WindowId w, const std::string& control, bool visible) {
-    record("setControlVisible " + nameOf(w) + "." + control + " " + Flag(visible));
-    controlOf(w, control).visible = visible;
+void FakeHost::setControlVisible(host::ControlId control, bool visible) {
+    record("setControlVisible " + nameOf(control) + " " + Flag(visible));
+    controlOf(control).visible = visible;
 }
 
-void FakeHost::setFocus(host::WindowId w, const std::string& control) {
-    record("setFocus " + nameOf(w) + "." + control);
-    controlOf(w, control);  // the control must exist
-    at(w).focus = control;
+void FakeHost::setFocus(host::ControlId control) {
+    record("setFocus " + nameOf(control));
+    at(control.window).focus = controlOf(control).design.name;
 }
 
-bool FakeHost::isSelected(host::WindowId w, const std::string& optionButton) {
-    const bool selected = controlOf(w, optionButton, host::NameKind::OptionButton).selected;
-    record("? isSelected " + nameOf(w) + "." + optionButton + " = " + Flag(selected));
+bool FakeHost::isSelected(host::ControlId optionButton) {
+    const bool selected = controlOf(optionButton, host::NameKind::OptionButton).selected;
+    record("? isSelected " + nameOf(optionButton) + " = " + Flag(selected));
     return selected;
 }
 
-double FakeHost::controlWidth(host::WindowId w, const std::string& control) {
-    const double v = controlOf(w, control).width;
-    record("? controlWidth " + nameOf(w) + "." + control + " = " + Number(v));
+double FakeHost::controlWidth(host::ControlId control) {
+    const double v = controlOf(control).width;
+    record("? controlWidth " + nameOf(control) + " = " + Number(v));
     return v;
 }
 
-double FakeHost::controlHeight(host::WindowId w, const std::string& control) {
-    const double v = controlOf(w, control).height;
-    record("? controlHeight " + nameOf(w) + "." + control + " = " + Number(v));
+double FakeHost::controlHeight(host::ControlId control) {
+    const double v = controlOf(control).height;
+    record("? controlHeight " + nameOf(control) + " = " + Number(v));
     return v;
 }
 
-void FakeHost::setTimerInterval(host::WindowId w, const std::string& timer, int milliseconds) {
-    record("setTimerInterval " + nameOf(w) + "." + timer + " " + std::to_string(milliseconds));
-    controlOf(w, timer, host::NameKind::Timer).timerInterval = milliseconds;
+void FakeHost::setTimerInterval(host::ControlId timer, int milliseconds) {
+    record("setTimerInterval " + nameOf(timer) + " " + std::to_string(milliseconds));
+    controlOf(timer, host::NameKind::Timer).timerInterval = milliseconds;
 }
 
-void FakeHost::setTimerEnabled(host::WindowId w, const std::string& timer, bool enabled) {
-    record("setTimerEnabled " + nameOf(w) + "." + timer + " " + Flag(enabled));
-    controlOf(w, timer, host::NameKind::Timer).timerEnabled = enabled;
+void FakeHost::setTimerEnabled(host::ControlId timer, bool enabled) {
+    record("setTimerEnabled " + nameOf(timer) + " " + Flag(enabled));
+    controlOf(timer, host::NameKind::Timer).timerEnabled = enabled;
 }
 
 void FakeHost::end() {

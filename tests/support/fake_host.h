@@ -4,8 +4,8 @@
 // would keep for every window and control, records every call in order as a readable log,
 // answers message boxes from a script and delivers events only when a test asks for them,
 // and only where a real platform could (no click on a hidden window or a disabled button, no
-// tick from an idle timer, nothing at all after end()). Names the program passes it follow
-// the hosts' one rule for names (host/host.h); names a test asks about throw, to fail the
+// tick from an idle timer, nothing at all after end()). Ids the program passes it follow
+// the hosts' one rule for controls (host/host.h); names a test asks about throw, to fail the
 // test.
 
 #include <cstdint>
@@ -140,16 +140,15 @@ class FakeHost : public host::Host {
     double top(host::WindowId w) override;
     double width(host::WindowId w) override;
     double height(host::WindowId w) override;
-    void setControlCaption(host::WindowId w, const std::string& control,
-                           const std::string& caption) override;
-    void setEnabled(host::WindowId w, const std::string& control, bool enabled) override;
-    void setControlVisible(host::WindowId w, const std::string& control, bool visible) override;
-    void setFocus(host::WindowId w, const std::string& control) override;
-    bool isSelected(host::WindowId w, const std::string& optionButton) override;
-    double controlWidth(host::WindowId w, const std::string& control) override;
-    double controlHeight(host::WindowId w, const std::string& control) override;
-    void setTimerInterval(host::WindowId w, const std::string& timer, int milliseconds) override;
-    void setTimerEnabled(host::WindowId w, const std::string& timer, bool enabled) override;
+    void setControlCaption(host::ControlId control, const std::string& caption) override;
+    void setEnabled(host::ControlId control, bool enabled) override;
+    void setControlVisible(host::ControlId control, bool visible) override;
+    void setFocus(host::ControlId control) override;
+    bool isSelected(host::ControlId optionButton) override;
+    double controlWidth(host::ControlId control) override;
+    double controlHeight(host::ControlId control) override;
+    void setTimerInterval(host::ControlId timer, int milliseconds) override;
+    void setTimerEnabled(host::ControlId timer, bool enabled) override;
     void end() override;
 
     // A text as the log shows it: character 13 as \r, quotes and backslashes escaped.
@@ -159,8 +158,10 @@ class FakeHost : public host::Host {
     class PaintCanvas;
 
     WindowState& at(host::WindowId w);
-    ControlState& controlOf(host::WindowId w, const std::string& control,
+    ControlState& controlOf(host::ControlId control,
                             host::NameKind wanted = host::NameKind::Control);
+    // "window.control", as the log names a control.
+    std::string nameOf(host::ControlId control);
     void record(std::string line);
     std::string nameOf(host::WindowId w);
 

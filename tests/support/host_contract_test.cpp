@@ -1,6 +1,6 @@
 // Every host answers the same calls the same way: the calls a form may make go through, and
-// each kind of name a host cannot take ends the program with one line that names it, in the
-// same words on every platform, so a form change that breaks one backend breaks every suite.
+// each id a host cannot take ends the program with one line that names it, in the same words
+// on every platform, so a form change that breaks one backend breaks every suite.
 
 #include "host_contract.h"
 
@@ -57,7 +57,12 @@ host::FormDesign ContractForm() {
 struct Made {
     std::shared_ptr<host::Host> host = host_contract::MakeHost();
     QuietEvents events;
-    host::WindowId id = host->createWindow(ContractForm(), events);
+    host::FormDesign design = ContractForm();
+    host::WindowId id = host->createWindow(design, events);
+
+    host::ControlId operator[](const char* name) const {
+        return {id, host::RowNamed(design, name)};
+    }
 };
 
 // Within a pixel or so at any density the display may have.
@@ -68,25 +73,25 @@ TEST(HostContract, TheCallsAFormMayMakeGoThrough) {
     host::Host& h = *m.host;
     const host::WindowId w = m.id;
     EXPECT_FALSE(h.isVisible(w)) << "made hidden";
-    EXPECT_FALSE(h.isSelected(w, "optA")) << "no option button starts selected";
-    EXPECT_NEAR(h.controlWidth(w, "lblTEXT"), 1500, kSlack);
-    EXPECT_NEAR(h.controlHeight(w, "cmdGO"), 450, kSlack);
-    EXPECT_NEAR(h.controlWidth(w, "fraBOX"), 1500, kSlack);
-    EXPECT_NEAR(h.controlHeight(w, "optA"), 300, kSlack);
+    EXPECT_FALSE(h.isSelected(m["optA"])) << "no option button starts selected";
+    EXPECT_NEAR(h.controlWidth(m["lblTEXT"]), 1500, kSlack);
+    EXPECT_NEAR(h.controlHeight(m["cmdGO"]), 450, kSlack);
+    EXPECT_NEAR(h.controlWidth(m["fraBOX"]), 1500, kSlack);
+    EXPECT_NEAR(h.controlHeight(m["optA"]), 300, kSlack);
 
     h.setCaption(w, "Renamed");
-    h.setControlCaption(w, "lblTEXT", "Other text");
-    h.setControlCaption(w, "fraBOX", "Box");
-    h.setEnabled(w, "cmdGO", false);
-    h.setEnabled(w, "cmdGO", true);
-    h.setEnabled(w, "optA", false);
-    h.setControlVisible(w, "lblTEXT", false);
-    h.setControlVisible(w, "lblTEXT", true);
-    h.setFocus(w, "cmdGO");
-    h.setTimerInterval(w, "Timer1", 0);
-    h.setTimerEnabled(w, "Timer1", false);
-    h.setTimerEnabled(w, "Timer1", true);
-    EXPECT_NEAR(h.controlWidth(w, "lblTEXT"), 1500, kSlack) << "a caption keeps the size";
+    h.setControlCaption(m["lblTEXT"], "Other text");
+    h.setControlCaption(m["fraBOX"], "Box");
+    h.setEnabled(m["cmdGO"], false);
+    h.setEnabled(m["cmdGO"], true);
+    h.setEnabled(m["optA"], false);
+    h.setControlVisible(m["lblTEXT"], false);
+    h.setControlVisible(m["lblTEXT"], true);
+    h.setFocus(m["cmdGO"]);
+    h.setTimerInterval(m["Timer1"], 0);
+    h.setTimerEnabled(m["Timer1"], false);
+    h.setTimerEnabled(m["Timer1"], true);
+    EXPECT_NEAR(h.controlWidth(m["lblTEXT"]), 1500, kSlack) << "a caption keeps the size";
 
     h.show(w);
     EXPECT_TRUE(h.isVisible(w));
@@ -94,58 +99,79 @@ TEST(HostContract, TheCallsAFormMayMakeGoThrough) {
     EXPECT_FALSE(h.isVisible(w));
 }
 
-struct BadName {
+struct BadId {
     const char* line;  // what stderr holds, and nothing else
-    std::function<void(host::Host&, host::WindowId)> call;
+    std::function<void(host::Host&, const Made&)> call;
 };
 
-// A timer is no control, a menu item is named to no call, and isSelected reads only option
-// buttons: each mis-kinded name ends the program as an unknown one does, with the kind the
-// call wanted.
-TEST(HostContractDeathTest, ANameTheCallCannotTakeEndsTheProgramWithOneLine) {
+// A timer is no control, and isSelected reads only option buttons: an id of a row of another
+// kind, or of a row the layout does not have, ends the program as a name that is not there
+// does when it is bound, with the kind the call wanted.
+TEST(HostContractDeathTest, AnIdTheCallCannotTakeEndsTheProgramWithOneLine) {
     // Each case runs in a fresh process of the test program, not in a copy of this one: a
     // backend's copy would share its parent's connection to the display.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     using H = host::Host;
-    using W = host::WindowId;
-    const std::vector<BadName> cases = {
-        {R"(wuggle: no control "lblNONE" in window "frmCONTRACT")",
-         [](H& h, W w) { h.setControlCaption(w, "lblNONE", "x"); }},
+    using M = const Made&;
+    using K = host::NameKind;
+    const std::vector<BadId> cases = {
         {R"(wuggle: no control "Timer1" in window "frmCONTRACT")",
-         [](H& h, W w) { h.setEnabled(w, "Timer1", false); }},
+         [](H& h, M m) { h.setEnabled(m["Timer1"], false); }},
         {R"(wuggle: no control "Timer1" in window "frmCONTRACT")",
-         [](H& h, W w) { h.setControlVisible(w, "Timer1", false); }},
+         [](H& h, M m) { h.setControlVisible(m["Timer1"], false); }},
         {R"(wuggle: no control "Timer1" in window "frmCONTRACT")",
-         [](H& h, W w) { h.controlWidth(w, "Timer1"); }},
-        {R"(wuggle: no control "mnuFILE" in window "frmCONTRACT")",
-         [](H& h, W w) { h.setEnabled(w, "mnuFILE", false); }},
-        {R"(wuggle: no control "cmdNONE" in window "frmCONTRACT")",
-         [](H& h, W w) { h.setFocus(w, "cmdNONE"); }},
-        {R"(wuggle: no control "optNONE" in window "frmCONTRACT")",
-         [](H& h, W w) { h.controlHeight(w, "optNONE"); }},
-        {R"(wuggle: no option button "optNONE" in window "frmCONTRACT")",
-         [](H& h, W w) { h.isSelected(w, "optNONE"); }},
+         [](H& h, M m) { h.controlWidth(m["Timer1"]); }},
+        {R"(wuggle: no control "Timer1" in window "frmCONTRACT")",
+         [](H& h, M m) { h.setControlCaption(m["Timer1"], "x"); }},
+        {R"(wuggle: no control "#5" in window "frmCONTRACT")",
+         [](H& h, M m) {
+             h.setFocus({m.id, 5});
+         }},
+        {R"(wuggle: no control "#-1" in window "frmCONTRACT")",
+         [](H& h, M m) {
+             h.controlHeight({m.id, -1});
+         }},
         {R"(wuggle: no option button "cmdGO" in window "frmCONTRACT")",
-         [](H& h, W w) { h.isSelected(w, "cmdGO"); }},
+         [](H& h, M m) { h.isSelected(m["cmdGO"]); }},
         {R"(wuggle: no option button "Timer1" in window "frmCONTRACT")",
-         [](H& h, W w) { h.isSelected(w, "Timer1"); }},
-        {R"(wuggle: no timer "Timer2" in window "frmCONTRACT")",
-         [](H& h, W w) { h.setTimerInterval(w, "Timer2", 10); }},
+         [](H& h, M m) { h.isSelected(m["Timer1"]); }},
         {R"(wuggle: no timer "lblTEXT" in window "frmCONTRACT")",
-         [](H& h, W w) { h.setTimerEnabled(w, "lblTEXT", false); }},
-        {R"(wuggle: no timer "mnuFILE" in window "frmCONTRACT")",
-         [](H& h, W w) { h.setTimerInterval(w, "mnuFILE", 10); }},
-        {R"(wuggle: no window with id "7")", [](H& h, W) { h.show(7); }},
-        {R"(wuggle: no window with id "0")", [](H& h, W) { h.setEnabled(0, "cmdGO", false); }},
+         [](H& h, M m) { h.setTimerEnabled(m["lblTEXT"], false); }},
+        {R"(wuggle: no timer "#9" in window "frmCONTRACT")",
+         [](H& h, M m) {
+             h.setTimerInterval({m.id, 9}, 10);
+         }},
+        {R"(wuggle: no window with id "7")", [](H& h, M) { h.show(7); }},
+        {R"(wuggle: no window with id "0")",
+         [](H& h, M m) {
+             h.setEnabled({0, m["cmdGO"].row}, false);
+         }},
         {R"(wuggle: no window with id "-1")",
-         [](H& h, W) { h.setTimerEnabled(-1, "Timer1", false); }},
+         [](H& h, M m) {
+             h.setTimerEnabled({-1, m["Timer1"].row}, false);
+         }},
+        // Binding a name: one that is not in the layout, or not of the kind the calls take.
+        {R"(wuggle: no control "lblNONE" in window "frmCONTRACT")",
+         [](H&, M m) { host::ControlOf(m.id, m.design, "lblNONE"); }},
+        {R"(wuggle: no control "mnuFILE" in window "frmCONTRACT")",
+         [](H&, M m) { host::ControlOf(m.id, m.design, "mnuFILE"); }},
+        {R"(wuggle: no control "Timer1" in window "frmCONTRACT")",
+         [](H&, M m) { host::ControlOf(m.id, m.design, "Timer1"); }},
+        {R"(wuggle: no option button "optNONE" in window "frmCONTRACT")",
+         [](H&, M m) { host::ControlOf(m.id, m.design, "optNONE", K::OptionButton); }},
+        {R"(wuggle: no option button "lblTEXT" in window "frmCONTRACT")",
+         [](H&, M m) { host::ControlOf(m.id, m.design, "lblTEXT", K::OptionButton); }},
+        {R"(wuggle: no timer "Timer2" in window "frmCONTRACT")",
+         [](H&, M m) { host::ControlOf(m.id, m.design, "Timer2", K::Timer); }},
+        {R"(wuggle: no timer "mnuFILE" in window "frmCONTRACT")",
+         [](H&, M m) { host::ControlOf(m.id, m.design, "mnuFILE", K::Timer); }},
     };
-    for (const BadName& c : cases) {
+    for (const BadId& c : cases) {
         SCOPED_TRACE(c.line);
         EXPECT_DEATH(
             {
                 Made m;
-                c.call(*m.host, m.id);
+                c.call(*m.host, m);
             },
             std::string("^") + c.line + "\r?\n$");
     }

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "fake_host.h"
@@ -21,103 +23,137 @@ namespace {
 
 using testing_support::FakeHost;
 
-// A form on the control window's layout with one handler of the test's choosing.
-class OneHandlerForm : public ui::Form {
+// Whether a control of kind C takes a call, found by whether the call compiles.
+template <class C, class = void>
+struct CanEnable : std::false_type {};
+template <class C>
+struct CanEnable<C, std::void_t<decltype(std::declval<C&>().setEnabled(true))>> : std::true_type {};
+template <class C, class = void>
+struct CanCaption : std::false_type {};
+template <class C>
+struct CanCaption<C, std::void_t<decltype(std::declval<C&>().setCaption(""))>> : std::true_type {};
+template <class C, class = void>
+struct CanFocus : std::false_type {};
+template <class C>
+struct CanFocus<C, std::void_t<decltype(std::declval<C&>().setFocus())>> : std::true_type {};
+template <class C, class = void>
+struct CanRead : std::false_type {};
+template <class C>
+struct CanRead<C, std::void_t<decltype(std::declval<C&>().isSelected())>> : std::true_type {};
+template <class C, class = void>
+struct CanTick : std::false_type {};
+template <class C>
+struct CanTick<C, std::void_t<decltype(std::declval<C&>().setInterval(1))>> : std::true_type {};
+template <class C>
+constexpr bool Handles = std::is_constructible_v<ui::Handler, const C&, std::function<void()>>;
+
+// A call on a kind that does not take it is not a fault to find at run time: it does not
+// compile.
+static_assert(CanEnable<ui::CommandButton>::value && CanEnable<ui::OptionButton>::value);
+static_assert(!CanEnable<ui::Label>::value && !CanEnable<ui::Image>::value);
+static_assert(!CanEnable<ui::Frame>::value && !CanEnable<ui::PictureBox>::value);
+static_assert(CanEnable<ui::Timer>::value, "a timer's own flag: its ticks");
+static_assert(CanCaption<ui::Label>::value && CanCaption<ui::CommandButton>::value);
+static_assert(!CanCaption<ui::Timer>::value && !CanCaption<ui::Image>::value);
+static_assert(!CanCaption<ui::PictureBox>::value);
+static_assert(CanFocus<ui::CommandButton>::value && CanFocus<ui::PictureBox>::value);
+static_assert(!CanFocus<ui::Label>::value && !CanFocus<ui::Timer>::value);
+static_assert(CanRead<ui::OptionButton>::value && !CanRead<ui::CommandButton>::value);
+static_assert(CanTick<ui::Timer>::value && !CanTick<ui::CommandButton>::value);
+static_assert(!std::is_copy_constructible_v<ui::Label>, "a control is bound where it stands");
+// Only the kinds that raise an event make a handler row.
+static_assert(Handles<ui::CommandButton> && Handles<ui::MenuItem> && Handles<ui::Timer>);
+static_assert(!Handles<ui::Label> && !Handles<ui::OptionButton> && !Handles<ui::Image>);
+
+// A form on the control window's layout with one control of the test's choosing.
+template <class C>
+class OneControlForm : public ui::Form {
   public:
-    OneHandlerForm(ui::Program& program, const std::string& control, ui::Event event)
-        : Form(program, ui::ControlWindowLayout()) {
-        attach({{control, event, [this] { ++runs; }}});
-    }
-    int runs = 0;
+    OneControlForm(ui::Program& program, const char* name)
+        : Form(program, ui::ControlWindowLayout()), control(*this, name) {}
+    C control;
 };
 
-struct HandlerCase {
-    const char* control;
-    ui::Event event;
-    const char* death;  // nullptr: the table is sound
+struct BindCase {
+    const char* what;
+    void (*load)(ui::Program& program);
+    const char* death;  // nullptr: the control is sound
 };
 
-TEST(FormHandlers, AreCheckedAgainstTheLayoutWhenTheWindowIsMade) {
-    const HandlerCase cases[] = {
-        {"cmdGO", ui::Event::Click, nullptr},
-        {"mnuABOUT", ui::Event::Click, nullptr},
-        {"Timer1", ui::Event::Tick, nullptr},
-        {"cmdGOO", ui::Event::Click,
-         "wuggle: no command button or menu item \"cmdGOO\" in window \"frmWUGGLE\""},
-        {"cmdgo", ui::Event::Click, "no command button or menu item \"cmdgo\""},
-        // Names that are in the layout, on a control that cannot raise the event.
-        {"Timer1", ui::Event::Click, "no command button or menu item \"Timer1\""},
-        {"lblWARNING", ui::Event::Click, "no command button or menu item \"lblWARNING\""},
-        {"cmdGO", ui::Event::Tick, "no timer \"cmdGO\" in window \"frmWUGGLE\""},
+template <class C>
+void LoadOne(ui::Program& program, const char* name) {
+    OneControlForm<C> form(program, name);
+    form.load();
+    ASSERT_TRUE(form.loaded());
+}
+
+TEST(FormControls, AreFoundInTheLayoutByNameAndKindWhenTheWindowIsMade) {
+    const BindCase cases[] = {
+        {"timer", [](ui::Program& p) { LoadOne<ui::Timer>(p, "Timer1"); }, nullptr},
+        {"option", [](ui::Program& p) { LoadOne<ui::OptionButton>(p, "optSEC1"); }, nullptr},
+        {"image", [](ui::Program& p) { LoadOne<ui::Image>(p, "Image1"); }, nullptr},
+        {"menu", [](ui::Program& p) { LoadOne<ui::MenuItem>(p, "mnuABOUT"); }, nullptr},
+        {"frame", [](ui::Program& p) { LoadOne<ui::Frame>(p, "fraSEC"); }, nullptr},
+        {"picture", [](ui::Program& p) { LoadOne<ui::PictureBox>(p, "Picture2"); }, nullptr},
+        {"misspelt", [](ui::Program& p) { LoadOne<ui::CommandButton>(p, "cmdGOO"); },
+         "wuggle: no command button \"cmdGOO\" in window \"frmWUGGLE\""},
+        {"case", [](ui::Program& p) { LoadOne<ui::CommandButton>(p, "cmdgo"); },
+         "no command button \"cmdgo\""},
+        {"another form's", [](ui::Program& p) { LoadOne<ui::Label>(p, "lblDETAILS"); },
+         "no label \"lblDETAILS\" in window \"frmWUGGLE\""},
+        {"no timer", [](ui::Program& p) { LoadOne<ui::Timer>(p, "Timer2"); },
+         "no timer \"Timer2\""},
+        {"no menu item", [](ui::Program& p) { LoadOne<ui::MenuItem>(p, "mnuQUIT"); },
+         "no menu item \"mnuQUIT\" in window \"frmWUGGLE\""},
+        // Names that are in the layout, as another kind.
+        {"timer as button", [](ui::Program& p) { LoadOne<ui::CommandButton>(p, "Timer1"); },
+         "no command button \"Timer1\""},
+        {"button as option", [](ui::Program& p) { LoadOne<ui::OptionButton>(p, "cmdGO"); },
+         "no option button \"cmdGO\""},
+        {"label as image", [](ui::Program& p) { LoadOne<ui::Image>(p, "lblWARNING"); },
+         "no image \"lblWARNING\""},
+        {"button as menu item", [](ui::Program& p) { LoadOne<ui::MenuItem>(p, "cmdGO"); },
+         "no menu item \"cmdGO\""},
+        {"menu item as button", [](ui::Program& p) { LoadOne<ui::CommandButton>(p, "mnuABOUT"); },
+         "no command button \"mnuABOUT\""},
     };
-    for (const HandlerCase& c : cases) {
-        SCOPED_TRACE(c.control);
+    for (const BindCase& c : cases) {
+        SCOPED_TRACE(c.what);
         FakeHost host;
         ui::Program program(host);
-        OneHandlerForm form(program, c.control, c.event);
         if (c.death) {
-            EXPECT_DEATH(form.load(), c.death);
+            EXPECT_DEATH(c.load(program), c.death);
             continue;
         }
-        form.load();
-        ASSERT_TRUE(form.loaded());
+        c.load(program);
         EXPECT_EQ(host.creations("frmWUGGLE"), 1);
     }
 }
 
-// A form on the control window's layout whose code would hand the host one name.
-class OneNameForm : public ui::Form {
+// A form that would answer for a control of another form.
+class BorrowingForm : public ui::Form {
   public:
-    OneNameForm(ui::Program& program, ui::HostName name)
-        : Form(program, ui::ControlWindowLayout()) {
-        uses({name});
+    BorrowingForm(ui::Program& program, const ui::CommandButton& other)
+        : Form(program, ui::AboutWindowLayout()) {
+        attach({{other, [] {}}});
     }
 };
 
-struct NameCase {
-    ui::HostName name;
-    const char* death;  // nullptr: the name is sound
-};
-
-TEST(FormNames, AreCheckedAgainstTheirLayoutsWhenTheWindowIsMade) {
-    using K = host::NameKind;
-    const NameCase cases[] = {
-        {{ui::ControlWindowLayout, "Timer1", K::Timer}, nullptr},
-        {{ui::ControlWindowLayout, "optSEC1", K::OptionButton}, nullptr},
-        {{ui::ControlWindowLayout, "Image1", K::Control}, nullptr},
-        {{ui::CrashDialogLayout, "lblDETAILS", K::Control}, nullptr},  // another form's row
-        {{ui::CrashDialogLayout, "lblDETAIL", K::Control},
-         "wuggle: no control \"lblDETAIL\" in window \"frmBADERROR\""},
-        {{ui::ControlWindowLayout, "lblDETAILS", K::Control},
-         "no control \"lblDETAILS\" in window \"frmWUGGLE\""},
-        {{ui::ControlWindowLayout, "Timer2", K::Timer}, "no timer \"Timer2\""},
-        // In the layout, but not of a kind the call takes.
-        {{ui::ControlWindowLayout, "Timer1", K::Control}, "no control \"Timer1\""},
-        {{ui::ControlWindowLayout, "cmdGO", K::OptionButton}, "no option button \"cmdGO\""},
-        {{ui::ControlWindowLayout, "mnuABOUT", K::Control}, "no control \"mnuABOUT\""},
-    };
-    for (const NameCase& c : cases) {
-        SCOPED_TRACE(c.name.name);
-        FakeHost host;
-        ui::Program program(host);
-        OneNameForm form(program, c.name);
-        if (c.death) {
-            EXPECT_DEATH(form.load(), c.death);
-            continue;
-        }
-        form.load();
-        ASSERT_TRUE(form.loaded());
-        EXPECT_EQ(host.creations("frmWUGGLE"), 1);
-    }
+TEST(FormHandlers, TakeOnlyTheFormsOwnControls) {
+    FakeHost host;
+    ui::Program program(host);
+    OneControlForm<ui::CommandButton> owner(program, "cmdGO");
+    EXPECT_DEATH(BorrowingForm(program, owner.control),
+                 "no command button or menu item \"cmdGO\" in window \"frmABOUT\"");
 }
 
-// The lists are the whole of what the forms hand the host: every name that reaches it in a
-// run through every handler is listed, by some form, for the window it went to.
-TEST_F(ProgramTest, EveryNameTheFormsHandTheHostIsOneTheyList) {
-    std::set<std::pair<std::string, std::string>> listed;
+// The forms' controls are the whole of what they hand the host: every control that reaches it
+// in a run through every handler is one of a form's, for the window it went to.
+TEST_F(ProgramTest, EveryControlTheFormsHandTheHostIsOneTheyHold) {
+    std::set<std::pair<std::string, std::string>> held;
     const ui::Form* forms[] = {&program.frmWUGGLE(), &program.frmABOUT(), &program.frmBADERROR()};
     for (const ui::Form* form : forms)
-        for (const ui::HostName& n : form->names()) listed.insert({n.layout().name, n.name});
+        for (const ui::Control* c : form->controls()) held.insert({form->layout().name, c->name()});
 
     ASSERT_TRUE(host.paint("frmWUGGLE"));
     ASSERT_TRUE(host.click("frmWUGGLE", "cmdGO"));  // nothing selected: every option is read
@@ -141,16 +177,26 @@ TEST_F(ProgramTest, EveryNameTheFormsHandTheHostIsOneTheyList) {
         const std::string target = line.substr(space + 1, line.find(' ', space + 1) - space - 1);
         const std::size_t dot = target.find('.');
         SCOPED_TRACE(line);
-        EXPECT_TRUE(listed.count({target.substr(0, dot), target.substr(dot + 1)}));
+        EXPECT_TRUE(held.count({target.substr(0, dot), target.substr(dot + 1)}));
         ++checked;
     }
     EXPECT_GT(checked, 0);
 }
 
+// A form on the control window's layout with one handler, of cmdGO's click.
+class OneHandlerForm : public ui::Form {
+  public:
+    explicit OneHandlerForm(ui::Program& program) : Form(program, ui::ControlWindowLayout()) {
+        attach({{cmdGO, [this] { ++runs; }}});
+    }
+    ui::CommandButton cmdGO{*this, "cmdGO"};
+    int runs = 0;
+};
+
 TEST(FormHandlers, AnEventReachesOnlyTheHandlerOfItsControlAndKind) {
     FakeHost host;
     ui::Program program(host);
-    OneHandlerForm form(program, "cmdGO", ui::Event::Click);
+    OneHandlerForm form(program);
     form.load();
     form.onClick("cmdQUIT");
     form.onTick("cmdGO");

@@ -115,16 +115,16 @@ TEST(Win32HostTimer, IntervalAndEnabledFlagDecideWhetherTicksCome) {
     PumpFor(300);
     EXPECT_EQ(events.ticks, 0) << "interval 0 delivers nothing";
 
-    host.setTimerInterval(w, "Timer1", 30);
+    host.setTimerInterval({w, 0}, 30);  // the layout's one row
     EXPECT_TRUE(PumpUntil([&] { return events.ticks >= 3; }, 2000));
 
-    host.setTimerEnabled(w, "Timer1", false);
+    host.setTimerEnabled({w, 0}, false);
     PumpFor(50);  // a tick already on its way may still land
     const int stopped = events.ticks;
     PumpFor(300);
     EXPECT_EQ(events.ticks, stopped) << "a cleared flag stops the ticks";
 
-    host.setTimerEnabled(w, "Timer1", true);
+    host.setTimerEnabled({w, 0}, true);
     EXPECT_TRUE(PumpUntil([&] { return events.ticks >= stopped + 3; }, 2000))
         << "setting the flag again resumes them";
 }
@@ -190,11 +190,14 @@ TEST(Win32HostWindow, WithoutAControlBoxNoCaptionButtonAndCloseRequestsCloseNoth
     EXPECT_TRUE(IsWindow(hwnd) && host.isVisible(w));
 }
 
-// A handler that names a control the window does not have, run from a timer's tick inside the
+// A handler that hands a control call the id of a timer, run from a timer's tick inside the
 // window procedure as every handler runs.
 struct MisnamingEvents : CountingEvents {
     explicit MisnamingEvents(host::Host& h) : host(h) {}
-    void onTick(const std::string&) override { host.setEnabled(window, "cmdNONE", false); }
+    void onTick(const std::string&) override {
+        host.setEnabled(host::ControlOf(window, DialogWithTimer(), "Timer1", host::NameKind::Timer),
+                        false);
+    }
     host::Host& host;
     host::WindowId window = 0;
 };
@@ -230,13 +233,14 @@ std::function<void(host::win32::Win32Host&, host::WindowId)> WithContainer(const
 TEST(Win32HostDeathTest, AnUnknownNameEndsTheProgramWithOneLine) {
     using Host = host::win32::Win32Host;
     const std::vector<UnknownNameCase> cases = {
-        {R"(wuggle: no control "cmdNONE" in window "frmTICK")",
+        {R"(wuggle: no control "Timer1" in window "frmTICK")",
          [](Host& h, host::WindowId) {
              MisnamingEvents events(h);
              host::FormDesign design = DialogWithTimer();
              design.name = "frmTICK";
              events.window = h.createWindow(design, events);
-             h.setTimerInterval(events.window, "Timer1", 10);
+             h.setTimerInterval(
+                 host::ControlOf(events.window, design, "Timer1", host::NameKind::Timer), 10);
              PumpFor(2000);
          }},
         {R"(wuggle: no container "fraNONE" in window "frmLOST")", WithContainer("fraNONE")},

@@ -49,7 +49,7 @@ int EndInsideBoxes() {
     design.clientHeight = 1500;
     design.controls = {ui::layout::Timer("Timer1")};
     const host::WindowId w = host.createWindow(design, events);
-    host.setTimerInterval(w, "Timer1", 50);
+    host.setTimerInterval({w, 0}, 50);  // the layout's one row
     host.run();
     return 5;
 }
