@@ -27,11 +27,15 @@ class FormWindow {
     ~FormWindow();
 
     const std::string& name() const { return design_.name; }
+    const FormDesign& design() const { return design_; }
     TopWindow* native() const { return native_.get(); }
     // A control of the layout; an unknown name ends the program (UnknownName).
     Control& control(const std::string& name) const;
 
     void show();
+    // Sends the window's finished picture to the server now, rather than as the program next
+    // waits for events.
+    void presentNow();
     void hide();
     bool isVisible() const;
     void setCaption(const std::string& caption);
@@ -92,7 +96,6 @@ class FormWindow {
     void stopSettling();
     bool pointerHeld() const;
     static void settlePosition(void* data);
-    void openFaces();
     void takeFirstFocus();
     void watch();
     Timer& timer(const std::string& name);
