@@ -2,9 +2,9 @@
 // mapped, and when its pixels on the screen stopped changing (the first moment of the final
 // picture, confirmed by 400 ms without change; the screen is read every 2 ms).
 //
-// Usage: pixel_timer [--shot FILE] [--stamped] [--frames] [--first] [--first-shot FILE] PROGRAM [ARGS...]
-// Prints "MAP_MS COMPLETE_MS PEAK_RSS_KIB", and with --frames " FRAMES": how many distinct
-// pictures the watched window showed, the first one it mapped with included (a window that
+// Usage: pixel_timer [--shot FILE] [--stamped] [--frames] [--first] [--first-shot FILE] PROGRAM
+// [ARGS...] Prints "MAP_MS COMPLETE_MS PEAK_RSS_KIB", and with --frames " FRAMES": how many
+// distinct pictures the watched window showed, the first one it mapped with included (a window that
 // comes up whole shows one; a window drawn into a desktop window, as Wine's virtual desktop
 // draws its windows, shows the empty desktop first).
 //   --first: then " RRGGBB SHARE" of the first picture read after the map: its commonest
@@ -295,7 +295,8 @@ int main(int argc, char** argv) {
     }
     if (arg >= argc) {
         std::fprintf(stderr,
-                     "usage: %s [--shot FILE] [--stamped] [--frames] [--first] [--first-shot FILE] PROGRAM [ARGS...]\n",
+                     "usage: %s [--shot FILE] [--stamped] [--frames] [--first] [--first-shot FILE] "
+                     "PROGRAM [ARGS...]\n",
                      argv[0]);
         return 2;
     }

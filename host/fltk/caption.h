@@ -124,7 +124,7 @@ class CaptionedWindow : public Fl_Double_Window {
     std::unique_ptr<Fl_RGB_Image> icon_;
     bool active_ = false;
     unsigned long firstPicture_ = 0;  // the background it was made with, until shown again
-    bool onFirstPicture_ = false;  // the server still shows the picture drawn before the map
+    bool onFirstPicture_ = false;     // the server still shows the picture drawn before the map
     bool closeHeld_ = false, closeDown_ = false;
     bool moving_ = false;  // moving by the pointer ourselves, without the window manager
     bool keyboardMove_ = false;
