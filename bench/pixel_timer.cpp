@@ -2,11 +2,15 @@
 // mapped, and when its pixels on the screen stopped changing (the first moment of the final
 // picture, confirmed by 400 ms without change; the screen is read every 2 ms).
 //
-// Usage: pixel_timer [--shot FILE] [--stamped] [--frames] PROGRAM [ARGS...]
-// Prints "MAP_MS COMPLETE_MS PEAK_RSS_KIB", and with --frames " FRAMES": how many distinct
-// pictures the watched window showed, the first one it mapped with included (a window that
+// Usage: pixel_timer [--shot FILE] [--stamped] [--frames] [--first] [--first-shot FILE] PROGRAM
+// [ARGS...] Prints "MAP_MS COMPLETE_MS PEAK_RSS_KIB", and with --frames " FRAMES": how many
+// distinct pictures the watched window showed, the first one it mapped with included (a window that
 // comes up whole shows one; a window drawn into a desktop window, as Wine's virtual desktop
 // draws its windows, shows the empty desktop first).
+//   --first: then " RRGGBB SHARE" of the first picture read after the map: its commonest
+//     colour (000000 for a window mapped black) and the share of its pixels, in per cent,
+//     that are already those of the final picture (100 for a window that maps whole).
+//   --first-shot FILE: that first picture, as a binary PPM.
 //   --window ID: watches that window, already on the screen, from exec: a desktop that the
 //     program draws its windows into. FRAMES then counts the distinct pictures of the part of
 //     it that the program changed, from the first that differs from the empty desktop.
@@ -33,6 +37,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -146,6 +151,20 @@ bool ReadUnder(Display* d, ScreenReader& reader, Window window, Picture& out) {
     return reader.read(x0, y0, x1 - x0, y1 - y0, out.bytes);
 }
 
+void WritePicture(const Picture& p, const char* path) {
+    const int w = p.w, h = p.w > 0 ? static_cast<int>(p.bytes.size() / 4 / p.w) : 0;
+    FILE* f = std::fopen(path, "wb");
+    if (!f) return;
+    std::fprintf(f, "P6\n%d %d\n255\n", w, h);
+    for (std::size_t i = 0; i + 3 < p.bytes.size(); i += 4) {
+        const unsigned char rgb[3] = {static_cast<unsigned char>(p.bytes[i + 2]),
+                                      static_cast<unsigned char>(p.bytes[i + 1]),
+                                      static_cast<unsigned char>(p.bytes[i])};
+        std::fwrite(rgb, 1, 3, f);
+    }
+    std::fclose(f);
+}
+
 void WriteScreen(Display* d, const char* path) {
     const int sw = DisplayWidth(d, DefaultScreen(d)), sh = DisplayHeight(d, DefaultScreen(d));
     XImage* image = XGetImage(d, DefaultRootWindow(d), 0, 0, static_cast<unsigned>(sw),
@@ -218,12 +237,43 @@ int ChangedFrames(const std::vector<Picture>& history) {
     return count;
 }
 
+// The commonest pixel of a picture, as RRGGBB, and the per cent of its pixels equal to those
+// of `last` at the same place.
+std::string FirstFrame(const Picture& first, const Picture& last) {
+    std::vector<std::pair<std::uint32_t, long>> counts;
+    long same = 0;
+    const std::size_t n = first.bytes.size() / 4;
+    std::vector<std::uint32_t> pixels(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        std::uint32_t p = 0;
+        std::memcpy(&p, &first.bytes[i * 4], 4);
+        pixels[i] = p & 0xffffff;
+        if (last.bytes.size() == first.bytes.size() &&
+            std::memcmp(&first.bytes[i * 4], &last.bytes[i * 4], 4) == 0)
+            ++same;
+    }
+    std::sort(pixels.begin(), pixels.end());
+    std::uint32_t commonest = 0;
+    long best = 0;
+    for (std::size_t i = 0; i < n;) {
+        std::size_t j = i;
+        while (j < n && pixels[j] == pixels[i]) ++j;
+        if (static_cast<long>(j - i) > best) best = static_cast<long>(j - i), commonest = pixels[i];
+        i = j;
+    }
+    char out[64];
+    std::snprintf(out, sizeof out, "%06x %.1f", static_cast<unsigned>(commonest),
+                  n ? 100.0 * static_cast<double>(same) / static_cast<double>(n) : 0.0);
+    return out;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     int arg = 1;
     const char* shot = nullptr;
-    bool stamped = false, frames = false;
+    const char* firstShot = nullptr;
+    bool stamped = false, frames = false, first = false;
     Window given = 0;
     for (; arg < argc; ++arg) {
         if (std::strcmp(argv[arg], "--shot") == 0 && arg + 1 < argc) {
@@ -232,6 +282,11 @@ int main(int argc, char** argv) {
             stamped = true;
         } else if (std::strcmp(argv[arg], "--frames") == 0) {
             frames = true;
+        } else if (std::strcmp(argv[arg], "--first-shot") == 0 && arg + 1 < argc) {
+            firstShot = argv[++arg];
+            first = true;
+        } else if (std::strcmp(argv[arg], "--first") == 0) {
+            first = true;
         } else if (std::strcmp(argv[arg], "--window") == 0 && arg + 1 < argc) {
             given = std::strtoul(argv[++arg], nullptr, 0);
         } else {
@@ -239,7 +294,9 @@ int main(int argc, char** argv) {
         }
     }
     if (arg >= argc) {
-        std::fprintf(stderr, "usage: %s [--shot FILE] [--stamped] [--frames] PROGRAM [ARGS...]\n",
+        std::fprintf(stderr,
+                     "usage: %s [--shot FILE] [--stamped] [--frames] [--first] [--first-shot FILE] "
+                     "PROGRAM [ARGS...]\n",
                      argv[0]);
         return 2;
     }
@@ -268,7 +325,7 @@ int main(int argc, char** argv) {
     auto reader = std::make_unique<ScreenReader>(display);
     XSync(display, True);
 
-    Picture last, now;
+    Picture last, now, firstPicture;
     // As large as a reading can be, and touched, for the same reason as the segment.
     const std::size_t screenBytes =
         static_cast<std::size_t>(DisplayWidth(display, DefaultScreen(display))) *
@@ -337,6 +394,7 @@ int main(int argc, char** argv) {
                     complete = Clock::now();
                     seen = true;
                     ++pictures;
+                    if (pictures == 1 && first) firstPicture = last;
                     if (given) history.push_back(last);
                 } else if ((!given || pictures > 1) && t - complete >= kQuiet) {
                     // (A desktop watched from exec is quiet until the program draws into it.)
@@ -362,6 +420,7 @@ int main(int argc, char** argv) {
         select(top + 1, &set, nullptr, nullptr, &tv);
     }
     if (shot) WriteScreen(display, shot);
+    if (firstShot && seen) WritePicture(firstPicture, firstShot);
     kill(child, SIGTERM);
     int status = 0;
     rusage usage{};
@@ -372,6 +431,7 @@ int main(int argc, char** argv) {
     }
     std::printf("%.1f %.1f %ld", Ms(mapped - start), Ms(complete - start), usage.ru_maxrss);
     if (frames) std::printf(" %d", given ? ChangedFrames(history) : pictures);
+    if (first) std::printf(" %s", FirstFrame(firstPicture, last).c_str());
     std::printf("\n");
     reader.reset();
     XCloseDisplay(display);

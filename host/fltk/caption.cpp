@@ -13,6 +13,7 @@
 #include "host/common/classic_metrics.h"
 #include "host/fltk/classic_look.h"
 #include "host/fltk/display.h"
+#include "host/fltk/first_picture.h"
 #include "host/fltk/shared.h"
 #include "host/fltk/window_manager.h"
 
@@ -157,6 +158,8 @@ CaptionedWindow::CaptionedWindow(int clientW, int clientH, Shared& shared, Capti
 
 CaptionedWindow::~CaptionedWindow() {
     if (Fl::grab() == this) Fl::grab(nullptr);
+    Fl::remove_check(FirstPictureDue, this);
+    if (firstPicture_ && fl_display) XFreePixmap(fl_display, firstPicture_);
 }
 
 void CaptionedWindow::captionIcon(const unsigned char* rgb, int w, int h, int depth) {
@@ -168,6 +171,64 @@ void CaptionedWindow::setActive(bool active) {
     if (active_ == active) return;
     active_ = active;
     damage(FL_DAMAGE_USER1);
+}
+
+void CaptionedWindow::show() {
+    if (shown()) {
+        Fl_Double_Window::show();
+        return;
+    }
+    fl_open_display();
+    if (firstPicture_) XFreePixmap(fl_display, firstPicture_);
+    firstPicture_ = 0;
+    const unsigned long picture = DrawFirstPicture(w(), h(), [this] { drawAsNew(); });
+    NextWindowBackground(fl_xpixel(Colour(classic::kFace)));
+    BackgroundFromTheStart(this, picture);
+    Fl_Double_Window::show();
+    onFirstPicture_ = BackgroundGiven();
+    if (onFirstPicture_) {
+        firstPicture_ = picture;
+        // The toolkit holds a new window's paint until the server tells of its exposure, and
+        // sends the map on before it waits for events; what the caller sets after the show
+        // (a caption, the focus) goes into the picture just before that.
+        Fl::add_check(FirstPictureDue, this);
+    } else if (picture) {
+        XFreePixmap(fl_display, picture);
+    }
+}
+
+// Everything drawn, the caption as the active window's.
+void CaptionedWindow::drawAsNew() {
+    const bool wasActive = active_;
+    active_ = true;
+    const uchar damaged = damage();
+    clear_damage(FL_DAMAGE_ALL);
+    draw();
+    clear_damage(damaged);
+    active_ = wasActive;
+}
+
+void CaptionedWindow::FirstPictureDue(void* window) {
+    static_cast<CaptionedWindow*>(window)->showFirstPicture();
+}
+
+void CaptionedWindow::showFirstPicture() {
+    Fl::remove_check(FirstPictureDue, this);
+    if (!firstPicture_) return;
+    DrawOver(firstPicture_, [this] { drawAsNew(); });
+    XFreePixmap(fl_display, firstPicture_);  // the window keeps it while it is its background
+    firstPicture_ = 0;
+    if (shown()) ShowBackground(fl_xid(this));
+}
+
+void CaptionedWindow::flush() {
+    showFirstPicture();
+    const bool exposed = (damage() & FL_DAMAGE_EXPOSE) != 0;
+    Fl_Double_Window::flush();
+    if (exposed && onFirstPicture_ && !firstPicture_) {
+        DropBackground(fl_xid(this));
+        onFirstPicture_ = false;
+    }
 }
 
 void CaptionedWindow::draw() {

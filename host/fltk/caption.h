@@ -90,6 +90,13 @@ class CaptionedWindow : public Fl_Double_Window {
     // way.
     std::function<void()> userMoves;
 
+    // A window not yet shown is drawn whole, as the newly shown window the focus goes to, and
+    // made with that picture as its background (the button face, should the picture fail):
+    // the server maps it with its finished picture.
+    void show() override;
+    // Once the focus is where it goes: the picture drawn again with it, shown at once.
+    void showFirstPicture();
+    void flush() override;
     void draw() override;
     int handle(int event) override;
 
@@ -98,6 +105,8 @@ class CaptionedWindow : public Fl_Double_Window {
     virtual void drawSurface() = 0;
 
   private:
+    static void FirstPictureDue(void* window);
+    void drawAsNew();
     void drawChrome();
     void drawCaption();
     void drawCloseBox(bool pressed);
@@ -114,6 +123,8 @@ class CaptionedWindow : public Fl_Double_Window {
     ChromeLayout chrome_;
     std::unique_ptr<Fl_RGB_Image> icon_;
     bool active_ = false;
+    unsigned long firstPicture_ = 0;  // the background it was made with, until shown again
+    bool onFirstPicture_ = false;     // the server still shows the picture drawn before the map
     bool closeHeld_ = false, closeDown_ = false;
     bool moving_ = false;  // moving by the pointer ourselves, without the window manager
     bool keyboardMove_ = false;

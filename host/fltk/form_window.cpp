@@ -76,19 +76,18 @@ void FormWindow::show() {
     XMoveWindow(fl_display, fl_xid(native), native->x(), native->y());
     ApplyWindowFunctions(native, design_.controlBox);
     if (!design_.controlBox) MarkAsDialog(native);
-    XFlush(fl_display);
-    openFaces();
     takeFirstFocus();
-    // Painted now rather than at the loop's next turn: the program goes on to build its
-    // hidden windows before it returns to the loop, and the server draws this one meanwhile.
-    // Where a window manager maps the window later, this paint is lost and the exposure
-    // paints it again.
-    native->redraw();
-    native->flush();
-    native->clear_damage();
+    // The map goes to the server with the window's picture as the background; the picture is
+    // drawn again with what the caller sets next (a caption, the focus) as the window first
+    // paints, or at presentNow, and the window's own paint puts the same pixels.
     lastSeen_.reset();  // a window mapped anew may get another frame
     if (shared_.server.manager() && (wantLeft_ || wantTop_)) settleSoon();
     watch();
+}
+
+void FormWindow::presentNow() {
+    native_->showFirstPicture();
+    XFlush(fl_display);
 }
 
 // The control setFocus named while the window was hidden, else the first in the tab order.
@@ -103,26 +102,6 @@ void FormWindow::watch() {
     const auto destroyed = [this] { events_.onDestroyed(); };
     const auto screenChanged = [this] { shared_.watch.bringOntoScreen(native_.get(), frameOf()); };
     shared_.watch.watch(native_.get(), WatchHandlers{destroyed, screenChanged});
-}
-
-// Opening a face (fontconfig's matching, the font file; for the process's first face also
-// fontconfig's reading of its whole configuration) is the slowest part of a first paint; done
-// here, it goes on while the server maps the window, and the paint finds it done.
-void FormWindow::openFaces() {
-    for (const auto& [name, c] : controls_) {
-        switch (c->kind()) {
-            case host::ControlKind::Label:
-            case host::ControlKind::Frame:
-            case host::ControlKind::OptionButton:
-            case host::ControlKind::CommandButton:
-                fl_font(c->look().font(), c->look().size());
-                break;
-            default:
-                break;
-        }
-    }
-    if (!menu_.empty())
-        fl_font(shared_.fonts.font(host::Font{}), shared_.fonts.size(host::Font{}, shared_.scale));
 }
 
 void FormWindow::settleSoon() {

@@ -34,6 +34,9 @@ class FormWindow {
     Control& control(int row, NameKind wanted = NameKind::Control) const;
 
     void show();
+    // Sends the window's finished picture to the server now, rather than as the program next
+    // waits for events.
+    void presentNow();
     void hide();
     bool isVisible() const;
     void setCaption(const std::string& caption);
@@ -95,7 +98,6 @@ class FormWindow {
     void stopSettling();
     bool pointerHeld() const;
     static void settlePosition(void* data);
-    void openFaces();
     void takeFirstFocus();
     void watch();
     Timer& timer(int row);

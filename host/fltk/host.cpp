@@ -110,16 +110,25 @@ WindowId FltkHost::createWindow(const FormDesign& design, WindowEvents& events) 
     return id;
 }
 
-// Every face a window or a box can draw in is opened before the run can need it; those of
-// the first window and the boxes only once that window is mapped, so that the server maps it
-// while the faces are opened.
+// Every face a window or a box can draw in is opened before the run can need it. The first
+// window shown opens its own before its picture is drawn, and the rest only once that picture
+// is on its way to the server, which shows it while they are opened; all of it in this call,
+// so before any click of the person's (Go among them) can be handled.
 void FltkHost::openFaces() {
     OpenFaces(unopenedFaces_, shared_->fonts, shared_->scale);
     unopenedFaces_.clear();
 }
 
 void FltkHost::show(WindowId w) {
+    if (shownOnce_) {
+        FormHost::show(w);
+        return;
+    }
+    OpenFaces(FontsOf(form(w).design()), shared_->fonts, shared_->scale);
     FormHost::show(w);
+    // The program goes on to build its hidden windows before it waits for events; the server
+    // shows this one meanwhile.
+    form(w).presentNow();
     shownOnce_ = true;
     openFaces();
 }

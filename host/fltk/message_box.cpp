@@ -213,6 +213,7 @@ core::BoxAnswer RunMessageBox(const std::string& text, core::BoxStyle style,
     shared.blankIcon.give(win.get());
     WatchBox(win.get(), kind.buttons.front().answer, frame);
     first->take_focus();
+    win->showFirstPicture();
     fl_beep(kind.beep);
 
     while (win->answer == 0 && win->shown()) Fl::wait();

@@ -11,6 +11,7 @@
 
 #include "host/fltk/display.h"
 #include "host/fltk/frame_bounds.h"
+#include "host/fltk/toolkit_answers.h"
 #include "host/fltk/x_properties.h"
 
 namespace host::fltk {
@@ -52,6 +53,15 @@ int TrapError(::Display*, XErrorEvent*) {
 
 ManagerAnswer AskWhichManagerRuns() {
     if (!fl_display) return ManagerAnswer{};
+    // The toolkit asks the same once for the life of the process, as a window first takes the
+    // focus, and keeps its answer. Asked through it, the process's first question costs no
+    // wait of its own where no manager runs (a manager that starts later names itself on the
+    // root, and is asked about here in full); where one runs, its check window is asked below.
+    static bool toolkitAsked = false;
+    if (!toolkitAsked) {
+        toolkitAsked = true;
+        if (!ToolkitSeesManager()) return ManagerAnswer{};
+    }
     const ::Window check = CheckWindowOf(RootWindow(fl_display, fl_screen));
     if (!check) return ManagerAnswer{};
     XSync(fl_display, False);

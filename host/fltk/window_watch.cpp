@@ -31,21 +31,14 @@ long WmState(::Window xid) {
     return v.empty() ? -1 : v[0];
 }
 
-bool MarkedWith(::Window xid, const char* state) {
+bool MarkedWith(const std::vector<long>& states, const char* state) {
     const Atom wanted = AtomOf(state);
-    const std::vector<long> states = ReadProperty32(xid, "_NET_WM_STATE", XA_ATOM, 32);
     return std::any_of(states.begin(), states.end(),
                        [&](long s) { return static_cast<Atom>(s) == wanted; });
 }
 
-// Unmapped, unviewable (its frame taken down), iconic by whatever name the manager uses, or
-// rolled up to a caption that the window does not have.
-bool OutOfSight(::Window xid) {
-    XWindowAttributes a{};
-    if (!XGetWindowAttributes(fl_display, xid, &a)) return false;  // gone: destruction is seen
-    constexpr long kIconicState = 3;
-    return a.map_state != IsViewable || WmState(xid) == kIconicState ||
-           MarkedWith(xid, "_NET_WM_STATE_HIDDEN") || MarkedWith(xid, "_NET_WM_STATE_SHADED");
+bool MarkedWith(::Window xid, const char* state) {
+    return MarkedWith(ReadProperty32(xid, "_NET_WM_STATE", XA_ATOM, 32), state);
 }
 
 // Asks the manager to take a state off a window, as a pager would ask it.
@@ -88,6 +81,35 @@ WindowWatch::~WindowWatch() {
     Fl::remove_timeout(checkScreen, this);
 }
 
+// Unmapped, unviewable (its frame taken down), iconic by whatever name the manager uses, or
+// rolled up to a caption that the window does not have. With no window manager only a map
+// can change, and the events tell of every one; under one, only what the server said changed
+// is read again, so a new window costs the others nothing.
+bool WindowWatch::outOfSight(Watch& w) {
+    if (!w.mapped) w.viewableDue = true;  // asked: mapping a mapped window tells of nothing
+    if (!server_.manager() && !w.viewableDue) return false;
+    if (w.viewableDue) {
+        XWindowAttributes a{};
+        if (!XGetWindowAttributes(fl_display, w.xid, &a)) return false;  // gone: destruction
+        w.viewable = a.map_state == IsViewable;
+        w.mapped = a.map_state != IsUnmapped;
+        w.viewableDue = false;
+    }
+    if (!server_.manager()) return !w.viewable;
+    if (w.wmStateDue) {
+        constexpr long kIconicState = 3;
+        w.iconic = WmState(w.xid) == kIconicState;
+        w.wmStateDue = false;
+    }
+    if (w.netStateDue) {
+        const std::vector<long> states = ReadProperty32(w.xid, "_NET_WM_STATE", XA_ATOM, 32);
+        w.hiddenOrShaded = MarkedWith(states, "_NET_WM_STATE_HIDDEN") ||
+                           MarkedWith(states, "_NET_WM_STATE_SHADED");
+        w.netStateDue = false;
+    }
+    return !w.viewable || w.iconic || w.hiddenOrShaded;
+}
+
 WindowWatch::Watch* WindowWatch::find(unsigned long xid) {
     for (auto& w : watches_)
         if (w->xid == xid) return w.get();
@@ -100,7 +122,7 @@ WindowWatch::Watch* WindowWatch::find(unsigned long xid) {
 void WindowWatch::restack() {
     ::Window top = 0;
     for (auto& w : watches_) {
-        if (!w->window->shown() || fl_xid(w->window) != w->xid || OutOfSight(w->xid)) continue;
+        if (!w->window->shown() || fl_xid(w->window) != w->xid || outOfSight(*w)) continue;
         XRaiseWindow(fl_display, w->xid);
         top = w->xid;
     }
@@ -114,7 +136,7 @@ void WindowWatch::checkWindows(void* data) {
     bool anyHidden = false;
     for (auto& w : self.watches_) {
         if (!w->window->shown() || fl_xid(w->window) != w->xid) continue;
-        if (!OutOfSight(w->xid)) continue;
+        if (!self.outOfSight(*w)) continue;
         anyHidden = true;
         self.restackDue_ = true;
         BringBack(w->xid, self.server_);
@@ -168,13 +190,33 @@ bool WindowWatch::onEvent(const XEvent& e) {
             }
             break;
         case UnmapNotify:
-            if (find(e.xunmap.window)) queueCheck();
-            break;
-        case PropertyNotify:
-            if (find(e.xproperty.window) && (e.xproperty.atom == AtomOf("WM_STATE") ||
-                                             e.xproperty.atom == AtomOf("_NET_WM_STATE")))
+            // (One of a show before this watch began is old news.)
+            if (Watch* w = find(e.xunmap.window); w && e.xany.serial >= w->since) {
+                w->mapped = false;
                 queueCheck();
+            }
             break;
+        case MapNotify:
+            if (Watch* w = find(e.xmap.window); w && e.xany.serial >= w->since) {
+                w->mapped = true;
+                w->viewableDue = true;  // a manager may map it without its frame
+            }
+            break;
+        case PropertyNotify: {
+            Watch* w = find(e.xproperty.window);
+            const bool wmState = e.xproperty.atom == AtomOf("WM_STATE");
+            const bool netState = e.xproperty.atom == AtomOf("_NET_WM_STATE");
+            if (!w || (!wmState && !netState)) break;
+            // With no window manager these are the program's own and the toolkit's settings:
+            // nobody else iconifies, hides or rolls up a window, and nothing needs reading.
+            if (server_.manager()) {
+                w->wmStateDue |= wmState;
+                w->viewableDue |= wmState;  // its frame goes or comes with it
+                w->netStateDue |= netState;
+            }
+            queueCheck();
+            break;
+        }
         case ConfigureNotify:
             if (e.xconfigure.window == RootWindow(fl_display, fl_screen) && !screenCheckQueued_) {
                 screenCheckQueued_ = true;
@@ -194,6 +236,7 @@ void WindowWatch::watch(Fl_Window* window, WatchHandlers handlers) {
     auto w = std::make_unique<Watch>();
     w->window = window;
     w->xid = fl_xid(window);
+    w->since = NextRequest(fl_display);
     w->handlers = std::move(handlers);
     watches_.push_back(std::move(w));
 }

@@ -50,12 +50,19 @@ class WindowWatch {
     void bringOntoScreen(Fl_Window* window, const FrameExtents& frame);
 
   private:
+    // What the server last said of a window: its map from the events, and, where a window
+    // manager runs, its states, read again only after the server tells of a change.
     struct Watch {
         Fl_Window* window = nullptr;
         unsigned long xid = 0;
         WatchHandlers handlers;
+        unsigned long since = 0;  // the first request whose events tell of this watch
+        bool mapped = true;       // watched as it is shown
+        bool viewable = true, iconic = false, hiddenOrShaded = false;
+        bool viewableDue = false, wmStateDue = false, netStateDue = false;  // to be read again
     };
     Watch* find(unsigned long xid);
+    bool outOfSight(Watch& w);
     void restack();
     static void checkWindows(void* data);
     void queueCheck();

@@ -191,9 +191,10 @@ TEST(FltkBackend, PaintsTheSurfaceUnderTheControlsAndPicturesAtNaturalSize) {
                 canvas.drawPicture(Marked(), x, y);
     };
     s.showAtOrigin();
-    // Painted as it is shown, before the toolkit's loop has turned once: with no window
-    // manager to map it later, its pixels are on the screen as soon as show returns.
-    EXPECT_EQ(s.events.paints, 1);
+    // Painted as it is shown, before the toolkit's loop has turned once (drawn before the map,
+    // and again with the focus where it went): with no window manager to map it later, its
+    // pixels are on the screen as soon as show returns.
+    EXPECT_GE(s.events.paints, 1);
     const double f = s.scale.pictureFactor();
     EXPECT_EQ(fltk_testing::ScreenPixel(fltk_testing::ToolkitDisplay(),
                                         s.clientLeft() + static_cast<int>(3 * f),
