@@ -10,6 +10,7 @@
 
 #include "host/common/standard_streams.h"
 #include "host/fltk/display.h"
+#include "host/fltk/event_sounds.h"
 #include "host/fltk/face_preload.h"
 #include "host/fltk/fltk_host.h"
 #include "host/fltk/message_box.h"
@@ -122,6 +123,10 @@ void FltkHost::show(WindowId w) {
     FormHost::show(w);
     shownOnce_ = true;
     openFaces();
+}
+
+void FltkHost::playAlert(WindowId w, AlertSound sound) {
+    PlayEventSound(sound, SourceOf(*form(w).native()));
 }
 
 void FltkHost::end() {

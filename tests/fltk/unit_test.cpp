@@ -13,6 +13,7 @@
 #include "host/fltk/caption.h"
 #include "host/fltk/display.h"
 #include "host/fltk/dpi.h"
+#include "host/fltk/event_sounds.h"
 #include "host/fltk/fonts.h"
 #include "host/fltk/frame_bounds.h"
 #include "host/fltk/message_box.h"
@@ -187,23 +188,25 @@ TEST(FltkPictures, ScaledByNearestNeighbourAndRgbOnlyWhenOpaque) {
     EXPECT_TRUE(host::fltk::ScalePicture(shortOfPixels, 1.0).bytes.empty());
 }
 
-TEST(FltkMessageBox, StylesChooseIconButtonsAnswersAndWhetherTheBoxCloses) {
+TEST(FltkMessageBox, StylesChooseIconSoundButtonsAnswersAndWhetherTheBoxCloses) {
     struct Case {
         int style;
         const host::Picture* icon;
+        const char* sound;  // the sound theme's event
         std::vector<int> answers;
         int closeAnswer;
     };
     const Case cases[] = {
-        {16, &host::fltk::StopIcon(), {1}, 1},
-        {18, &host::fltk::StopIcon(), {3, 4, 5}, 0},
-        {48, &host::fltk::ExclamationIcon(), {1}, 1},
-        {64, &host::fltk::InformationIcon(), {1}, 1},
+        {16, &host::fltk::StopIcon(), "dialog-error", {1}, 1},
+        {18, &host::fltk::StopIcon(), "dialog-error", {3, 4, 5}, 0},
+        {48, &host::fltk::ExclamationIcon(), "dialog-warning", {1}, 1},
+        {64, &host::fltk::InformationIcon(), "dialog-information", {1}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.style);
         const auto kind = host::fltk::BoxKindFor(static_cast<core::BoxStyle>(c.style));
         EXPECT_EQ(kind.icon, c.icon);
+        EXPECT_STREQ(host::fltk::EventIdOf(kind.sound), c.sound);
         std::vector<int> answers;
         for (const auto& b : kind.buttons) answers.push_back(b.answer);
         EXPECT_EQ(answers, c.answers);

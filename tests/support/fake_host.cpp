@@ -348,6 +348,13 @@ void FakeHost::setTimerEnabled(host::WindowId w, const std::string& timer, bool 
     controlOf(w, timer, host::NameKind::Timer).timerEnabled = enabled;
 }
 
+void FakeHost::playAlert(host::WindowId w, host::AlertSound sound) {
+    static const char* const kNames[] = {"error", "warning", "information"};
+    // A sound whose window is not on the screen has no source the desktop could look at.
+    record("playAlert " + nameOf(w) + " " + kNames[static_cast<int>(sound)] +
+           (at(w).visible ? "" : " (hidden)"));
+}
+
 void FakeHost::end() {
     record("end");
     ended_ = true;

@@ -150,6 +150,7 @@ class FakeHost : public host::Host {
     double controlHeight(host::WindowId w, const std::string& control) override;
     void setTimerInterval(host::WindowId w, const std::string& timer, int milliseconds) override;
     void setTimerEnabled(host::WindowId w, const std::string& timer, bool enabled) override;
+    void playAlert(host::WindowId w, host::AlertSound sound) override;
     void end() override;
 
     // A text as the log shows it: character 13 as \r, quotes and backslashes escaped.
