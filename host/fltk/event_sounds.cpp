@@ -7,6 +7,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <cstdlib>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include <thread>
 
 #include "host/common/standard_streams.h"
+#include "host/fltk/sound_theme.h"
 
 namespace host::fltk {
 
@@ -140,20 +142,30 @@ class Player {
         }
         if (!library_) return;
         if (!context_ && !open()) return;
+        const std::string file = ThemeSoundFile(
+            EventIdOf(r.sound), SoundDataDirs(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"),
+                                              std::getenv("XDG_DATA_DIRS")));
+        if (file.empty()) {
+            tell(std::string("no event sound: the sound theme has no ") + EventIdOf(r.sound));
+            return;
+        }
         const std::string screen = std::to_string(r.source.screen);
         const std::string xid = std::to_string(r.source.xid);
+        // The file itself, not the event's name: given a name, the library looks it up through
+        // a cache file it keeps in the user's folder. The role is what the sound server's
+        // setting for event sounds (a desktop's "system sounds" volume) applies to; the window,
+        // where there is one, is what the desktop's settings by window apply to.
         const int result =
             r.source.xid != 0
-                ? library_->play(context_, 0, "event.id", EventIdOf(r.sound), "event.description",
-                                 DescriptionOf(r.sound), "window.x11.display",
+                ? library_->play(context_, 0, "media.filename", file.c_str(), "media.role", "event",
+                                 "event.description", DescriptionOf(r.sound), "window.x11.display",
                                  r.source.display.c_str(), "window.x11.screen", screen.c_str(),
                                  "window.x11.xid", xid.c_str(), "window.name",
-                                 r.source.windowName.c_str(), "canberra.cache-control",
-                                 "permanent", nullptr)
-                : library_->play(context_, 0, "event.id", EventIdOf(r.sound), "event.description",
-                                 DescriptionOf(r.sound), "window.x11.display",
+                                 r.source.windowName.c_str(), nullptr)
+                : library_->play(context_, 0, "media.filename", file.c_str(), "media.role", "event",
+                                 "event.description", DescriptionOf(r.sound), "window.x11.display",
                                  r.source.display.c_str(), "window.x11.screen", screen.c_str(),
-                                 "canberra.cache-control", "permanent", nullptr);
+                                 nullptr);
         if (result == 0) return;
         tell(std::string("no event sound: ") + library_->strerror(result));
         // A server that went away may come back: the next sound connects afresh.

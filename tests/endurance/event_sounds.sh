@@ -3,11 +3,12 @@
 # PulseAudio with a null sink, and what it does when sound cannot be had. The program's
 # scripted stream brings an Abort, Retry, Ignore box at the first tick and the crash dialog at
 # the sixteenth; the box is answered so that a follow-up comes, and the dialog closed.
-# - A server: each window's sound reaches the server as its event, from the theme's file, with
-#   the window as its source; the first box's sound, recorded from the sink, is the theme's
+# - A server: each window's sound reaches the server as an event sound, from the theme's file
+#   for its icon, with the window as its source; the first box's sound, recorded from the sink, is the theme's
 #   dialog-error, by length and level.
-# - No server, the server killed mid-run, a server that takes the connection and never
-#   answers (stopped): every window still comes and the run goes on, with at most one line
+# - An exclamation follow-up plays the theme's dialog-warning.
+# - No server, the server killed mid-run (before the crash dialog), a server that takes the
+#   connection and never answers (stopped): every window still comes and the run goes on, with at most one line
 #   on standard error.
 # Usage: event_sounds.sh SCRIPTED_WUGGLE WUGGLE_USER
 set -uo pipefail
@@ -17,32 +18,12 @@ wuggle=$(realpath "$1") user=$(realpath "$2")
 theme=/usr/share/sounds/freedesktop/stereo
 picks=(8 0 0 0 0 0 0 0 0 0 0 0 0 0 0 51)
 
-# start_server DIR: a PulseAudio of its own in DIR, its socket DIR/native; sets server.
-start_server() {
-    local dir=$1
-    mkdir -p "$dir/home" "$dir/runtime"
-    chmod 700 "$dir/runtime"
-    HOME=$dir/home XDG_RUNTIME_DIR=$dir/runtime XDG_CONFIG_HOME=$dir/home \
-        pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
-        --log-target=stderr --log-level=info -L module-null-sink \
-        -L "module-native-protocol-unix socket=$dir/native auth-anonymous=1" 2>"$dir/log" &
-    server=$!
-    helpers+=("$server")
-    for _ in $(seq 1 200); do
-        PULSE_SERVER=unix:$dir/native pactl info >/dev/null 2>&1 && return 0
-        kill -0 "$server" 2>/dev/null || break
-        sleep 0.05
-    done
-    cat "$dir/log" >&2
-    fail "the sound server did not start"
-}
-
-# The sounds the server in DIR has played to their end, in the order they began: "ID FILE".
+# The sounds the server in DIR has played to their end, in the order they began: "ROLE FILE".
 played() {
     awk -F'"' '/Created input [0-9]+ / { split($1, w, " "); cur = w[6]; order[++n] = cur }
-               /event\.id = / { id[cur] = $2 } /media\.filename = / { file[cur] = $2 }
+               /media\.role = / { role[cur] = $2 } /media\.filename = / { file[cur] = $2 }
                /Freeing input [0-9]+ / { split($1, w, " "); freed[w[6]] = 1 }
-               END { for (i = 1; i <= n; ++i) if (freed[order[i]]) print id[order[i]], file[order[i]] }' "$1/log"
+               END { for (i = 1; i <= n; ++i) if (freed[order[i]]) print role[order[i]], file[order[i]] }' "$1/log"
 }
 
 # wait_played DIR N: waits up to 20 s until the server in DIR has played N sounds to their end.
@@ -117,7 +98,7 @@ with_server() {
     # In the order they came: the box, its follow-up, the crash dialog.
     local expected
     expected=$(printf '%s\n' dialog-error dialog-information dialog-error |
-        awk -v t="$theme" '{ print $1, t "/" $1 ".oga" }')
+        awk -v t="$theme" '{ print "event", t "/" $1 ".oga" }')
     [ "$(played "$dir")" = "$expected" ] ||
         fail "played $(played "$dir" | tr '\n' ';'), not $(tr '\n' ';' <<<"$expected")"
     grep -q 'window\.x11\.xid = "[1-9][0-9]*"' "$dir/log" || fail "no window named as the source"
@@ -134,7 +115,7 @@ with_server() {
     got=$(audible_length "$work/first.wav")
     awk -v w="$want" -v g="$got" 'BEGIN { exit !(g > w - 0.05 && g < w + 0.05) }' ||
         fail "the recorded sound lasts $got s, the theme's $want s"
-    echo "with a server: played $(played "$dir" | awk '{ print $1 }' | tr '\n' ' ')"
+    echo "with a server: played $(played "$dir" | awk '{ print $2 }' | tr '\n' ' ')"
 }
 
 no_server() {
@@ -147,12 +128,14 @@ server_killed() {
     local dir=$work/killed
     start_server "$dir"
     start_program server_killed "$dir/native"
-    wait_played "$dir" 1 || fail "the box's sound did not play"
+    answer_box a "Corrupt Files Deleted"
+    wait_played "$dir" 2 || fail "the box's and its follow-up's sounds did not play"
+    [ "$(played "$dir")" = "$(printf 'event %s\n' "$theme/dialog-error.oga" \
+        "$theme/dialog-warning.oga")" ] ||
+        fail "played $(played "$dir" | tr '\n' ';'), not the error's and the warning's"
     kill -KILL "$server"
     wait "$server" 2>/dev/null
-    answer_box a "Corrupt Files Deleted"
     finish server_killed
-    played "$dir" | grep -q '^dialog-error ' || fail "the box's sound was not the error's"
 }
 
 server_hangs() {

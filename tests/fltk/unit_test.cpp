@@ -4,10 +4,14 @@
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "host/common/icon_tool/png_writer.h"
 #include "host/fltk/caption.h"
@@ -18,6 +22,7 @@
 #include "host/fltk/frame_bounds.h"
 #include "host/fltk/message_box.h"
 #include "host/fltk/pictures.h"
+#include "host/fltk/sound_theme.h"
 #include "host/fltk/text.h"
 
 namespace {
@@ -217,6 +222,58 @@ TEST(FltkMessageBox, StylesChooseIconSoundButtonsAnswersAndWhetherTheBoxCloses) 
     for (const auto& b : host::fltk::BoxKindFor(core::BoxStyle::StopAbortRetryIgnore).buttons)
         keys.insert(host::fltk::AccessKeyOf(b.caption));
     EXPECT_EQ(keys, (std::set<char>{'a', 'r', 'i'}));
+}
+
+// The folders follow the base directory rules: the user's own first, the defaults where a
+// variable is unset or empty, relative entries passed over.
+TEST(FltkSoundTheme, DataFoldersFollowTheBaseDirectoryRules) {
+    using V = std::vector<std::string>;
+    const struct {
+        const char *dataHome, *home, *dataDirs;
+        V dirs;
+    } cases[] = {
+        {nullptr, "/home/u", nullptr, V{"/home/u/.local/share", "/usr/local/share", "/usr/share"}},
+        {"", "/home/u", "", V{"/home/u/.local/share", "/usr/local/share", "/usr/share"}},
+        {"/d/h", "/home/u", "/a:/b", V{"/d/h", "/a", "/b"}},
+        {"rel", "/home/u", "/a::rel:/b:", V{"/home/u/.local/share", "/a", "/b"}},
+        {"", "rel", "/a", V{"/a"}},
+        {nullptr, nullptr, nullptr, V{"/usr/local/share", "/usr/share"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.dataDirs ? c.dataDirs : "(unset)"));
+        EXPECT_EQ(host::fltk::SoundDataDirs(c.dataHome, c.home, c.dataDirs), c.dirs);
+    }
+}
+
+// The first folder that has the event's stereo file gives it, in the theme's first format it
+// has; a folder, or a file of another event, is no sound.
+TEST(FltkSoundTheme, TheFirstFolderWithTheEventsFileGivesIt) {
+    namespace fs = std::filesystem;
+    char pattern[] = "/tmp/sound_theme_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const fs::path root = pattern;
+    const auto put = [&](const std::string& dir, const std::string& name) {
+        const fs::path stereo = root / dir / "sounds/freedesktop/stereo";
+        fs::create_directories(stereo);
+        std::ofstream(stereo / name) << "x";
+    };
+    put("user", "dialog-error.wav");
+    put("user", "dialog-warning.ogg");
+    fs::create_directories(root / "user/sounds/freedesktop/stereo/dialog-information.oga");
+    put("system", "dialog-error.oga");
+    put("system", "dialog-information.oga");
+    put("system", "dialog-question.oga");
+    const std::vector<std::string> dirs{(root / "none").string(), (root / "user").string(),
+                                        (root / "system").string()};
+    const std::string user = (root / "user/sounds/freedesktop/stereo/").string();
+    const std::string system = (root / "system/sounds/freedesktop/stereo/").string();
+    EXPECT_EQ(host::fltk::ThemeSoundFile("dialog-error", dirs), user + "dialog-error.wav");
+    EXPECT_EQ(host::fltk::ThemeSoundFile("dialog-warning", dirs), user + "dialog-warning.ogg");
+    EXPECT_EQ(host::fltk::ThemeSoundFile("dialog-information", dirs),
+              system + "dialog-information.oga");
+    EXPECT_EQ(host::fltk::ThemeSoundFile("dialog-warning", {dirs[2]}), "");
+    EXPECT_EQ(host::fltk::ThemeSoundFile("dialog-error", {}), "");
+    fs::remove_all(root);
 }
 
 // Lines break at spaces as the toolkit breaks them: as many words as fit, the space at a break
