@@ -16,6 +16,7 @@
 
 #include "host/common/standard_streams.h"
 #include "host/fltk/sound_theme.h"
+#include "host/fltk/xsettings.h"
 
 namespace host::fltk {
 
@@ -212,6 +213,8 @@ Player& ThePlayer() {
 }  // namespace
 
 void PlayEventSound(AlertSound sound, SoundSource source) {
+    // Asked each time: the desktop's switch may be turned in the middle of a run.
+    if (!DesktopAllowsEventSounds()) return;
     ThePlayer().post(Request{sound, std::move(source)});
 }
 

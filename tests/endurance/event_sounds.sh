@@ -10,11 +10,12 @@
 # - No server, the server killed mid-run (before the crash dialog), a server that takes the
 #   connection and never answers (stopped): every window still comes and the run goes on, with at most one line
 #   on standard error.
-# Usage: event_sounds.sh SCRIPTED_WUGGLE WUGGLE_USER
+# - The desktop's settings manager turns event sounds off: the server hears nothing.
+# Usage: event_sounds.sh SCRIPTED_WUGGLE WUGGLE_USER SETTINGS_MANAGER
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
-wuggle=$(realpath "$1") user=$(realpath "$2")
+wuggle=$(realpath "$1") user=$(realpath "$2") manager=$(realpath "$3")
 theme=/usr/share/sounds/freedesktop/stereo
 picks=(8 0 0 0 0 0 0 0 0 0 0 0 0 0 0 51)
 
@@ -148,6 +149,24 @@ server_hangs() {
     kill -CONT "$server"
 }
 
+turned_off() {
+    local dir=$work/off
+    start_server "$dir"
+    "$manager" 0 >"$work/manager.out" &
+    local settings=$!
+    helpers+=("$settings")
+    for _ in $(seq 1 200); do
+        grep -q ready "$work/manager.out" && break
+        sleep 0.05
+    done
+    grep -q ready "$work/manager.out" || fail "the settings manager did not start"
+    start_program turned_off "$dir/native"
+    answer_box r "OLE32.DLL Recovered"
+    finish turned_off
+    stop "$settings"
+    ! grep -q "Created input" "$dir/log" || fail "sounds played with event sounds turned off"
+}
+
 event_sounds() {
     scratch
     for f in dialog-error dialog-warning dialog-information; do
@@ -157,6 +176,7 @@ event_sounds() {
     no_server
     server_killed
     server_hangs
+    turned_off
     echo "event sounds: passed"
 }
 on_xvfb -- event_sounds

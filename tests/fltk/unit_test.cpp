@@ -4,6 +4,7 @@
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +25,7 @@
 #include "host/fltk/pictures.h"
 #include "host/fltk/sound_theme.h"
 #include "host/fltk/text.h"
+#include "host/fltk/xsettings.h"
 
 namespace {
 
@@ -274,6 +276,78 @@ TEST(FltkSoundTheme, TheFirstFolderWithTheEventsFileGivesIt) {
     EXPECT_EQ(host::fltk::ThemeSoundFile("dialog-warning", {dirs[2]}), "");
     EXPECT_EQ(host::fltk::ThemeSoundFile("dialog-error", {}), "");
     fs::remove_all(root);
+}
+
+namespace {
+
+// One setting as the desktop's settings manager lays it out: type 0 an integer, 1 a string, 2 a
+// colour.
+struct Setting {
+    int type;
+    std::string name;
+    std::int32_t number;
+    std::string text;
+};
+
+std::string SettingsBytes(bool msbFirst, const std::vector<Setting>& settings) {
+    std::string out;
+    const auto number = [&](std::uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) {
+            const int shift = 8 * (msbFirst ? bytes - 1 - i : i);
+            out.push_back(static_cast<char>(v >> shift & 0xff));
+        }
+    };
+    const auto padded = [&](const std::string& s) {
+        out += s;
+        out.append((4 - s.size() % 4) % 4, '\0');
+    };
+    number(msbFirst ? 1 : 0, 1);
+    out.append(3, '\0');
+    number(7, 4);  // the manager's serial
+    number(static_cast<std::uint32_t>(settings.size()), 4);
+    for (const Setting& s : settings) {
+        number(static_cast<std::uint32_t>(s.type), 1);
+        out.push_back('\0');
+        number(static_cast<std::uint32_t>(s.name.size()), 2);
+        padded(s.name);
+        number(3, 4);  // the setting's serial
+        if (s.type == 0) number(static_cast<std::uint32_t>(s.number), 4);
+        if (s.type == 1) {
+            number(static_cast<std::uint32_t>(s.text.size()), 4);
+            padded(s.text);
+        }
+        if (s.type == 2) number(0xffff, 4), number(0xffff, 4);
+    }
+    return out;
+}
+
+}  // namespace
+
+// The desktop's switch is read in either byte order, past settings of every type; settings
+// that do not name it, or are cut short anywhere, say nothing.
+TEST(FltkXSettings, TheEventSoundSwitchIsReadWhereverItStands) {
+    const Setting off{0, "Net/EnableEventSounds", 0, ""}, on{0, "Net/EnableEventSounds", 1, ""};
+    const Setting theme{1, "Net/SoundThemeName", 0, "freedesktop"};
+    const Setting colour{2, "Gtk/Colour", 0, ""}, other{0, "Net/EnableEventSoundsToo", 0, ""};
+    const struct {
+        bool msbFirst;
+        std::vector<Setting> settings;
+        std::optional<bool> said;
+    } cases[] = {
+        {false, {off}, false},
+        {true, {off}, false},
+        {false, {theme, colour, on}, true},
+        {true, {colour, theme, off}, false},
+        {false, {theme, other}, std::nullopt},
+        {false, {}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.settings.size());
+        EXPECT_EQ(host::fltk::EventSoundsSettingIn(SettingsBytes(c.msbFirst, c.settings)), c.said);
+    }
+    const std::string whole = SettingsBytes(false, {theme, colour, off});
+    for (std::size_t cut = 0; cut < whole.size(); ++cut)
+        EXPECT_EQ(host::fltk::EventSoundsSettingIn(whole.substr(0, cut)), std::nullopt) << cut;
 }
 
 // Lines break at spaces as the toolkit breaks them: as many words as fit, the space at a break
