@@ -143,6 +143,9 @@ class WindowEvents {
     virtual void onDestroyed() {}
 };
 
+// The sounds a system gives its own alerts, by the icon they show.
+enum class AlertSound { Error, Warning, Information };
+
 class Host {
   public:
     virtual ~Host() = default;
@@ -188,6 +191,11 @@ class Host {
     // interval 0 delivers nothing; clearing the flag stops the ticks, setting it resumes them.
     virtual void setTimerInterval(ControlId timer, int milliseconds) = 0;
     virtual void setTimerEnabled(ControlId timer, bool enabled) = 0;
+
+    // The system's sound for an alert of that kind, with the shown window `w` as its source so
+    // that the desktop's settings for event sounds apply. Returns at once; where nothing can be
+    // played (no sound server, no sound library, a server that hangs), the alert is silent.
+    virtual void playAlert(WindowId w, AlertSound sound) = 0;
 
     // Ends the program at once: every window closes and no further handler runs.
     virtual void end() = 0;

@@ -53,6 +53,8 @@ void CrashDialog::PresentCrashDialog() {
     host_.show(me);
     cmdCLOSE.setFocus();
     host_.setCaption(me, module.strPROGRAMS(module.intPROGRAM));
+    // The system's own crash dialog sounds as a stop box does.
+    host_.playAlert(me, host::AlertSound::Error);
     // No tick may change intPROGRAM while the dialog is up: the details report must name the
     // program of the title bar.
     program_.frmWUGGLE().Timer1.setEnabled(false);

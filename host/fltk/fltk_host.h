@@ -37,6 +37,7 @@ class FltkHost final : public FormHost<FormWindow> {
     WindowId createWindow(const FormDesign& design, WindowEvents& events) override;
     void show(WindowId w) override;
 
+    void playAlert(WindowId w, AlertSound sound) override;
     [[noreturn]] void end() override;
 
   private:

@@ -10,6 +10,7 @@
 
 #include "host/common/standard_streams.h"
 #include "host/fltk/display.h"
+#include "host/fltk/event_sounds.h"
 #include "host/fltk/face_preload.h"
 #include "host/fltk/fltk_host.h"
 #include "host/fltk/message_box.h"
@@ -131,6 +132,10 @@ void FltkHost::show(WindowId w) {
     form(w).presentNow();
     shownOnce_ = true;
     openFaces();
+}
+
+void FltkHost::playAlert(WindowId w, AlertSound sound) {
+    PlayEventSound(sound, SourceOf(*form(w).native()));
 }
 
 void FltkHost::end() {

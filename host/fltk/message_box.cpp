@@ -12,6 +12,7 @@
 #include "host/fltk/box_modality.h"
 #include "host/fltk/classic_look.h"
 #include "host/fltk/display.h"
+#include "host/fltk/event_sounds.h"
 #include "host/fltk/face_preload.h"
 #include "host/fltk/frame_bounds.h"
 #include "host/fltk/text.h"
@@ -30,27 +31,27 @@ BoxKind BoxKindFor(core::BoxStyle style) {
     switch (style) {
         case core::BoxStyle::StopOk:
             k.icon = &StopIcon();
-            k.beep = FL_BEEP_ERROR;
+            k.sound = AlertSound::Error;
             k.buttons = {ok};
             k.closeAnswer = ok.answer;
             break;
         case core::BoxStyle::StopAbortRetryIgnore:
             // No close box, no Escape: one of the three must be chosen.
             k.icon = &StopIcon();
-            k.beep = FL_BEEP_ERROR;
+            k.sound = AlertSound::Error;
             k.buttons = {{"&Abort", core::Code(BoxAnswer::Abort)},
                          {"&Retry", core::Code(BoxAnswer::Retry)},
                          {"&Ignore", core::Code(BoxAnswer::Ignore)}};
             break;
         case core::BoxStyle::ExclamationOk:
             k.icon = &ExclamationIcon();
-            k.beep = FL_BEEP_ERROR;
+            k.sound = AlertSound::Warning;
             k.buttons = {ok};
             k.closeAnswer = ok.answer;
             break;
         case core::BoxStyle::InformationOk:
             k.icon = &InformationIcon();
-            k.beep = FL_BEEP_MESSAGE;
+            k.sound = AlertSound::Information;
             k.buttons = {ok};
             k.closeAnswer = ok.answer;
             break;
@@ -214,7 +215,7 @@ core::BoxAnswer RunMessageBox(const std::string& text, core::BoxStyle style,
     WatchBox(win.get(), kind.buttons.front().answer, frame);
     first->take_focus();
     win->showFirstPicture();
-    fl_beep(kind.beep);
+    PlayEventSound(kind.sound, SourceOf(*win));
 
     while (win->answer == 0 && win->shown()) Fl::wait();
     const int answer = win->answer != 0 ? win->answer : kind.buttons.front().answer;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <FL/fl_ask.H>
-
 #include <string>
 #include <vector>
 
@@ -21,12 +19,12 @@ struct BoxButton {
 };
 
 // What a message-box style asks for: the icon, the buttons left to right, the answer a
-// close request gives (0: the box cannot be closed, it must be answered) and the alert sound.
+// close request gives (0: the box cannot be closed, it must be answered) and the sound it plays.
 struct BoxKind {
     const host::Picture* icon = nullptr;
     std::vector<BoxButton> buttons;
     int closeAnswer = 0;
-    Fl_Beep beep = FL_BEEP_DEFAULT;
+    AlertSound sound = AlertSound::Error;
 };
 BoxKind BoxKindFor(core::BoxStyle style);
 

@@ -49,6 +49,14 @@ WindowId Win32Host::createWindow(const FormDesign& design, WindowEvents& events)
     return adopt(std::make_unique<FormWindow>(design, events, *pictures_));
 }
 
+void Win32Host::playAlert(WindowId w, AlertSound sound) {
+    form(w);  // an id the program never made ends it, as every call on a window does
+    // The system plays the sound of the scheme for that icon and returns before it ends;
+    // the message boxes play theirs by themselves.
+    static const UINT kTypes[] = {MB_ICONHAND, MB_ICONEXCLAMATION, MB_ICONASTERISK};
+    MessageBeep(kTypes[static_cast<int>(sound)]);
+}
+
 void Win32Host::end() {
     // At once, from however many message boxes deep: no handler runs after this.
     ExitProcess(0);

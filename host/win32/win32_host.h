@@ -35,6 +35,7 @@ class Win32Host final : public FormHost<FormWindow> {
 
     WindowId createWindow(const FormDesign& design, WindowEvents& events) override;
 
+    void playAlert(WindowId w, AlertSound sound) override;
     void end() override;
 
   private:

@@ -73,3 +73,24 @@ quit_traced() {
     "$user" click cmdQUIT
     wait_gone "$tracer" 10 || { stop "$tracer"; echo "Quit did not end the program" >&2; return 1; }
 }
+
+# start_server DIR: a PulseAudio of the script's own in DIR with one null sink, its socket
+# DIR/native, its log DIR/log; sets server and adds it to the helpers that scratch stops.
+start_server() {
+    local dir=$1
+    mkdir -p "$dir/home" "$dir/runtime"
+    chmod 700 "$dir/runtime"
+    HOME=$dir/home XDG_RUNTIME_DIR=$dir/runtime XDG_CONFIG_HOME=$dir/home \
+        pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
+        --log-target=stderr --log-level=info -L module-null-sink \
+        -L "module-native-protocol-unix socket=$dir/native auth-anonymous=1" 2>"$dir/log" &
+    server=$!
+    helpers+=("$server")
+    for _ in $(seq 1 200); do
+        PULSE_SERVER=unix:$dir/native pactl info >/dev/null 2>&1 && return 0
+        kill -0 "$server" 2>/dev/null || break
+        sleep 0.05
+    done
+    cat "$dir/log" >&2
+    fail "the sound server did not start"
+}

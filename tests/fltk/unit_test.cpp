@@ -4,20 +4,28 @@
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "host/common/icon_tool/png_writer.h"
 #include "host/fltk/caption.h"
 #include "host/fltk/display.h"
 #include "host/fltk/dpi.h"
+#include "host/fltk/event_sounds.h"
 #include "host/fltk/fonts.h"
 #include "host/fltk/frame_bounds.h"
 #include "host/fltk/message_box.h"
 #include "host/fltk/pictures.h"
+#include "host/fltk/sound_theme.h"
 #include "host/fltk/text.h"
+#include "host/fltk/xsettings.h"
 
 namespace {
 
@@ -226,23 +234,25 @@ TEST(FltkPictures, ScaledByNearestNeighbourAndRgbOnlyWhenOpaque) {
     EXPECT_TRUE(host::fltk::ScalePicture(shortOfPixels, 1.0).bytes.empty());
 }
 
-TEST(FltkMessageBox, StylesChooseIconButtonsAnswersAndWhetherTheBoxCloses) {
+TEST(FltkMessageBox, StylesChooseIconSoundButtonsAnswersAndWhetherTheBoxCloses) {
     struct Case {
         int style;
         const host::Picture* icon;
+        const char* sound;  // the sound theme's event
         std::vector<int> answers;
         int closeAnswer;
     };
     const Case cases[] = {
-        {16, &host::fltk::StopIcon(), {1}, 1},
-        {18, &host::fltk::StopIcon(), {3, 4, 5}, 0},
-        {48, &host::fltk::ExclamationIcon(), {1}, 1},
-        {64, &host::fltk::InformationIcon(), {1}, 1},
+        {16, &host::fltk::StopIcon(), "dialog-error", {1}, 1},
+        {18, &host::fltk::StopIcon(), "dialog-error", {3, 4, 5}, 0},
+        {48, &host::fltk::ExclamationIcon(), "dialog-warning", {1}, 1},
+        {64, &host::fltk::InformationIcon(), "dialog-information", {1}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.style);
         const auto kind = host::fltk::BoxKindFor(static_cast<core::BoxStyle>(c.style));
         EXPECT_EQ(kind.icon, c.icon);
+        EXPECT_STREQ(host::fltk::EventIdOf(kind.sound), c.sound);
         std::vector<int> answers;
         for (const auto& b : kind.buttons) answers.push_back(b.answer);
         EXPECT_EQ(answers, c.answers);
@@ -253,6 +263,130 @@ TEST(FltkMessageBox, StylesChooseIconButtonsAnswersAndWhetherTheBoxCloses) {
     for (const auto& b : host::fltk::BoxKindFor(core::BoxStyle::StopAbortRetryIgnore).buttons)
         keys.insert(host::fltk::AccessKeyOf(b.caption));
     EXPECT_EQ(keys, (std::set<char>{'a', 'r', 'i'}));
+}
+
+// The folders follow the base directory rules: the user's own first, the defaults where a
+// variable is unset or empty, relative entries passed over.
+TEST(FltkSoundTheme, DataFoldersFollowTheBaseDirectoryRules) {
+    using V = std::vector<std::string>;
+    const struct {
+        const char *dataHome, *home, *dataDirs;
+        V dirs;
+    } cases[] = {
+        {nullptr, "/home/u", nullptr, V{"/home/u/.local/share", "/usr/local/share", "/usr/share"}},
+        {"", "/home/u", "", V{"/home/u/.local/share", "/usr/local/share", "/usr/share"}},
+        {"/d/h", "/home/u", "/a:/b", V{"/d/h", "/a", "/b"}},
+        {"rel", "/home/u", "/a::rel:/b:", V{"/home/u/.local/share", "/a", "/b"}},
+        {"", "rel", "/a", V{"/a"}},
+        {nullptr, nullptr, nullptr, V{"/usr/local/share", "/usr/share"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.dataDirs ? c.dataDirs : "(unset)"));
+        EXPECT_EQ(host::fltk::SoundDataDirs(c.dataHome, c.home, c.dataDirs), c.dirs);
+    }
+}
+
+// The first folder that has the event's stereo file gives it, in the theme's first format it
+// has; a folder, or a file of another event, is no sound.
+TEST(FltkSoundTheme, TheFirstFolderWithTheEventsFileGivesIt) {
+    namespace fs = std::filesystem;
+    char pattern[] = "/tmp/sound_theme_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const fs::path root = pattern;
+    const auto put = [&](const std::string& dir, const std::string& name) {
+        const fs::path stereo = root / dir / "sounds/freedesktop/stereo";
+        fs::create_directories(stereo);
+        std::ofstream(stereo / name) << "x";
+    };
+    put("user", "dialog-error.wav");
+    put("user", "dialog-warning.ogg");
+    fs::create_directories(root / "user/sounds/freedesktop/stereo/dialog-information.oga");
+    put("system", "dialog-error.oga");
+    put("system", "dialog-information.oga");
+    put("system", "dialog-question.oga");
+    const std::vector<std::string> dirs{(root / "none").string(), (root / "user").string(),
+                                        (root / "system").string()};
+    const std::string user = (root / "user/sounds/freedesktop/stereo/").string();
+    const std::string system = (root / "system/sounds/freedesktop/stereo/").string();
+    EXPECT_EQ(host::fltk::ThemeSoundFile("dialog-error", dirs), user + "dialog-error.wav");
+    EXPECT_EQ(host::fltk::ThemeSoundFile("dialog-warning", dirs), user + "dialog-warning.ogg");
+    EXPECT_EQ(host::fltk::ThemeSoundFile("dialog-information", dirs),
+              system + "dialog-information.oga");
+    EXPECT_EQ(host::fltk::ThemeSoundFile("dialog-warning", {dirs[2]}), "");
+    EXPECT_EQ(host::fltk::ThemeSoundFile("dialog-error", {}), "");
+    fs::remove_all(root);
+}
+
+namespace {
+
+// One setting as the desktop's settings manager lays it out: type 0 an integer, 1 a string, 2 a
+// colour.
+struct Setting {
+    int type;
+    std::string name;
+    std::int32_t number;
+    std::string text;
+};
+
+std::string SettingsBytes(bool msbFirst, const std::vector<Setting>& settings) {
+    std::string out;
+    const auto number = [&](std::uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) {
+            const int shift = 8 * (msbFirst ? bytes - 1 - i : i);
+            out.push_back(static_cast<char>(v >> shift & 0xff));
+        }
+    };
+    const auto padded = [&](const std::string& s) {
+        out += s;
+        out.append((4 - s.size() % 4) % 4, '\0');
+    };
+    number(msbFirst ? 1 : 0, 1);
+    out.append(3, '\0');
+    number(7, 4);  // the manager's serial
+    number(static_cast<std::uint32_t>(settings.size()), 4);
+    for (const Setting& s : settings) {
+        number(static_cast<std::uint32_t>(s.type), 1);
+        out.push_back('\0');
+        number(static_cast<std::uint32_t>(s.name.size()), 2);
+        padded(s.name);
+        number(3, 4);  // the setting's serial
+        if (s.type == 0) number(static_cast<std::uint32_t>(s.number), 4);
+        if (s.type == 1) {
+            number(static_cast<std::uint32_t>(s.text.size()), 4);
+            padded(s.text);
+        }
+        if (s.type == 2) number(0xffff, 4), number(0xffff, 4);
+    }
+    return out;
+}
+
+}  // namespace
+
+// The desktop's switch is read in either byte order, past settings of every type; settings
+// that do not name it, or are cut short anywhere, say nothing.
+TEST(FltkXSettings, TheEventSoundSwitchIsReadWhereverItStands) {
+    const Setting off{0, "Net/EnableEventSounds", 0, ""}, on{0, "Net/EnableEventSounds", 1, ""};
+    const Setting theme{1, "Net/SoundThemeName", 0, "freedesktop"};
+    const Setting colour{2, "Gtk/Colour", 0, ""}, other{0, "Net/EnableEventSoundsToo", 0, ""};
+    const struct {
+        bool msbFirst;
+        std::vector<Setting> settings;
+        std::optional<bool> said;
+    } cases[] = {
+        {false, {off}, false},
+        {true, {off}, false},
+        {false, {theme, colour, on}, true},
+        {true, {colour, theme, off}, false},
+        {false, {theme, other}, std::nullopt},
+        {false, {}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.settings.size());
+        EXPECT_EQ(host::fltk::EventSoundsSettingIn(SettingsBytes(c.msbFirst, c.settings)), c.said);
+    }
+    const std::string whole = SettingsBytes(false, {theme, colour, off});
+    for (std::size_t cut = 0; cut < whole.size(); ++cut)
+        EXPECT_EQ(host::fltk::EventSoundsSettingIn(whole.substr(0, cut)), std::nullopt) << cut;
 }
 
 // Lines break at spaces as the toolkit breaks them: as many words as fit, the space at a break

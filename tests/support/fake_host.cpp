@@ -350,6 +350,13 @@ void FakeHost::setTimerEnabled(host::ControlId timer, bool enabled) {
     controlOf(timer, host::NameKind::Timer).timerEnabled = enabled;
 }
 
+void FakeHost::playAlert(host::WindowId w, host::AlertSound sound) {
+    static const char* const kNames[] = {"error", "warning", "information"};
+    // A sound whose window is not on the screen has no source the desktop could look at.
+    record("playAlert " + nameOf(w) + " " + kNames[static_cast<int>(sound)] +
+           (at(w).visible ? "" : " (hidden)"));
+}
+
 void FakeHost::end() {
     record("end");
     ended_ = true;

@@ -149,6 +149,7 @@ class FakeHost : public host::Host {
     double controlHeight(host::ControlId control) override;
     void setTimerInterval(host::ControlId timer, int milliseconds) override;
     void setTimerEnabled(host::ControlId timer, bool enabled) override;
+    void playAlert(host::WindowId w, host::AlertSound sound) override;
     void end() override;
 
     // A text as the log shows it: character 13 as \r, quotes and backslashes escaped.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,7 @@ TEST_F(CrashDialogTest, PresentCloseAndPresentAgain) {
                                   "show frmBADERROR",
                                   "setFocus frmBADERROR.cmdCLOSE",
                                   "setCaption frmBADERROR \"MSPUB\"",
+                                  "playAlert frmBADERROR error",
                                   "setTimerEnabled frmWUGGLE.Timer1 false",
                               }));
     EXPECT_TRUE(dialog().visible);
@@ -100,6 +102,10 @@ TEST_F(CrashDialogTest, EveryCrashPickPresentsTheDialog) {
     for (int pick = 51; pick <= 55; ++pick) {
         Crash(pick - 50, pick);
         EXPECT_TRUE(dialog().visible) << pick;
+        // Each presentation sounds once, the dialog already on the screen as its source.
+        const std::vector<std::string> changes = host.changes();
+        EXPECT_EQ(std::count(changes.begin(), changes.end(), "playAlert frmBADERROR error"), 1)
+            << pick;
         EXPECT_TRUE(host.boxes().empty()) << pick;
         ASSERT_TRUE(host.click("frmBADERROR", "cmdCLOSE"));
     }
