@@ -185,7 +185,25 @@ void FormWindow::settlePosition(void* data) {
 
 void FormWindow::hide() {
     shared_.watch.unwatch(native_.get());
+    keepPlaceWhileHidden();
     native_->hide();
+}
+
+// A manager that takes a window back from its frame puts it where its own idea of the frame
+// says, which is not always where the client area was; the toolkit keeps that place and maps
+// the window there again. The outer edges the window had on the screen are what it comes back
+// to, held as a place the program gave.
+void FormWindow::keepPlaceWhileHidden() {
+    TopWindow* native = native_.get();
+    if (!native->shown() || !shared_.server.manager() || wantLeft_ || wantTop_) return;
+    const auto origin = ClientOrigin(native);
+    if (!origin) return;
+    const FrameExtents f = lastSeen_.value_or(shared_.frame.get());
+    wantLeft_ = origin->first - f.left;
+    wantTop_ = origin->second - f.top;
+    placedWith_ = f;
+    Fl::remove_timeout(settlePosition, this);
+    native->position(origin->first, origin->second);
 }
 
 bool FormWindow::isVisible() const {

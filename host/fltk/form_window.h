@@ -91,6 +91,7 @@ class FormWindow {
     void settleSoon();
     void stopSettling();
     bool pointerHeld() const;
+    void keepPlaceWhileHidden();
     static void settlePosition(void* data);
     void openFaces();
     void takeFirstFocus();

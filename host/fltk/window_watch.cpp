@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "host/fltk/display.h"
@@ -60,6 +62,34 @@ void ClearState(::Window xid, const char* state) {
     e.xclient.data.l[3] = 2;
     XSendEvent(fl_display, RootWindow(fl_display, fl_screen), False,
                SubstructureNotifyMask | SubstructureRedirectMask, &e);
+}
+
+// The states in which a manager sets a window's size itself, over the fixed size it asks for.
+constexpr const char* kSizingStates[] = {"_NET_WM_STATE_FULLSCREEN", "_NET_WM_STATE_MAXIMIZED_VERT",
+                                         "_NET_WM_STATE_MAXIMIZED_HORZ"};
+
+// Back to the window's own size, out of any state that gave it another: asked of the manager
+// as a pager asks, and of the server where no manager carries it out.
+bool KeepDesignSize(::Window xid, const Fl_Window* window, bool sizeWrong,
+                    const std::optional<std::pair<int, int>>& placed, ServerAnswers& server) {
+    bool acted = false;
+    if (server.manager())
+        for (const char* state : kSizingStates)
+            if (MarkedWith(xid, state)) {
+                ClearState(xid, state);
+                acted = true;
+            }
+    if (sizeWrong) {
+        // A manager may have moved it to fit the new size in; it goes back to where it was.
+        const auto w = static_cast<unsigned>(window->w()), h = static_cast<unsigned>(window->h());
+        if (placed)
+            XMoveResizeWindow(fl_display, xid, placed->first, placed->second, w, h);
+        else
+            XResizeWindow(fl_display, xid, w, h);
+        acted = true;
+    }
+    if (acted) XFlush(fl_display);
+    return acted;
 }
 
 void BringBack(::Window xid, ServerAnswers& server) {
@@ -114,6 +144,9 @@ void WindowWatch::checkWindows(void* data) {
     bool anyHidden = false;
     for (auto& w : self.watches_) {
         if (!w->window->shown() || fl_xid(w->window) != w->xid) continue;
+        // Looked at again until the size holds: a manager may carry out a state late.
+        if (KeepDesignSize(w->xid, w->window, w->sizeWrong, w->placed, self.server_))
+            anyHidden = true;
         if (!OutOfSight(w->xid)) continue;
         anyHidden = true;
         self.restackDue_ = true;
@@ -176,6 +209,21 @@ bool WindowWatch::onEvent(const XEvent& e) {
                 queueCheck();
             break;
         case ConfigureNotify:
+            if (Watch* w = find(e.xconfigure.window)) {
+                // A size the program did not give (a manager's full screen or maximise, or
+                // another program's resize) is undone, and the toolkit never lays the window
+                // out at it.
+                w->sizeWrong =
+                    e.xconfigure.width != w->window->w() || e.xconfigure.height != w->window->h();
+                // Only the manager's own notices, and the server's where nothing frames the
+                // window, give the place on the root.
+                const bool onRoot = e.xconfigure.send_event || !server_.manager();
+                if (!w->sizeWrong && onRoot)
+                    w->placed = std::make_pair(e.xconfigure.x, e.xconfigure.y);
+                if (!w->sizeWrong) break;
+                queueCheck();
+                return true;
+            }
             if (e.xconfigure.window == RootWindow(fl_display, fl_screen) && !screenCheckQueued_) {
                 screenCheckQueued_ = true;
                 Fl::add_timeout(0.05, checkScreen, this);
