@@ -80,7 +80,8 @@ void FocusHandOver::handOver(const XEvent& e) {
             if (!ours(e.xmap.window)) return;
             forget(e.xmap.window);
             mapped_.push_back(e.xmap.window);
-            if (!server_.manager()) FocusWindow(e.xmap.window);
+            if (!server_.manager() && !ours(e.xmap.window)->waitsForFocus())
+                FocusWindow(e.xmap.window);
             break;
         case ButtonPress:
             if (!server_.manager() && ours(e.xbutton.window)) FocusWindow(e.xbutton.window);
@@ -257,6 +258,14 @@ bool CaptionedWindow::inCloseBox(int x, int y) const {
 int CaptionedWindow::handle(int event) {
     const int ex = Fl::event_x(), ey = Fl::event_y();
     switch (event) {
+        case FL_FOCUS:
+            if (Fl_Widget* later = focusLater_) {
+                focusLater_ = nullptr;
+                Fl_Double_Window::handle(event);
+                later->take_focus();
+                return 1;
+            }
+            break;
         case FL_PUSH:
             if (moving_) {  // a click ends a move begun from the window menu
                 moving_ = keyboardMove_ = false;

@@ -84,6 +84,11 @@ class CaptionedWindow : public Fl_Double_Window {
     // hints there.
     void undecorate();
 
+    // `widget` takes the focus when the window first gets it, rather than now; the window
+    // meanwhile takes no focus of itself as it appears.
+    void takeFocusWhenActivated(Fl_Widget* widget) { focusLater_ = widget; }
+    bool waitsForFocus() const { return focusLater_ != nullptr; }
+
     // The close box, Alt+F4 and the window menu's Close ask for this.
     std::function<void()> closeRequest;
     // The user starts to move the window: whatever place the program still holds it to gives
@@ -117,6 +122,7 @@ class CaptionedWindow : public Fl_Double_Window {
     bool closeHeld_ = false, closeDown_ = false;
     bool moving_ = false;  // moving by the pointer ourselves, without the window manager
     bool keyboardMove_ = false;
+    Fl_Widget* focusLater_ = nullptr;
     int grabX_ = 0, grabY_ = 0;  // the pointer's offset from the window's corner
 };
 

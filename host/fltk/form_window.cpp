@@ -65,9 +65,11 @@ void FormWindow::show() {
         native->show();  // raises it
         return;
     }
+    const bool takeKeyboard = !design_.keptInSight || shared_.inSight.mayTakeKeyboard();
     native->show();
     KeepInTaskbar(native);
     WatchFrameExtents(native);
+    if (design_.keptInSight) shared_.inSight.present(native, takeKeyboard);
     // The toolkit maps a window that would stick out of the screen at a place inside it, yet
     // keeps the asked place as the window's own; the windows go where the program put them,
     // negative edges included.
@@ -76,7 +78,7 @@ void FormWindow::show() {
     if (!design_.controlBox) MarkAsDialog(native);
     XFlush(fl_display);
     openFaces();
-    takeFirstFocus();
+    takeFirstFocus(takeKeyboard);
     // Painted now rather than at the loop's next turn: the program goes on to build its
     // hidden windows before it returns to the loop, and the server draws this one meanwhile.
     // Where a window manager maps the window later, this paint is lost and the exposure
@@ -89,14 +91,19 @@ void FormWindow::show() {
     watch();
 }
 
-// The control setFocus named while the window was hidden, else the first in the tab order.
-void FormWindow::takeFirstFocus() {
+// The control setFocus named while the window was hidden, else the first in the tab order;
+// now, or once the window gets the keyboard.
+void FormWindow::takeFirstFocus(bool now) {
     Control* focus = nullptr;
     if (!pendingFocus_.empty())
         focus = controls_.count(pendingFocus_) ? controls_[pendingFocus_] : nullptr;
     if (!CanFocus(focus)) focus = native_->firstFocusable();
     pendingFocus_.clear();
-    if (focus) focus->widget()->take_focus();
+    if (!focus) return;
+    if (now)
+        focus->widget()->take_focus();
+    else
+        native_->takeFocusWhenActivated(focus->widget());
 }
 
 void FormWindow::watch() {
@@ -185,6 +192,7 @@ void FormWindow::settlePosition(void* data) {
 
 void FormWindow::hide() {
     shared_.watch.unwatch(native_.get());
+    shared_.inSight.putAway(native_.get());
     keepPlaceWhileHidden();
     native_->hide();
 }
@@ -285,7 +293,10 @@ void FormWindow::setControlVisible(const std::string& name, bool visible) {
 
 void FormWindow::setFocus(const std::string& name) {
     Control& c = control(name);
-    if (native_->shown() && CanFocus(&c))
+    // A window that has not had the keyboard yet takes it only when the person gives it.
+    if (native_->shown() && CanFocus(&c) && native_->waitsForFocus())
+        native_->takeFocusWhenActivated(c.widget());
+    else if (native_->shown() && CanFocus(&c))
         c.widget()->take_focus();
     else
         pendingFocus_ = name;

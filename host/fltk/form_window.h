@@ -94,7 +94,7 @@ class FormWindow {
     void keepPlaceWhileHidden();
     static void settlePosition(void* data);
     void openFaces();
-    void takeFirstFocus();
+    void takeFirstFocus(bool now);
     void watch();
     Timer& timer(const std::string& name);
     static void arm(Timer& t);

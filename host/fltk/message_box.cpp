@@ -203,19 +203,25 @@ core::BoxAnswer RunMessageBox(const std::string& text, core::BoxStyle style,
     const int outerH = win->h() + box.frame.top + box.frame.bottom;
     win->position(screen.x + (screen.w - outerW) / 2 + box.frame.left,
                   screen.y + (screen.h - outerH) / 2 + box.frame.top);
+    const bool takeKeyboard = shared.inSight.mayTakeKeyboard();
     win->show();
     KeepInTaskbar(win.get());
+    shared.inSight.present(win.get(), takeKeyboard);
     const BoxModality modal(win.get(), shared.holds);
     ApplyWindowFunctions(win.get(), kind.closeAnswer != 0);
     MarkAsDialog(win.get());
     shared.blankIcon.give(win.get());
     WatchBox(win.get(), kind.buttons.front().answer, box.frame);
-    first->take_focus();
+    if (takeKeyboard)
+        first->take_focus();
+    else
+        win->takeFocusWhenActivated(first);
     fl_beep(kind.beep);
 
     while (win->answer == 0 && win->shown()) Fl::wait();
     const int answer = win->answer != 0 ? win->answer : kind.buttons.front().answer;
     shared.watch.unwatch(win.get());
+    shared.inSight.putAway(win.get());
     win->hide();
     return static_cast<core::BoxAnswer>(answer);
 }

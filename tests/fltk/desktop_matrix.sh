@@ -404,7 +404,7 @@ focused_on() {  # ID: waits a few seconds for the keyboard's focus to be on the 
 shown() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 typing_body() {  # "" or "-maximised": the terminal's size
     local typed=$work/typed count=$work/count stop=$work/stop term
-    xterm -T person -geometry 80x24+10+10 ${1:+-maximized} -e sh -c "stty -echo; cat >'$typed'" &
+    xterm -T person -geometry 80x24+10+10 ${1:+-maximized} -e sh -c "stty -echo; cat >>'$typed'" &
     term=$(window person) || exit 1
     # The box comes at the 25th tick, about 6 s after the start, the crash dialog 5 ticks later;
     # the run hides the control window, and the person has gone back to the terminal.
@@ -412,6 +412,16 @@ typing_body() {  # "" or "-maximised": the terminal's size
     start_app "$scripted" --go "${quiet[@]}" 1 0 0 0 0 51
     focus "$term"
     focused_on "$term" || fail "the terminal did not get the focus"
+    # The terminal shows it takes keys before the person sets to work: a maximised one may
+    # still be settling into its size.
+    local tries
+    for tries in $(seq 1 10); do
+        xdotool type ready; xdotool key Return
+        for _ in $(seq 1 10); do grep -qx ready "$typed" 2>/dev/null && break 2; sleep 0.1; done
+        focus "$term"
+    done
+    [ "$tries" -lt 10 ] || fail "the terminal takes no keys"
+    : >"$typed"
     (
         n=0
         while [ ! -e "$stop" ] && xdotool type --delay 40 "$phrase" && xdotool key Return; do
@@ -448,11 +458,12 @@ typing_body() {  # "" or "-maximised": the terminal's size
     [ $on_top = yes ] || fail "a box or the crash dialog stands below the terminal"
     [ $focus_taken = no ] || fail "a box or the crash dialog took the focus from the terminal"
     [ $whole = yes ] || fail "the text typed is not whole: $(head -c 300 "$typed")"
+    # The dialog stands over the box, both in the middle of the screen.
+    click "$dialog" 350 19  # Close
+    gone "$crash_title" || fail "a click on Close did not put the crash dialog away"
     geometry "$box"
     click "$box" $((WIDTH / 2)) $((HEIGHT - 23))  # OK
     gone "$tick_box_title" || fail "a click on OK did not answer the box"
-    click "$dialog" 350 19  # Close
-    gone "$crash_title" || fail "a click on Close did not put the crash dialog away"
     sleep 0.5  # a few ticks more, which match nothing
     kill -0 "$app" 2>/dev/null || fail "the run ended after the box and the dialog"
     ends_cleanly
