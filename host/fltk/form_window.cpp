@@ -103,7 +103,7 @@ void FormWindow::takeFirstFocus(bool now) {
     if (now)
         focus->widget()->take_focus();
     else
-        native_->takeFocusWhenActivated(focus->widget());
+        native_->takeFocusWhenActivated(focus->widget(), shared_.inSight.personsWindow());
 }
 
 void FormWindow::watch() {
@@ -295,7 +295,7 @@ void FormWindow::setFocus(const std::string& name) {
     Control& c = control(name);
     // A window that has not had the keyboard yet takes it only when the person gives it.
     if (native_->shown() && CanFocus(&c) && native_->waitsForFocus())
-        native_->takeFocusWhenActivated(c.widget());
+        native_->changeFocusLater(c.widget());
     else if (native_->shown() && CanFocus(&c))
         c.widget()->take_focus();
     else

@@ -93,6 +93,13 @@ void InSight::present(Fl_Window* window, bool takeKeyboard) {
     }
 }
 
+unsigned long InSight::personsWindow() const {
+    ::Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(fl_display, &focus, &revert);
+    return focus > PointerRoot ? focus : 0;
+}
+
 void InSight::putAway(Fl_Window* window) {
     if (!window || !window->shown()) return;
     const ::Window xid = fl_xid(window);

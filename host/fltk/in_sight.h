@@ -39,6 +39,8 @@ class InSight {
     // manager is asked not to focus it as it maps.
     void present(Fl_Window* window, bool takeKeyboard);
     void putAway(Fl_Window* window);
+    // The window that has the keyboard now, where it is another program's; 0 for none.
+    unsigned long personsWindow() const;
 
     // Every event the host's system handler sees.
     void onEvent(const _XEvent& e);

@@ -215,7 +215,7 @@ core::BoxAnswer RunMessageBox(const std::string& text, core::BoxStyle style,
     if (takeKeyboard)
         first->take_focus();
     else
-        win->takeFocusWhenActivated(first);
+        win->takeFocusWhenActivated(first, shared.inSight.personsWindow());
     fl_beep(kind.beep);
 
     while (win->answer == 0 && win->shown()) Fl::wait();

@@ -406,9 +406,9 @@ typing_body() {  # "" or "-maximised": the terminal's size
     local typed=$work/typed count=$work/count stop=$work/stop term
     xterm -T person -geometry 80x24+10+10 ${1:+-maximized} -e sh -c "stty -echo; cat >>'$typed'" &
     term=$(window person) || exit 1
-    # The box comes at the 25th tick, about 6 s after the start, the crash dialog 5 ticks later;
+    # The box comes at the 33rd tick, about 8 s after the start, the crash dialog 5 ticks later;
     # the run hides the control window, and the person has gone back to the terminal.
-    local quiet; read -ra quiet < <(printf '0 %.0s' $(seq 1 24))  # ticks with no error
+    local quiet; read -ra quiet < <(printf '0 %.0s' $(seq 1 32))  # ticks with no error
     start_app "$scripted" --go "${quiet[@]}" 1 0 0 0 0 51
     focus "$term"
     focused_on "$term" || fail "the terminal did not get the focus"
@@ -421,6 +421,8 @@ typing_body() {  # "" or "-maximised": the terminal's size
         focus "$term"
     done
     [ "$tries" -lt 10 ] || fail "the terminal takes no keys"
+    # Under load the start may take so long that the box comes first: that would show nothing.
+    shown "$tick_box_title" && fail "the box came up before the typing began"
     : >"$typed"
     (
         n=0
