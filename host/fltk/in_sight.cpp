@@ -70,9 +70,17 @@ bool BusyElsewhere(std::optional<double> serverIdle, double sinceOwnInput) {
     return serverIdle && *serverIdle < kBusyWithin && *serverIdle + kReadingSlack < sinceOwnInput;
 }
 
-bool InSight::mayTakeKeyboard() const {
+bool InSight::mayTakeKeyboard() {
+    personsWindow_ = 0;
     const std::chrono::duration<double> sinceOwn = std::chrono::steady_clock::now() - ownInput_;
-    return !BusyElsewhere(SecondsSinceInput(), sinceOwn.count());
+    if (!BusyElsewhere(SecondsSinceInput(), sinceOwn.count())) return true;
+    // Only a window of another program that has the keyboard is work to keep it for.
+    ::Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(fl_display, &focus, &revert);
+    if (focus == 0 || focus == PointerRoot || fl_find(focus)) return true;
+    personsWindow_ = focus;
+    return false;
 }
 
 void InSight::present(Fl_Window* window, bool takeKeyboard) {
@@ -91,13 +99,6 @@ void InSight::present(Fl_Window* window, bool takeKeyboard) {
         XChangeProperty(fl_display, xid, AtomOf("_NET_WM_USER_TIME"), XA_CARDINAL, 32,
                         PropModeReplace, reinterpret_cast<unsigned char*>(&never), 1);
     }
-}
-
-unsigned long InSight::personsWindow() const {
-    ::Window focus = 0;
-    int revert = 0;
-    XGetInputFocus(fl_display, &focus, &revert);
-    return focus > PointerRoot ? focus : 0;
 }
 
 void InSight::putAway(Fl_Window* window) {

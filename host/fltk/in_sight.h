@@ -32,15 +32,16 @@ class InSight {
   public:
     explicit InSight(ServerAnswers& server) : server_(server) {}
 
-    // Whether a window shown now should take the keyboard.
-    bool mayTakeKeyboard() const;
+    // Whether a window shown now should take the keyboard: not where the person is at work
+    // in another program's window, which is kept as the person's window.
+    bool mayTakeKeyboard();
     // Right after the toolkit's show of `window`, before a window manager takes it in: kept
     // above the other windows until put away. Where it must not take the keyboard, the
     // manager is asked not to focus it as it maps.
     void present(Fl_Window* window, bool takeKeyboard);
     void putAway(Fl_Window* window);
-    // The window that has the keyboard now, where it is another program's; 0 for none.
-    unsigned long personsWindow() const;
+    // The other program's window that had the keyboard when a window last did not take it.
+    unsigned long personsWindow() const { return personsWindow_; }
 
     // Every event the host's system handler sees.
     void onEvent(const _XEvent& e);
@@ -51,6 +52,7 @@ class InSight {
     ServerAnswers& server_;
     std::vector<unsigned long> kept_;  // oldest first
     std::chrono::steady_clock::time_point ownInput_{};
+    unsigned long personsWindow_ = 0;
 };
 
 }  // namespace host::fltk
