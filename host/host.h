@@ -112,6 +112,9 @@ struct FormDesign {
     int clientWidth = 0, clientHeight = 0;  // twips, below the menu bar
     std::optional<Colour> back;
     bool controlBox = true;
+    // Stands above every other window while shown, as a system-modal box does, and takes the
+    // keyboard as it appears only from a person who is not at work in another program.
+    bool keptInSight = false;
     std::vector<MenuItemDesign> menu;
     std::vector<ControlDesign> controls;
     const Picture* icon = nullptr;

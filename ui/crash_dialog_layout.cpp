@@ -20,6 +20,7 @@ host::FormDesign Make() {
     f.clientWidth = 5955;
     f.clientHeight = 3630;
     f.controlBox = false;  // only its own buttons dismiss it
+    f.keptInSight = true;
     // clang-format off
     f.controls = {
         //          name           container  left   top  width height tab  caption

@@ -81,7 +81,8 @@ void FocusHandOver::handOver(const XEvent& e) {
             if (!ours(e.xmap.window)) return;
             forget(e.xmap.window);
             mapped_.push_back(e.xmap.window);
-            if (!server_.manager()) FocusWindow(e.xmap.window);
+            if (!server_.manager() && !ours(e.xmap.window)->waitsForFocus())
+                FocusWindow(e.xmap.window);
             break;
         case ButtonPress:
             if (!server_.manager() && ours(e.xbutton.window)) FocusWindow(e.xbutton.window);
@@ -315,8 +316,61 @@ bool CaptionedWindow::inCloseBox(int x, int y) const {
            y < chrome_.closeY + chrome_.closeH;
 }
 
+void CaptionedWindow::takeFocusWhenActivated(Fl_Widget* widget, unsigned long personsWindow) {
+    focusLater_ = widget;
+    personsWindow_ = personsWindow;
+    waitingSince_ = std::chrono::steady_clock::now();
+}
+
+// Whether the pointer lies on the window, where a click that focused it would be.
+bool CaptionedWindow::pointerOver() const {
+    ::Window root = 0, child = 0;
+    int rx = 0, ry = 0, wx = 0, wy = 0;
+    unsigned int mask = 0;
+    return XQueryPointer(fl_display, fl_xid(this), &root, &child, &rx, &ry, &wx, &wy, &mask) &&
+           wx >= 0 && wy >= 0 && wx < w() && wy < h();
+}
+
+// While the window waits for the person, it keeps no keys: they were meant for another
+// program. The first click on it gives it the keyboard.
+bool CaptionedWindow::waitForPerson(int event) {
+    if (!focusLater_) return false;
+    switch (event) {
+        case FL_PUSH: {
+            Fl_Widget* later = focusLater_;
+            focusLater_ = nullptr;
+            later->take_focus();
+            return false;  // the click goes on to what it lands on
+        }
+        case FL_FOCUS: {
+            // A manager that focuses a window as it maps does it at once; a focus that comes
+            // later is the person's own doing, by click or keyboard.
+            constexpr std::chrono::seconds kAsItMaps{1};
+            const bool asItMaps = std::chrono::steady_clock::now() - waitingSince_ < kAsItMaps;
+            if (personsWindow_ && asItMaps && !pointerOver()) {
+                FocusWindow(personsWindow_);
+                return true;
+            }
+            if (!asItMaps) {
+                Fl_Widget* later = focusLater_;
+                focusLater_ = nullptr;
+                Fl_Double_Window::handle(event);
+                later->take_focus();
+            }
+            return true;
+        }
+        case FL_KEYBOARD:
+        case FL_KEYUP:
+        case FL_SHORTCUT:
+            return true;
+        default:
+            return false;
+    }
+}
+
 int CaptionedWindow::handle(int event) {
     const int ex = Fl::event_x(), ey = Fl::event_y();
+    if (waitForPerson(event)) return 1;
     switch (event) {
         case FL_PUSH:
             if (moving_) {  // a click ends a move begun from the window menu

@@ -9,6 +9,7 @@
 #include <FL/Fl_Double_Window.H>
 #include <FL/Fl_RGB_Image.H>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -84,6 +85,15 @@ class CaptionedWindow : public Fl_Double_Window {
     // hints there.
     void undecorate();
 
+    // `widget` takes the focus once the person gives the window the keyboard by clicking it,
+    // rather than now; the window meanwhile takes no focus of itself as it appears, and keys
+    // are not its own. A manager that focuses it as it maps all the same has the focus handed
+    // back to `personsWindow`, where the person was typing.
+    void takeFocusWhenActivated(Fl_Widget* widget, unsigned long personsWindow = 0);
+    bool waitsForFocus() const { return focusLater_ != nullptr; }
+    // Another widget to take the focus that the window waits for.
+    void changeFocusLater(Fl_Widget* widget) { focusLater_ = widget; }
+
     // The close box, Alt+F4 and the window menu's Close ask for this.
     std::function<void()> closeRequest;
     // The user starts to move the window: whatever place the program still holds it to gives
@@ -115,6 +125,8 @@ class CaptionedWindow : public Fl_Double_Window {
     void startMove();
     void moveBy(int rootX, int rootY);
     void openSystemMenu();
+    bool pointerOver() const;
+    bool waitForPerson(int event);
 
     Shared& shared_;
     const Scale& scale_;
@@ -128,6 +140,9 @@ class CaptionedWindow : public Fl_Double_Window {
     bool closeHeld_ = false, closeDown_ = false;
     bool moving_ = false;  // moving by the pointer ourselves, without the window manager
     bool keyboardMove_ = false;
+    Fl_Widget* focusLater_ = nullptr;
+    unsigned long personsWindow_ = 0;
+    std::chrono::steady_clock::time_point waitingSince_{};
     int grabX_ = 0, grabY_ = 0;  // the pointer's offset from the window's corner
 };
 

@@ -67,16 +67,18 @@ void FormWindow::show() {
         native->show();  // raises it
         return;
     }
+    const bool takeKeyboard = !design_.keptInSight || shared_.inSight.mayTakeKeyboard();
     native->show();
     KeepInTaskbar(native);
     WatchFrameExtents(native);
+    if (design_.keptInSight) shared_.inSight.present(native, takeKeyboard);
     // The toolkit maps a window that would stick out of the screen at a place inside it, yet
     // keeps the asked place as the window's own; the windows go where the program put them,
     // negative edges included.
     XMoveWindow(fl_display, fl_xid(native), native->x(), native->y());
     ApplyWindowFunctions(native, design_.controlBox);
     if (!design_.controlBox) MarkAsDialog(native);
-    takeFirstFocus();
+    takeFirstFocus(takeKeyboard);
     // The map goes to the server with the window's picture as the background; the picture is
     // drawn again with what the caller sets next (a caption, the focus) as the window first
     // paints, or at presentNow, and the window's own paint puts the same pixels.
@@ -90,12 +92,17 @@ void FormWindow::presentNow() {
     XFlush(fl_display);
 }
 
-// The control setFocus named while the window was hidden, else the first in the tab order.
-void FormWindow::takeFirstFocus() {
+// The control setFocus named while the window was hidden, else the first in the tab order;
+// now, or once the window gets the keyboard.
+void FormWindow::takeFirstFocus(bool now) {
     Control* focus = pendingFocus_;
     if (!CanFocus(focus)) focus = native_->firstFocusable();
     pendingFocus_ = nullptr;
-    if (focus) focus->widget()->take_focus();
+    if (!focus) return;
+    if (now)
+        focus->widget()->take_focus();
+    else
+        native_->takeFocusWhenActivated(focus->widget(), shared_.inSight.personsWindow());
 }
 
 void FormWindow::watch() {
@@ -164,7 +171,26 @@ void FormWindow::settlePosition(void* data) {
 
 void FormWindow::hide() {
     shared_.watch.unwatch(native_.get());
+    shared_.inSight.putAway(native_.get());
+    keepPlaceWhileHidden();
     native_->hide();
+}
+
+// A manager that takes a window back from its frame puts it where its own idea of the frame
+// says, which is not always where the client area was; the toolkit keeps that place and maps
+// the window there again. The outer edges the window had on the screen are what it comes back
+// to, held as a place the program gave.
+void FormWindow::keepPlaceWhileHidden() {
+    TopWindow* native = native_.get();
+    if (!native->shown() || !shared_.server.manager() || wantLeft_ || wantTop_) return;
+    const auto origin = ClientOrigin(native);
+    if (!origin) return;
+    const FrameExtents f = lastSeen_.value_or(shared_.frame.get());
+    wantLeft_ = origin->first - f.left;
+    wantTop_ = origin->second - f.top;
+    placedWith_ = f;
+    Fl::remove_timeout(settlePosition, this);
+    native->position(origin->first, origin->second);
 }
 
 bool FormWindow::isVisible() const {
@@ -246,7 +272,10 @@ void FormWindow::setControlVisible(int row, bool visible) {
 
 void FormWindow::setFocus(int row) {
     Control& c = control(row);
-    if (native_->shown() && CanFocus(&c))
+    // A window that has not had the keyboard yet takes it only when the person gives it.
+    if (native_->shown() && CanFocus(&c) && native_->waitsForFocus())
+        native_->changeFocusLater(c.widget());
+    else if (native_->shown() && CanFocus(&c))
         c.widget()->take_focus();
     else
         pendingFocus_ = &c;

@@ -97,8 +97,9 @@ class FormWindow {
     void settleSoon();
     void stopSettling();
     bool pointerHeld() const;
+    void keepPlaceWhileHidden();
     static void settlePosition(void* data);
-    void takeFirstFocus();
+    void takeFirstFocus(bool now);
     void watch();
     Timer& timer(int row);
     static void arm(Timer& t);

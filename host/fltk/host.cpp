@@ -69,6 +69,7 @@ int FltkHost::onSystemEvent(void* event, void* data) {
     shared.server.nextTurn();
     const XEvent& e = *static_cast<const XEvent*>(event);
     shared.server.onEvent(e);
+    shared.inSight.onEvent(e);
     if (shared.watch.onEvent(e)) return 1;
     shared.focus.onEvent(e);
     if (e.type != PropertyNotify || !IsFrameExtentsAtom(e.xproperty.atom)) return 0;

@@ -206,20 +206,26 @@ core::BoxAnswer RunMessageBox(const std::string& text, core::BoxStyle style,
     const int outerH = win->h() + frame.top + frame.bottom;
     win->position(screen.x + (screen.w - outerW) / 2 + frame.left,
                   screen.y + (screen.h - outerH) / 2 + frame.top);
+    const bool takeKeyboard = shared.inSight.mayTakeKeyboard();
     win->show();
     KeepInTaskbar(win.get());
+    shared.inSight.present(win.get(), takeKeyboard);
     const BoxModality modal(win.get(), shared.holds);
     ApplyWindowFunctions(win.get(), kind.closeAnswer != 0);
     MarkAsDialog(win.get());
     shared.blankIcon.give(win.get());
     WatchBox(win.get(), kind.buttons.front().answer, frame);
-    first->take_focus();
+    if (takeKeyboard)
+        first->take_focus();
+    else
+        win->takeFocusWhenActivated(first, shared.inSight.personsWindow());
     win->showFirstPicture();
     PlayEventSound(kind.sound, SourceOf(*win));
 
     while (win->answer == 0 && win->shown()) Fl::wait();
     const int answer = win->answer != 0 ? win->answer : kind.buttons.front().answer;
     shared.watch.unwatch(win.get());
+    shared.inSight.putAway(win.get());
     win->hide();
     return static_cast<core::BoxAnswer>(answer);
 }

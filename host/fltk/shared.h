@@ -9,6 +9,7 @@
 #include "host/fltk/caption_icon.h"
 #include "host/fltk/dpi.h"
 #include "host/fltk/fonts.h"
+#include "host/fltk/in_sight.h"
 #include "host/fltk/pictures.h"
 #include "host/fltk/server_answers.h"
 #include "host/fltk/tiled_draws.h"
@@ -19,8 +20,8 @@ namespace host::fltk {
 
 // The display's scale, the faces, the native pictures, the tiled draws of a paint, what the
 // server answered this turn, the frame a window manager is expected to add, the watch over
-// the shown windows, the focus between them, the holds of the open boxes and the boxes'
-// blank caption icon.
+// the shown windows, the focus between them, the errors kept in sight, the holds of the open boxes
+// and the boxes' blank caption icon.
 struct Shared {
     explicit Shared(double dpi) : scale(dpi), images(scale.pictureFactor()) {}
     Shared(const Shared&) = delete;
@@ -34,6 +35,7 @@ struct Shared {
     ExpectedFrame frame{server};
     WindowWatch watch{server};
     FocusHandOver focus{server};
+    InSight inSight{server};
     BoxHolds holds;
     BlankIcon blankIcon;
 };

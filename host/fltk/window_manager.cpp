@@ -98,6 +98,12 @@ void WatchFrameExtents(Fl_Window* window) {
     XSelectInput(fl_display, fl_xid(window), kToolkitTopLevelEvents | PropertyChangeMask);
 }
 
+void WatchStacking(Fl_Window* window) {
+    if (!window || !window->shown()) return;
+    XSelectInput(fl_display, fl_xid(window),
+                 kToolkitTopLevelEvents | PropertyChangeMask | VisibilityChangeMask);
+}
+
 std::optional<FrameExtents> ReadFrameExtents(Fl_Window* window, ServerAnswers& server) {
     if (!window || !window->shown()) return std::nullopt;
     return ReadExtents(fl_xid(window), window->w(), window->h(), server);

@@ -34,6 +34,9 @@ bool IsFrameExtentsAtom(unsigned long atom);
 // Has the server report changes of a mapped window's properties, its frame among them.
 void WatchFrameExtents(Fl_Window* window);
 
+// Has the server report, besides, when another window covers a mapped window.
+void WatchStacking(Fl_Window* window);
+
 // The frame the window manager has put around a mapped window, if it says.
 std::optional<FrameExtents> ReadFrameExtents(Fl_Window* window, ServerAnswers& server);
 

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "host/fltk/display.h"
@@ -53,6 +55,32 @@ void ClearState(::Window xid, const char* state) {
     e.xclient.data.l[3] = 2;
     XSendEvent(fl_display, RootWindow(fl_display, fl_screen), False,
                SubstructureNotifyMask | SubstructureRedirectMask, &e);
+}
+
+// The states in which a manager sets a window's size itself, over the fixed size it asks for.
+constexpr const char* kSizingStates[] = {"_NET_WM_STATE_FULLSCREEN", "_NET_WM_STATE_MAXIMIZED_VERT",
+                                         "_NET_WM_STATE_MAXIMIZED_HORZ"};
+
+// Back to the window's own size, out of any state that gave it another: asked of the manager
+// as a pager asks, and of the server where no manager carries it out.
+bool KeepDesignSize(::Window xid, const Fl_Window* window, const std::vector<const char*>& sizedBy,
+                    bool sizeWrong, const std::optional<std::pair<int, int>>& placed) {
+    bool acted = false;
+    for (const char* state : sizedBy) {
+        ClearState(xid, state);
+        acted = true;
+    }
+    if (sizeWrong) {
+        // A manager may have moved it to fit the new size in; it goes back to where it was.
+        const auto w = static_cast<unsigned>(window->w()), h = static_cast<unsigned>(window->h());
+        if (placed)
+            XMoveResizeWindow(fl_display, xid, placed->first, placed->second, w, h);
+        else
+            XResizeWindow(fl_display, xid, w, h);
+        acted = true;
+    }
+    if (acted) XFlush(fl_display);
+    return acted;
 }
 
 void BringBack(::Window xid, ServerAnswers& server) {
@@ -105,6 +133,9 @@ bool WindowWatch::outOfSight(Watch& w) {
         const std::vector<long> states = ReadProperty32(w.xid, "_NET_WM_STATE", XA_ATOM, 32);
         w.hiddenOrShaded = MarkedWith(states, "_NET_WM_STATE_HIDDEN") ||
                            MarkedWith(states, "_NET_WM_STATE_SHADED");
+        w.sizedBy.clear();
+        for (const char* state : kSizingStates)
+            if (MarkedWith(states, state)) w.sizedBy.push_back(state);
         w.netStateDue = false;
     }
     return !w.viewable || w.iconic || w.hiddenOrShaded;
@@ -136,7 +167,11 @@ void WindowWatch::checkWindows(void* data) {
     bool anyHidden = false;
     for (auto& w : self.watches_) {
         if (!w->window->shown() || fl_xid(w->window) != w->xid) continue;
-        if (!self.outOfSight(*w)) continue;
+        const bool hidden = self.outOfSight(*w);  // its states brought up to date first
+        // Looked at again until the size holds: a manager may carry out a state late.
+        if (KeepDesignSize(w->xid, w->window, w->sizedBy, w->sizeWrong, w->placed))
+            anyHidden = true;
+        if (!hidden) continue;
         anyHidden = true;
         self.restackDue_ = true;
         BringBack(w->xid, self.server_);
@@ -218,6 +253,21 @@ bool WindowWatch::onEvent(const XEvent& e) {
             break;
         }
         case ConfigureNotify:
+            if (Watch* w = find(e.xconfigure.window)) {
+                // A size the program did not give (a manager's full screen or maximise, or
+                // another program's resize) is undone, and the toolkit never lays the window
+                // out at it.
+                w->sizeWrong =
+                    e.xconfigure.width != w->window->w() || e.xconfigure.height != w->window->h();
+                // Only the manager's own notices, and the server's where nothing frames the
+                // window, give the place on the root.
+                const bool onRoot = e.xconfigure.send_event || !server_.manager();
+                if (!w->sizeWrong && onRoot)
+                    w->placed = std::make_pair(e.xconfigure.x, e.xconfigure.y);
+                if (!w->sizeWrong) break;
+                queueCheck();
+                return true;
+            }
             if (e.xconfigure.window == RootWindow(fl_display, fl_screen) && !screenCheckQueued_) {
                 screenCheckQueued_ = true;
                 Fl::add_timeout(0.05, checkScreen, this);

@@ -2,14 +2,16 @@
 
 // What other programs and the desktop do to the program's shown windows. A watched window is
 // one the program means to be seen: one that someone else unmaps or iconifies is mapped
-// again and raised, so that a run never waits on a window nobody can see; one that someone
-// else destroys, or one that a change of screen size may have left out of sight, is handed
-// back to its owner.
+// again and raised, so that a run never waits on a window nobody can see; one given a size the
+// program did not give it is brought back to its own; one that someone else destroys, or one that a
+// change of screen size may have left out of sight, is handed back to its owner.
 
 #include <FL/Fl_Window.H>
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "host/fltk/server_answers.h"
@@ -60,6 +62,9 @@ class WindowWatch {
         bool mapped = true;       // watched as it is shown
         bool viewable = true, iconic = false, hiddenOrShaded = false;
         bool viewableDue = false, wmStateDue = false, netStateDue = false;  // to be read again
+        std::vector<const char*> sizedBy;  // the states in which the manager last sized it
+        bool sizeWrong = false;  // the server last told of a size the program did not give
+        std::optional<std::pair<int, int>> placed;  // the client area's last place at its size
     };
     Watch* find(unsigned long xid);
     bool outOfSight(Watch& w);

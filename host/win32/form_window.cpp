@@ -355,6 +355,9 @@ HWND FormWindow::controlHandle(const std::string& control) const {
 void FormWindow::show() {
     shownByProgram_ = true;
     appearing_ = !IsWindowVisible(hwnd_);
+    // Above every window that is not topmost, for as long as it is shown.
+    if (design_.keptInSight)
+        SetWindowPos(hwnd_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     if (appearing_)
         SetWindowLongPtrW(hwnd_, GWL_EXSTYLE,
                           GetWindowLongPtrW(hwnd_, GWL_EXSTYLE) | WS_EX_LAYERED);
@@ -371,6 +374,9 @@ void FormWindow::show() {
 void FormWindow::hide() {
     shownByProgram_ = false;
     ShowWindow(hwnd_, SW_HIDE);
+    if (design_.keptInSight)
+        SetWindowPos(hwnd_, HWND_NOTOPMOST, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
     // Layered no more once hidden, so that the next showing is held back in the same way.
     SetWindowLongPtrW(hwnd_, GWL_EXSTYLE, GetWindowLongPtrW(hwnd_, GWL_EXSTYLE) & ~WS_EX_LAYERED);
 }

@@ -29,6 +29,22 @@ HANDLE BoxContext() {
     return context;
 }
 
+// Every box that comes up on this thread while one is asked for is made topmost as it is
+// activated: the style flag alone is not honoured everywhere (Wine leaves the box among the
+// ordinary windows).
+LRESULT CALLBACK MakeBoxesTopmost(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_ACTIVATE) {
+        const HWND window = reinterpret_cast<HWND>(wParam);
+        wchar_t cls[16] = {};
+        GetClassNameW(window, cls, 16);
+        if (lstrcmpW(cls, L"#32770") == 0 &&
+            !(GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_TOPMOST))
+            SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0,
+                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 }  // namespace
 
 core::BoxAnswer RunMessageBox(const std::string& text, core::BoxStyle style,
@@ -38,10 +54,14 @@ core::BoxAnswer RunMessageBox(const std::string& text, core::BoxStyle style,
     const bool active = context != INVALID_HANDLE_VALUE && ActivateActCtx(context, &cookie);
     // Modal to whichever window of ours is active, the box of an earlier tick included, so that
     // stacked boxes are answered from the top. The styles and answers are the system's own
-    // codes; 0 where the box could not be made.
+    // codes; 0 where the box could not be made. Topmost, the box stays above the windows of
+    // the program the person works in; the system's foreground rules keep it from taking
+    // their keyboard.
+    const HHOOK hook = SetWindowsHookExW(WH_CBT, MakeBoxesTopmost, nullptr, GetCurrentThreadId());
     const int answer =
         MessageBoxW(GetActiveWindow(), DisplayText(text).c_str(), DisplayText(title).c_str(),
-                    static_cast<UINT>(core::Code(style)));
+                    static_cast<UINT>(core::Code(style)) | MB_TOPMOST);
+    if (hook) UnhookWindowsHookEx(hook);
     if (active) DeactivateActCtx(0, cookie);
     return static_cast<core::BoxAnswer>(answer);
 }

@@ -8,7 +8,10 @@
 # the box is open and refuses the manager's close; then the box and its follow-up are answered.
 # Every window wears the frame the program draws and none from the manager: the caption's
 # title is read back from the screen, the caption drags the window, the control window's close
-# box ends the program, and a shaded window comes back unshaded.
+# box ends the program, and a shaded window comes back unshaded. A person typing into a
+# terminal while a box and the crash dialog come up keeps the keys, and both stay above the
+# terminal until clicked; a person idle finds the box focused. The control window keeps its
+# place after thirty trips to About and its size against full screen, maximise and resize.
 # Usage: desktop_matrix.sh WUGGLE SCRIPTED_WUGGLE
 set -uo pipefail
 wuggle=$1
@@ -278,6 +281,11 @@ case_body() {  # NAME WM WHEN WORK PHASE
 
     [ "$when" = before ] && start_wm
     if [ "$wm" = weston ]; then [ "$phase" = shipped ] || weston_body; return; fi
+    case $phase in
+        typing | typing-maximised) typing_body "${phase#typing}"; return ;;
+        idle) idle_body; return ;;
+        place) place_body; return ;;
+    esac
 
     # The shipped program: centring, the about window and back, the end by a signal.
     [ "$phase" = shipped ] && {
@@ -372,6 +380,171 @@ weston_body() {
     echo "[$name] passed (no input under Xwayland: only what needs none)"
 }
 
+# The person at work in a terminal of their own while the errors of a run come up: every box
+# and crash dialog stays in sight above the terminal and takes none of the keys typed into it.
+# A Return that a box took would answer it; a key that it took would be missing from the text.
+phrase="the quick brown fox jumps over the lazy dog"
+stands_above() {  # ID OTHER: ID is higher than OTHER in the stacking order
+    local list a b ia ib
+    a=$(printf '0x%x' "$1") b=$(printf '0x%x' "$2")
+    if [ "$wm" = none ]; then  # the root's children, listed from the top down
+        list=$(xwininfo -root -children 2>/dev/null | awk '/^ +0x/ {print $1}' | tac)
+    else
+        list=$(xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | sed 's/.*# //' | tr -d ' ' | tr , '\n')
+    fi
+    ia=$(grep -nx "$a" <<<"$list" | cut -d: -f1) ib=$(grep -nx "$b" <<<"$list" | cut -d: -f1)
+    [ -n "$ia" ] && [ -n "$ib" ] && [ "$ia" -gt "$ib" ]
+}
+focused_on() {  # ID: waits a few seconds for the keyboard's focus to be on the window
+    for _ in $(seq 1 50); do
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+shown() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+typing_body() {  # "" or "-maximised": the terminal's size
+    local typed=$work/typed count=$work/count stop=$work/stop term
+    xterm -T person -geometry 80x24+10+10 ${1:+-maximized} -e sh -c "stty -echo; cat >>'$typed'" &
+    term=$(window person) || exit 1
+    # The box comes at the 33rd tick, about 8 s after the start, the crash dialog 5 ticks later;
+    # the run hides the control window, and the person has gone back to the terminal.
+    local quiet; read -ra quiet < <(printf '0 %.0s' $(seq 1 32))  # ticks with no error
+    start_app "$scripted" --go "${quiet[@]}" 1 0 0 0 0 51
+    focus "$term"
+    focused_on "$term" || fail "the terminal did not get the focus"
+    # The terminal shows it takes keys before the person sets to work: a maximised one may
+    # still be settling into its size.
+    local tries
+    for tries in $(seq 1 10); do
+        xdotool type ready; xdotool key Return
+        for _ in $(seq 1 10); do grep -qx ready "$typed" 2>/dev/null && break 2; sleep 0.1; done
+        focus "$term"
+    done
+    [ "$tries" -lt 10 ] || fail "the terminal takes no keys"
+    # Under load the start may take so long that the box comes first: that would show nothing.
+    shown "$tick_box_title" && fail "the box came up before the typing began"
+    : >"$typed"
+    (
+        n=0
+        while [ ! -e "$stop" ] && xdotool type --delay 40 "$phrase" && xdotool key Return; do
+            n=$((n + 1)); echo $n >"$count"
+        done
+    ) &
+    local typist=$! box dialog focus_taken=no lines
+    # A box that the typing answers may be gone before it is seen at all: it took the focus.
+    box=$(window "$tick_box_title" 2>/dev/null) || { box=""; focus_taken=yes; }
+    for _ in $(seq 1 5); do
+        [ -n "$box" ] && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$box" ] && focus_taken=yes
+        sleep 0.1
+    done
+    dialog=$(window "$crash_title" 2>/dev/null) || { dialog=""; focus_taken=yes; }
+    # Three seconds more of typing at the least: two more lines, each 2 s long.
+    lines=$(cat "$count" 2>/dev/null || echo 0)
+    for _ in $(seq 1 200); do
+        [ "$(cat "$count" 2>/dev/null || echo 0)" -ge $((lines + 2)) ] && break
+        sleep 0.1
+    done
+    touch "$stop"; wait $typist
+    local box_shown=no dialog_shown=no on_top=no whole=no
+    shown "$tick_box_title" && box_shown=yes
+    shown "$crash_title" && dialog_shown=yes
+    [ -n "$box" ] && [ -n "$dialog" ] && stands_above "$box" "$term" &&
+        stands_above "$dialog" "$term" && on_top=yes
+    lines=$(cat "$count")
+    for _ in $(seq 1 50); do [ "$(wc -l <"$typed")" -ge "$lines" ] && break; sleep 0.1; done
+    [ "$(wc -l <"$typed")" -eq "$lines" ] && ! grep -vqx "$phrase" "$typed" && whole=yes
+    local answered=no; [ $box_shown = no ] || [ $dialog_shown = no ] && answered=yes
+    note "typing$1: answered by typing $answered, on top $on_top, focus taken $focus_taken, text whole $whole"
+    [ $box_shown = yes ] || fail "the box was answered by the keys typed into the terminal"
+    [ $dialog_shown = yes ] || fail "the crash dialog went while the person typed"
+    [ $on_top = yes ] || fail "a box or the crash dialog stands below the terminal"
+    [ $focus_taken = no ] || fail "a box or the crash dialog took the focus from the terminal"
+    [ $whole = yes ] || fail "the text typed is not whole: $(head -c 300 "$typed")"
+    # The dialog stands over the box, both in the middle of the screen.
+    click "$dialog" 350 19  # Close
+    gone "$crash_title" || fail "a click on Close did not put the crash dialog away"
+    geometry "$box"
+    click "$box" $((WIDTH / 2)) $((HEIGHT - 23))  # OK
+    gone "$tick_box_title" || fail "a click on OK did not answer the box"
+    sleep 0.5  # a few ticks more, which match nothing
+    kill -0 "$app" 2>/dev/null || fail "the run ended after the box and the dialog"
+    ends_cleanly
+    echo "[$name] passed"
+}
+idle_body() {  # no one at the keyboard: the box takes the focus and Return answers it
+    local quiet; read -ra quiet < <(printf '0 %.0s' $(seq 1 12))
+    start_app "$scripted" --go "${quiet[@]}" 1
+    local box focus_taken=no
+    box=$(window "$tick_box_title") || exit 1
+    focused_on "$box" && focus_taken=yes
+    note "idle: focus taken $focus_taken"
+    [ $focus_taken = yes ] || fail "the box did not take the focus (it is on $(xdotool getwindowfocus 2>&1))"
+    xdotool key Return
+    gone "$tick_box_title" || fail "Return did not answer the box"
+    ends_cleanly
+    echo "[$name] passed"
+}
+# The control window after About and back, thirty times, and against a manager's full screen,
+# maximise and another program's resize: where it was left, at its own size.
+place_body() {
+    start_app "$wuggle"
+    local control about x0 y0 tops="" bad=0
+    control=$(window "$control_title") || exit 1
+    settled "$control"
+    geometry "$control"
+    x0=$OX y0=$OY
+    # Each window is looked at a moment, longer than the program holds a window to a place it
+    # gave it, as a person reads it.
+    for _ in $(seq 1 30); do
+        sleep 1.1
+        click "$control" 20 8  # About
+        about=$(window "$about_title") || exit 1
+        settled "$about"
+        sleep 0.5
+        click "$about" 230 393  # Excellent!
+        control=$(window "$control_title") || exit 1
+        gone "$about_title" || fail "the about window stayed after its button"
+        settled "$control"
+        geometry "$control"
+        tops+=" $OY"
+        [ "$OX,$OY" = "$x0,$y0" ] || bad=1
+    done
+    note "about trips: left at $x0,$y0, tops after each:$tops"
+    # Each request is tried whatever the one before did, and all of them said.
+    local problems=""
+    [ $bad = 0 ] || problems+=" after About and back the control window moved from $x0,$y0;"
+    local size=454x435 how
+    for how in fullscreen maximised resized; do
+        case $how in
+            fullscreen) wmctrl -i -r "$control" -b add,fullscreen 2>/dev/null ;;
+            maximised) wmctrl -i -r "$control" -b add,maximized_vert,maximized_horz 2>/dev/null ;;
+            resized) xdotool windowsize "$control" 800 600 2>/dev/null ;;
+        esac
+        # A manager takes a moment to carry out the request, and the program one to undo it:
+        # first the change, if one comes, then the way back.
+        for _ in $(seq 1 10); do
+            geometry "$control"
+            [ "${OW}x$OH $OX,$OY" = "$size $x0,$y0" ] || break
+            sleep 0.1
+        done
+        for _ in $(seq 1 30); do
+            geometry "$control"
+            [ "${OW}x$OH $OX,$OY" = "$size $x0,$y0" ] && break
+            sleep 0.1
+        done
+        note "$how: ${OW}x$OH at $OX,$OY"
+        [ "${OW}x$OH $OX,$OY" = "$size $x0,$y0" ] ||
+            problems+=" $how, the control window is ${OW}x$OH at $OX,$OY, not $size at $x0,$y0;"
+        # Put back as it was for the next request, where the program did not.
+        wmctrl -i -r "$control" -b remove,fullscreen,maximized_vert,maximized_horz 2>/dev/null
+        xdotool windowsize "$control" 454 435 windowmove "$control" "$x0" "$y0" 2>/dev/null
+        settled "$control"
+    done
+    [ -z "$problems" ] || fail "$problems"
+    echo "[$name] passed"
+}
+
 run_case() {  # NAME WM WHEN PHASE: one program on a server of its own
     local work
     work=$(mktemp -d)
@@ -428,9 +601,19 @@ if [ -n "${DESKTOPS:-}" ]; then
     for c in "${cases[@]}"; do [[ " $DESKTOPS " == *" ${c%%:*} "* ]] && wanted+=("$c"); done
     cases=("${wanted[@]}")
 fi
+# The person's cases need the manager only once it runs; they are not repeated for a late one.
+# PHASES="phase ..." runs only those.
+phases() {  # NAME
+    local all p
+    case $1 in
+        *-late | weston) all="shipped run" ;;
+        *) all="shipped run typing typing-maximised idle place" ;;
+    esac
+    for p in $all; do [[ -z "${PHASES:-}" || " $PHASES " == *" $p "* ]] && echo "$p"; done
+}
 for c in "${cases[@]}"; do
     IFS=: read -r name wm when <<<"$c"
-    for phase in shipped run; do
+    for phase in $(phases "$name"); do
         run_case "$name" "$wm" "$when" "$phase" &
     done
 done
@@ -440,7 +623,7 @@ passed=0 failed=0
 for c in "${cases[@]}"; do
     name=${c%%:*}
     ok=1
-    for phase in shipped run; do
+    for phase in $(phases "$name"); do
         if [ "$(cat "$results/$name.$phase.status")" != 0 ]; then
             ok=0
             cat "$results/$name.$phase.log" >&2

@@ -92,6 +92,7 @@ void BoxAnswerer::poll() {
             HWND button = GetDlgItem(box, id);
             if (button && IsWindowVisible(button)) seen.buttons.insert(id);
         }
+        seen.topmost = (GetWindowLongPtrW(box, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
         seen_.push_back(seen);
         if (onSeen) onSeen(seen);
     }
@@ -99,6 +100,8 @@ void BoxAnswerer::poll() {
     const int answer = next_ < answers_.size() ? answers_[next_] : IDOK;
     HWND button = GetDlgItem(box, answer);
     if (!button) return;
+    // Read again as it is answered: the system may set the z-order once the box is shown.
+    if (GetWindowLongPtrW(box, GWL_EXSTYLE) & WS_EX_TOPMOST) seen_.back().topmost = true;
     ++next_;
     current_ = nullptr;
     SendMessageW(button, BM_CLICK, 0, 0);

@@ -22,6 +22,7 @@ struct SeenBox {
     std::string title;
     std::string text;       // line breaks as the program writes them (CR alone)
     std::set<int> buttons;  // the command IDs present: IDOK, IDABORT, IDRETRY, IDIGNORE...
+    bool topmost = false;   // above every window that is not
 };
 
 // While alive, answers every message box of this thread, oldest first, with the next answer of

@@ -187,6 +187,7 @@ TEST_F(ProgramOnWin32, GoWithAChoiceMissingShowsItsWarningBoxAndStays) {
     EXPECT_EQ(answerer.seen()[0].buttons, std::set<int>{IDOK});
     EXPECT_EQ(answerer.seen()[1].title, "No Time Lapse Selected!");
     EXPECT_EQ(answerer.seen()[1].text, "You did not select a time lapse!");
+    for (const auto& box : answerer.seen()) EXPECT_TRUE(box.topmost) << box.title;
     EXPECT_TRUE(IsWindowVisible(form("frmWUGGLE")));
     EXPECT_TRUE(checked("optSUPER"));
     PumpFor(400);
@@ -269,6 +270,8 @@ TEST_F(ProgramOnWin32, ForcedRunShowsTheStopBoxAndTheFollowUpForEachAnswer) {
         EXPECT_EQ(follow.title, c.followTitle);
         EXPECT_EQ(follow.text, c.followText);
         EXPECT_EQ(follow.buttons, c.followButtons);
+        EXPECT_TRUE(first.topmost);
+        EXPECT_TRUE(follow.topmost);
         EXPECT_EQ(answerer.seen().size(), 2u) << "the ticks after the first drew no match";
         EXPECT_GT(random_.reseeds, reseedsAtFirstBox + 1)
             << "ticks ran inside the open box's own message loop";
@@ -281,6 +284,12 @@ TEST_F(ProgramOnWin32, CrashDialogCollapsedThenExpandedWithTheReport) {
     launch();
     HWND dialog = form("frmBADERROR");
     ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(dialog); }, 5000));
+    const auto topmost = [](HWND w) {
+        return (GetWindowLongPtrW(w, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+    };
+    EXPECT_TRUE(topmost(dialog)) << "above every other window while presented";
+    EXPECT_FALSE(topmost(form("frmWUGGLE")));
+    EXPECT_FALSE(topmost(form("frmABOUT")));
     EXPECT_EQ(WindowText(dialog), "MSPUB");
     EXPECT_EQ(ClientRect(dialog).right, px(5955));
     EXPECT_EQ(ClientRect(dialog).bottom, px(1455));
@@ -317,6 +326,7 @@ TEST_F(ProgramOnWin32, CrashDialogCollapsedThenExpandedWithTheReport) {
 
     click("frmBADERROR", "cmdCLOSE");
     EXPECT_FALSE(IsWindowVisible(dialog));
+    EXPECT_FALSE(topmost(dialog)) << "topmost given up once put away";
     EXPECT_EQ(ClientRect(dialog).bottom, px(1455));
     EXPECT_TRUE(IsWindowEnabled(control("frmBADERROR", "cmdDETAILS")));
     EXPECT_TRUE(PumpUntil([&] { return random_.reseeds > reseeds; }, 3000))
