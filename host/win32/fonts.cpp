@@ -45,13 +45,21 @@ const Found& Lookup(const std::wstring& face) {
 }
 
 // Faces of the same look that other systems (Wine on Linux among them) tend to have. The
-// dialog font's stand-ins are as narrow as it is, so that dialog texts keep their lines.
+// dialog font's stand-ins are about as narrow as it is (the condensed DejaVu before the plain
+// one, which runs a fifth wider), so that dialog texts keep their lines. Faces with hints of their
+// own come before the URW ones, whose outlines Wine draws without smoothing into broken letters at
+// small sizes ("f" for "t", "%" for "b").
 const wchar_t* const* LookAlikes(const std::wstring& face) {
     static const wchar_t* const comic[] = {L"Comic Neue", L"Comic Sans", nullptr};
-    static const wchar_t* const courier[] = {L"Courier New", L"Nimbus Mono PS", L"Liberation Mono",
-                                             L"DejaVu Sans Mono", nullptr};
-    static const wchar_t* const dialog[] = {L"Microsoft Sans Serif", L"Arial", L"Liberation Sans",
-                                            L"Nimbus Sans", nullptr};
+    static const wchar_t* const courier[] = {L"Courier New", L"Liberation Mono",
+                                             L"DejaVu Sans Mono", L"Nimbus Mono PS", nullptr};
+    static const wchar_t* const dialog[] = {L"Microsoft Sans Serif",
+                                            L"Arial",
+                                            L"Liberation Sans",
+                                            L"DejaVu Sans Condensed",
+                                            L"DejaVu Sans",
+                                            L"Nimbus Sans",
+                                            nullptr};
     static const wchar_t* const none[] = {nullptr};
     if (_wcsicmp(face.c_str(), L"Comic Sans MS") == 0) return comic;
     if (_wcsicmp(face.c_str(), L"Courier") == 0) return courier;
