@@ -108,6 +108,17 @@ std::wstring Choose(const Font& font, UINT dpi, bool scalableOnly) {
 
 }  // namespace
 
+double MostOverrun(const Font& font, UINT dpi) {
+    const Font f = Normalised(font);
+    if (f.face != kDialogFace) return kMostOverrun;
+    FontSet fonts;
+    HDC screen = GetDC(nullptr);
+    const double wider = WiderThanDialogFace(screen, fonts.get(f, dpi), EmPixels(f.points, dpi));
+    ReleaseDC(nullptr, screen);
+    // Only a face of other widths: the face itself and its twins measure within a tenth.
+    return wider >= 1.1 ? kMostOverrun * wider : kMostOverrun;
+}
+
 bool KeepsLinesWithinEm(const Font& font) {
     return IsCourier(font.face);
 }
@@ -198,10 +209,7 @@ HFONT FontSet::fitted(const Font& font, UINT dpi, int width, const std::wstring&
         return most;
     };
     HFONT chosen = get(font, dpi);
-    // A face wider than the dialog face's widths makes every line wider in proportion: what it
-    // overruns by that much more was still meant to fit.
-    if (Normalised(font).face == kDialogFace)
-        overrun *= WiderThanDialogFace(screen, chosen, EmPixels(Normalised(font).points, dpi));
+    overrun = MostOverrun(font, dpi);
     if (widest(chosen, true) > width) {
         // A raster face cannot be narrowed: its scalable look-alike is.
         chosen = make(font, dpi, 0, true);

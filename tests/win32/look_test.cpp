@@ -418,7 +418,7 @@ TEST_F(LookOnWin32, EveryLabelShowsTheLinesItShowsAt96Dpi) {
             if (wide.find_first_not_of(L" \n") == std::wstring::npos) continue;
             SIZE size{};
             GetTextExtentPoint32W(screen, wide.c_str(), static_cast<int>(wide.size()), &size);
-            if (size.cx <= width96 * host::win32::kMostOverrun) {
+            if (size.cx <= width96 * host::win32::MostOverrun(l.font, 96)) {
                 ++lines;
                 continue;
             }
