@@ -2,7 +2,7 @@
 # Makes the release files in one folder: the Debian package, a zip for each Windows
 # architecture (the program, its licence and a short text on what it does and how to end a
 # run) and SHA256SUMS. The files are the same, byte for byte, on every build of a commit: time
-# stamps come from the commit, the Windows programs carry no link time, the zips list their
+# stamps come from the commit (the Windows programs' link time among them), the zips list their
 # files in a fixed order.
 # Usage: scripts/release.sh [OUT_DIR, default build/release-files] [BUILD_ROOT, default build]
 set -euo pipefail

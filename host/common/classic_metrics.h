@@ -48,6 +48,22 @@ inline constexpr int kIconSize = 16;
 inline constexpr int kButtonWidth = 16;
 inline constexpr int kButtonHeight = 14;
 inline constexpr int kButtonInset = 2;
+// The close box's cross, one square of a table pixel for each 'x', centred in the box (a
+// pixel right and down while the box is held).
+inline constexpr const char* kCloseCross[] = {
+    "xx....xx",  //
+    ".xx..xx.",  //
+    "..xxxx..",  //
+    "...xx...",  //
+    "..xxxx..",  //
+    ".xx..xx.",  //
+    "xx....xx",
+};
+inline constexpr int kCloseCrossWidth = 8, kCloseCrossHeight = 7;
+// A menu bar under the caption, where a window has one: each item its text and a margin on
+// either side, the first a margin in from the frame.
+inline constexpr int kMenuBar = 19;
+inline constexpr int kMenuItemMargin = 6;
 // A length of the table on a display of `dpi`, rounded to nearest; at least 1.
 constexpr int Scaled(int pixelsAt96, int dpi) {
     const int scaled = (pixelsAt96 * dpi + 48) / 96;

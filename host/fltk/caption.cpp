@@ -27,23 +27,14 @@ Fl_Color Colour(const classic::Rgb& c) {
 
 const host::Font kTitleFont{"", 0, 700};  // the dialog face, bold
 
-// The close box's cross, one character a pixel at 96 DPI.
-constexpr const char* kCross[] = {
-    "xx....xx",  //
-    ".xx..xx.",  //
-    "..xxxx..",  //
-    "...xx...",  //
-    "..xxxx..",  //
-    ".xx..xx.",  //
-    "xx....xx",
-};
-constexpr int kCrossW = 8, kCrossH = 7;
+constexpr int kCrossW = classic::kCloseCrossWidth, kCrossH = classic::kCloseCrossHeight;
 
 void DrawCross(int x, int y, int dot, Fl_Color colour) {
     fl_color(colour);
     for (int row = 0; row < kCrossH; ++row)
         for (int col = 0; col < kCrossW; ++col)
-            if (kCross[row][col] == 'x') fl_rectf(x + col * dot, y + row * dot, dot, dot);
+            if (classic::kCloseCross[row][col] == 'x')
+                fl_rectf(x + col * dot, y + row * dot, dot, dot);
 }
 
 // The title as far as it fits in `room` pixels, cut with "..." as the system cuts it.

@@ -159,30 +159,4 @@ void PaintSingleLineEdge(HWND hwnd) {
     OnWindowEdge(hwnd, [](HDC dc, RECT* r) { look::SingleLine(dc, r, 1, look::kDarkShadow); });
 }
 
-// Grey, black captions with their access keys underlined. Windows itself honours the menu's
-// background brush; Wine paints the bar in its theme's colours, so the bar is drawn again
-// after it.
-void PaintMenuBar(HWND hwnd, const std::vector<MenuItemDesign>& items, FontSet& fonts, UINT dpi) {
-    HMENU menu = GetMenu(hwnd);
-    MENUBARINFO info{};
-    info.cbSize = sizeof info;
-    if (!menu || !GetMenuBarInfo(hwnd, OBJID_MENU, 0, &info)) return;
-    RECT outer{};
-    GetWindowRect(hwnd, &outer);
-    HDC dc = GetWindowDC(hwnd);
-    RECT bar = info.rcBar;
-    OffsetRect(&bar, -outer.left, -outer.top);
-    FillRect(dc, &bar, look::FaceBrush());
-    HGDIOBJ oldFont = SelectObject(dc, fonts.get(Font{}, dpi));
-    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
-        RECT item{};
-        if (!GetMenuItemRect(hwnd, menu, static_cast<UINT>(i), &item)) continue;
-        OffsetRect(&item, -outer.left, -outer.top);
-        const std::wstring text = Widen(items[static_cast<std::size_t>(i)].caption);
-        look::Text(dc, text, item, DT_CENTER | DT_VCENTER | DT_SINGLELINE, look::kText, true);
-    }
-    SelectObject(dc, oldFont);
-    ReleaseDC(hwnd, dc);
-}
-
 }  // namespace host::win32

@@ -37,7 +37,4 @@ void PaintFrame(HDC dc, const RECT& area, const ControlDesign& frame, bool enabl
 void PaintSunkenEdge(HWND hwnd);
 void PaintSingleLineEdge(HWND hwnd);
 
-// The menu bar of `hwnd`, one item per entry of `items`, over whatever the system drew.
-void PaintMenuBar(HWND hwnd, const std::vector<MenuItemDesign>& items, FontSet& fonts, UINT dpi);
-
 }  // namespace host::win32

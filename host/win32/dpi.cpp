@@ -34,6 +34,14 @@ UINT WindowDpi(HWND hwnd) {
     return dpi ? dpi : SystemDpi();
 }
 
+int MetricAt(int index, UINT dpi) {
+    using Fn = int(WINAPI*)(int, UINT);
+    static const Fn fn = User32Function<Fn>("GetSystemMetricsForDpi");
+    const int metric = fn ? fn(index, dpi) : 0;
+    if (metric > 0) return metric;
+    return MulDiv(GetSystemMetrics(index), static_cast<int>(dpi), static_cast<int>(SystemDpi()));
+}
+
 void AdjustForDpi(RECT* rect, DWORD style, bool menu, DWORD exStyle, UINT dpi) {
     using Fn = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
     static const Fn fn = User32Function<Fn>("AdjustWindowRectExForDpi");

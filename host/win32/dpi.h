@@ -12,6 +12,10 @@ constexpr double kTwipsPerInch = 1440.0;
 UINT SystemDpi();
 UINT WindowDpi(HWND hwnd);
 
+// A system metric (GetSystemMetrics) at the given DPI; where the system cannot say, the one at
+// its own DPI in proportion.
+int MetricAt(int index, UINT dpi);
+
 // AdjustWindowRectEx at the given DPI.
 void AdjustForDpi(RECT* rect, DWORD style, bool menu, DWORD exStyle, UINT dpi);
 

@@ -45,18 +45,35 @@ const Found& Lookup(const std::wstring& face) {
 }
 
 // Faces of the same look that other systems (Wine on Linux among them) tend to have. The
-// dialog font's stand-ins are as narrow as it is, so that dialog texts keep their lines.
+// dialog font's stand-ins have its widths, but for DejaVu Sans, which runs a sixth wider (its
+// condensed face, as narrow as the dialog font, Wine draws as broken as the URW faces). Faces
+// with hints of their own come before the URW ones, whose outlines Wine draws without
+// smoothing into broken letters at small sizes ("f" for "t", "%" for "b").
 const wchar_t* const* LookAlikes(const std::wstring& face) {
     static const wchar_t* const comic[] = {L"Comic Neue", L"Comic Sans", nullptr};
-    static const wchar_t* const courier[] = {L"Courier New", L"Nimbus Mono PS", L"Liberation Mono",
-                                             L"DejaVu Sans Mono", nullptr};
-    static const wchar_t* const dialog[] = {L"Microsoft Sans Serif", L"Arial", L"Liberation Sans",
-                                            L"Nimbus Sans", nullptr};
+    static const wchar_t* const courier[] = {L"Courier New", L"Liberation Mono",
+                                             L"DejaVu Sans Mono", L"Nimbus Mono PS", nullptr};
+    static const wchar_t* const dialog[] = {L"Microsoft Sans Serif", L"Arial",
+                                            L"Liberation Sans",      L"DejaVu Sans",
+                                            L"Nimbus Sans",          nullptr};
     static const wchar_t* const none[] = {nullptr};
     if (_wcsicmp(face.c_str(), L"Comic Sans MS") == 0) return comic;
     if (_wcsicmp(face.c_str(), L"Courier") == 0) return courier;
     if (_wcsicmp(face.c_str(), L"MS Sans Serif") == 0) return dialog;
     return none;
+}
+
+// How much wider than the dialog face's own widths `chosen` draws the alphabet at `em` pixels:
+// the face and its metric twins (Arial, Liberation Sans, Nimbus Sans) give the lower-case
+// letters 12.726 em together; DejaVu Sans, a look-alike of other widths, about a sixth more.
+// Never below 1.
+double WiderThanDialogFace(HDC dc, HFONT chosen, int em) {
+    static const wchar_t kAlphabet[] = L"abcdefghijklmnopqrstuvwxyz";
+    HGDIOBJ old = SelectObject(dc, chosen);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, kAlphabet, 26, &size);
+    SelectObject(dc, old);
+    return std::max(1.0, size.cx / (12.726 * em));
 }
 
 bool IsCourier(const std::string& face) {
@@ -90,6 +107,17 @@ std::wstring Choose(const Font& font, UINT dpi, bool scalableOnly) {
 }
 
 }  // namespace
+
+double MostOverrun(const Font& font, UINT dpi) {
+    const Font f = Normalised(font);
+    if (f.face != kDialogFace) return kMostOverrun;
+    FontSet fonts;
+    HDC screen = GetDC(nullptr);
+    const double wider = WiderThanDialogFace(screen, fonts.get(f, dpi), EmPixels(f.points, dpi));
+    ReleaseDC(nullptr, screen);
+    // Only a face of other widths: the face itself and its twins measure within a tenth.
+    return wider >= 1.1 ? kMostOverrun * wider : kMostOverrun;
+}
 
 bool KeepsLinesWithinEm(const Font& font) {
     return IsCourier(font.face);
@@ -162,6 +190,7 @@ HFONT FontSet::fitted(const Font& font, UINT dpi, int width, const std::wstring&
     // The widest of the lines meant to fit; a paragraph that the label wraps is left out by what
     // it measures in `plain`, the face as it is.
     std::vector<bool> fitting;
+    double overrun = kMostOverrun;
     auto widest = [&](HFONT f, bool sort) {
         HGDIOBJ old = SelectObject(screen, f);
         int most = 0;
@@ -172,7 +201,7 @@ HFONT FontSet::fitted(const Font& font, UINT dpi, int width, const std::wstring&
             SIZE size{};
             GetTextExtentPoint32W(screen, text.c_str() + start, static_cast<int>(end - start),
                                   &size);
-            if (sort) fitting.push_back(size.cx <= width * kMostOverrun);
+            if (sort) fitting.push_back(size.cx <= width * overrun);
             if (index < fitting.size() && fitting[index]) most = std::max<int>(most, size.cx);
             start = end + (end + 1 < text.size() && text[end + 1] == L'\n' ? 2 : 1);
         }
@@ -180,6 +209,7 @@ HFONT FontSet::fitted(const Font& font, UINT dpi, int width, const std::wstring&
         return most;
     };
     HFONT chosen = get(font, dpi);
+    overrun = MostOverrun(font, dpi);
     if (widest(chosen, true) > width) {
         // A raster face cannot be narrowed: its scalable look-alike is.
         chosen = make(font, dpi, 0, true);

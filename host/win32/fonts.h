@@ -56,6 +56,11 @@ class FontSet {
     std::map<std::tuple<std::string, double, int, UINT, int, bool>, HFONT> fonts_;
 };
 
+// How far a line of `font` may overrun its label at `dpi` and still be meant to fit it:
+// kMostOverrun, more in proportion for a stand-in of the dialog face that runs a tenth or more
+// wider than the dialog face's own widths (DejaVu Sans).
+double MostOverrun(const Font& font, UINT dpi);
+
 // Whether a face keeps its lines within its em, as the raster Courier did: a label then holds
 // as many lines as it was designed for.
 bool KeepsLinesWithinEm(const Font& font);

@@ -72,11 +72,28 @@ FormWindow::FormWindow(const FormDesign& design, WindowEvents& events, PictureCa
     createFrame(className, MakeMenu(design_.menu));
     createControls(nullptr);
     layout(true);
-    if (design_.icon) {
-        icon_ = MakeIcon(*design_.icon);
-        SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
-        SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
-    }
+    setIcons();
+}
+
+// The big and the small icon at the sizes the system asks for at the window's DPI (32 and 16
+// pixels at 96 DPI, 64 and 32 at 192): the design's own picture where it is of that size, else
+// the program's icon, which holds a picture drawn for each of those sizes from the same pixels.
+void FormWindow::setIcons() {
+    auto make = [&](int size) {
+        if (design_.icon && design_.icon->width == size && design_.icon->height == size)
+            return MakeIcon(*design_.icon);
+        HICON icon = static_cast<HICON>(
+            LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1), IMAGE_ICON, size, size, 0));
+        return icon || !design_.icon ? icon : MakeIcon(*design_.icon);
+    };
+    HICON big = make(MetricAt(SM_CXICON, dpi_));
+    HICON small = make(MetricAt(SM_CXSMICON, dpi_));
+    SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
+    SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
+    if (bigIcon_) DestroyIcon(bigIcon_);
+    if (smallIcon_) DestroyIcon(smallIcon_);
+    bigIcon_ = big;
+    smallIcon_ = small;
 }
 
 // One record per control of the layout, in the layout's order, each tied to its container.
@@ -102,22 +119,20 @@ void FormWindow::makeRecords() {
 
 // The top-level window, hidden, its client area of the designed size at the system's DPI.
 void FormWindow::createFrame(const std::wstring& className, HMENU menu) {
-    // A window without a control box draws its own caption bar: a caption of the system's
-    // always has a close button where a window manager (under Wine) or the desktop window
-    // manager (on current Windows) draws it, whatever the window's style says.
-    ownCaption_ = !design_.controlBox;
-    style_ = WS_CLIPCHILDREN | (ownCaption_ ? WS_POPUP : WS_CAPTION | WS_SYSMENU);
-    exStyle_ = WS_EX_CONTROLPARENT;
+    // Every form draws its own frame and caption bar (caption.h); a form with a control box has
+    // the window menu, and a button on the taskbar as a captioned window has.
+    buttons_ = CaptionButtons{design_.controlBox, design_.controlBox, !design_.menu.empty()};
+    for (const MenuItemDesign& item : design_.menu) menuTexts_.push_back(Widen(item.caption));
+    style_ = WS_CLIPCHILDREN | WS_POPUP | (design_.controlBox ? WS_SYSMENU : 0);
+    exStyle_ = WS_EX_CONTROLPARENT | (design_.controlBox ? WS_EX_APPWINDOW : 0);
     dpi_ = SystemDpi();
     clientHeightTwips_ = design_.clientHeight;
     RECT outer{0, 0, TwipsToPixels(design_.clientWidth, dpi_),
                TwipsToPixels(design_.clientHeight, dpi_)};
-    AdjustForDpi(&outer, style_, menu != nullptr, exStyle_, dpi_);
-    if (ownCaption_) {
-        const RECT chrome = CaptionChrome(dpi_);
-        outer.right += chrome.left + chrome.right;
-        outer.bottom += chrome.top + chrome.bottom;
-    }
+    AdjustForDpi(&outer, style_, false, exStyle_, dpi_);
+    const RECT chrome = CaptionChrome(dpi_, buttons_);
+    outer.right += chrome.left + chrome.right;
+    outer.bottom += chrome.top + chrome.bottom;
     hwnd_ = CreateWindowExW(exStyle_, className.c_str(), Widen(design_.caption).c_str(), style_,
                             CW_USEDEFAULT, CW_USEDEFAULT, outer.right - outer.left,
                             outer.bottom - outer.top, nullptr, menu, GetModuleHandleW(nullptr),
@@ -132,7 +147,8 @@ FormWindow::~FormWindow() {
     for (auto& control : controls_)
         if (control->back) DeleteObject(control->back);
     if (back_) DeleteObject(back_);
-    if (icon_) DestroyIcon(icon_);
+    if (bigIcon_) DestroyIcon(bigIcon_);
+    if (smallIcon_) DestroyIcon(smallIcon_);
 }
 
 // Within a container, the controls come in the order of their tab index; labels come last so
@@ -261,7 +277,10 @@ HFONT FormWindow::controlFont(const Control& control) {
 
 void FormWindow::setClientSize(int width, int height) {
     RECT outer{0, 0, width, height};
-    AdjustForDpi(&outer, style_, GetMenu(hwnd_) != nullptr, exStyle_, dpi_);
+    AdjustForDpi(&outer, style_, false, exStyle_, dpi_);
+    const RECT chrome = CaptionChrome(dpi_, buttons_);
+    outer.right += chrome.left + chrome.right;
+    outer.bottom += chrome.top + chrome.bottom;
     const UINT flags = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
     SetWindowPos(hwnd_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top, flags);
     // A menu bar that wraps, or a frame the estimate got wrong: measure and correct once.
@@ -352,15 +371,15 @@ HWND FormWindow::controlHandle(const std::string& control) const {
 // and its controls are painted as any shown window is; and the form's first paint draws every
 // control into its own back buffer too, so that the controls, each painting itself after it,
 // put no new pixel on the screen. Without this they would come up one by one over the form.
+// Once that first picture is on the screen the window is layered no more: a layered window is
+// one that a window manager under Wine does not frame and that Windows composes apart.
 void FormWindow::show() {
     shownByProgram_ = true;
     appearing_ = !IsWindowVisible(hwnd_);
     // Above every window that is not topmost, for as long as it is shown.
     if (design_.keptInSight)
         SetWindowPos(hwnd_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    if (appearing_)
-        SetWindowLongPtrW(hwnd_, GWL_EXSTYLE,
-                          GetWindowLongPtrW(hwnd_, GWL_EXSTYLE) | WS_EX_LAYERED);
+    if (appearing_) setLayered(true);
     ShowWindow(hwnd_, SW_SHOW);
     RedrawWindow(hwnd_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     if (GetWindowLongPtrW(hwnd_, GWL_EXSTYLE) & WS_EX_LAYERED) {
@@ -368,7 +387,15 @@ void FormWindow::show() {
         // Wine draws the window anew once its attributes are set: the form first again.
         appearing_ = true;
         RedrawWindow(hwnd_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        setLayered(false);
+        RedrawWindow(hwnd_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     }
+}
+
+void FormWindow::setLayered(bool layered) {
+    const LONG_PTR style = GetWindowLongPtrW(hwnd_, GWL_EXSTYLE);
+    const LONG_PTR wanted = layered ? style | WS_EX_LAYERED : style & ~WS_EX_LAYERED;
+    if (wanted != style) SetWindowLongPtrW(hwnd_, GWL_EXSTYLE, wanted);
 }
 
 void FormWindow::hide() {
@@ -377,8 +404,7 @@ void FormWindow::hide() {
     if (design_.keptInSight)
         SetWindowPos(hwnd_, HWND_NOTOPMOST, 0, 0, 0, 0,
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
-    // Layered no more once hidden, so that the next showing is held back in the same way.
-    SetWindowLongPtrW(hwnd_, GWL_EXSTYLE, GetWindowLongPtrW(hwnd_, GWL_EXSTYLE) & ~WS_EX_LAYERED);
+    setLayered(false);
 }
 
 void FormWindow::setCaption(const std::string& caption) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "host/host.h"
+#include "host/win32/caption.h"
 #include "host/win32/fonts.h"
 #include "host/win32/pictures.h"
 
@@ -121,7 +122,11 @@ class FormWindow {
     void onTimer(WPARAM id);
     void onDpiChanged(HWND hwnd, WPARAM wp, LPARAM lp);
     void paintCaption();
-    void paintMenuBar();
+    LRESULT onNonClientButtonDown(HWND hwnd, WPARAM wp, LPARAM lp);
+    void trackPress(bool released, LPARAM lp);
+    bool onKeyMenu(HWND hwnd, LPARAM key);
+    void setIcons();
+    void setLayered(bool layered);
 
     // Focus and tab order.
     LRESULT onSetFocus(const Target& target, WPARAM wp, LPARAM lp);
@@ -167,10 +172,16 @@ class FormWindow {
     std::map<std::string, Control*> byName_;
     FontSet fonts_;
     HBRUSH back_ = nullptr;
-    HICON icon_ = nullptr;
+    HICON bigIcon_ = nullptr, smallIcon_ = nullptr;  // the window's own, at its DPI's sizes
+    CaptionButtons buttons_;
+    std::vector<std::wstring> menuTexts_;  // the menu bar's items, as they are drawn
+    // A press on the close box (kCloseBox) or a menu item (its index) not yet released, and
+    // whether the pointer is on it, so that it is drawn pressed.
+    static constexpr int kCloseBox = -2, kNothing = -1;
+    int pressed_ = kNothing;
+    bool pressedShown_ = false;
     HWND savedFocus_ = nullptr;
     bool destroying_ = false;
-    bool ownCaption_ = false;
     bool active_ = false;
     // Shown by the program: hidden or minimised by anyone else, it comes back.
     bool shownByProgram_ = false;

@@ -3,6 +3,8 @@
 // switch, each to the one place that handles it; what none handles goes on to the window's
 // own class or the system's.
 
+#include <cwctype>
+
 #include "host/win32/caption.h"
 #include "host/win32/control_drawing.h"
 #include "host/win32/form_window.h"
@@ -47,7 +49,6 @@ LRESULT FormWindow::pass(const Target& target, UINT message, WPARAM wp, LPARAM l
 LRESULT FormWindow::handle(const Target& target, UINT message, WPARAM wp, LPARAM lp) {
     const HWND hwnd = target.hwnd;
     const bool form = target.role == Role::Form;
-    const bool ownCaption = form && ownCaption_;
     const bool subclassed = target.role == Role::Subclassed;
     const bool surface = !subclassed;  // the form's or a container's
     switch (message) {
@@ -80,16 +81,33 @@ LRESULT FormWindow::handle(const Target& target, UINT message, WPARAM wp, LPARAM
             if (!form) break;
             return onNonClientActivate(hwnd, wp, lp);
 
-        // The frame of a form that draws its own caption.
+        // The frame and caption the form draws itself; the system places the menu bar within.
         case WM_NCCALCSIZE:
-            if (!ownCaption) break;
-            InsideCaption(reinterpret_cast<RECT*>(lp), dpi_);  // the first of NCCALCSIZE_PARAMS
+            if (!form) break;
+            InsideCaption(reinterpret_cast<RECT*>(lp), dpi_, buttons_);  // NCCALCSIZE_PARAMS' first
             return 0;
         case WM_NCHITTEST:
-            if (!ownCaption) break;
-            return CaptionHitTest(hwnd, lp);
+            if (!form) break;
+            return CaptionHitTest(hwnd, lp, buttons_, dpi_);
+        case WM_NCLBUTTONDOWN:
+            if (!form) break;
+            return onNonClientButtonDown(hwnd, wp, lp);
+        case WM_MOUSEMOVE:
+        case WM_LBUTTONUP:
+            if (!form || pressed_ == kNothing) break;
+            trackPress(message == WM_LBUTTONUP, lp);
+            return 0;
+        case WM_CAPTURECHANGED:
+            if (!form || pressed_ == kNothing) break;
+            pressed_ = kNothing;
+            pressedShown_ = false;
+            paintCaption();
+            return 0;
+        case WM_SYSCOMMAND:
+            if (!form || (wp & 0xFFF0) != SC_KEYMENU || !onKeyMenu(hwnd, lp)) break;
+            return 0;
         case WM_SETTEXT: {
-            if (!ownCaption) break;
+            if (!form) break;
             const LRESULT result = DefWindowProcW(hwnd, message, wp, lp);
             paintCaption();
             return result;
@@ -164,15 +182,9 @@ LRESULT FormWindow::handle(const Target& target, UINT message, WPARAM wp, LPARAM
 // sunken edge, a label's black line; the menu bar is drawn again after the system's frame.
 LRESULT FormWindow::onNonClientPaint(const Target& target, WPARAM wp, LPARAM lp) {
     switch (target.role) {
-        case Role::Form: {
-            if (ownCaption_) {
-                paintCaption();
-                return 0;
-            }
-            const LRESULT result = pass(target, WM_NCPAINT, wp, lp);
-            paintMenuBar();
-            return result;
-        }
+        case Role::Form:
+            paintCaption();
+            return 0;
         case Role::Container:
             if (target.control->design.border != Border::Sunken) break;
             PaintSunkenEdge(target.hwnd);
@@ -185,24 +197,93 @@ LRESULT FormWindow::onNonClientPaint(const Target& target, WPARAM wp, LPARAM lp)
     return pass(target, WM_NCPAINT, wp, lp);
 }
 
-// The caption or menu bar shows whether the form is active.
-LRESULT FormWindow::onNonClientActivate(HWND hwnd, WPARAM wp, LPARAM lp) {
-    if (ownCaption_) {
-        active_ = wp != FALSE;
-        paintCaption();
-        return TRUE;
-    }
-    const LRESULT result = DefWindowProcW(hwnd, WM_NCACTIVATE, wp, lp);
-    paintMenuBar();
-    return result;
+// The caption shows whether the form is active; the system's frame is never drawn.
+LRESULT FormWindow::onNonClientActivate(HWND, WPARAM wp, LPARAM) {
+    active_ = wp != FALSE;
+    paintCaption();
+    return TRUE;
 }
 
 void FormWindow::paintCaption() {
-    PaintOwnCaption(hwnd_, Widen(design_.caption), active_, fonts_, dpi_);
+    const CaptionState state{active_, pressedShown_ && pressed_ == kCloseBox,
+                             pressedShown_ ? pressed_ : kNothing, smallIcon_};
+    PaintOwnCaption(hwnd_, Widen(design_.caption), menuTexts_, buttons_, state, fonts_, dpi_);
 }
 
-void FormWindow::paintMenuBar() {
-    PaintMenuBar(hwnd_, design_.menu, fonts_, dpi_);
+// The icon opens the window menu; the close box and the menu's items are pressed until the
+// button is released on them or off them; the rest goes as the system has it: the caption
+// moves the window.
+LRESULT FormWindow::onNonClientButtonDown(HWND hwnd, WPARAM wp, LPARAM lp) {
+    POINT p{static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp))};
+    switch (wp) {
+        case HTSYSMENU:
+            if (buttons_.systemMenu) OpenWindowMenu(hwnd, dpi_);
+            return 0;
+        case HTCLOSE:
+            pressed_ = buttons_.closeBox ? kCloseBox : kNothing;
+            break;
+        case HTMENU:
+            pressed_ = MenuItemAt(hwnd, p, menuTexts_, buttons_, fonts_, dpi_);
+            break;
+        default:
+            return DefWindowProcW(hwnd, WM_NCLBUTTONDOWN, wp, lp);
+    }
+    if (pressed_ != kNothing) {
+        pressedShown_ = true;
+        SetCapture(hwnd);
+        paintCaption();
+    }
+    return 0;
+}
+
+// While the close box or a menu item is pressed: a move of the pointer shows it pressed while
+// the pointer is on it; its release there closes the window or gives the item's command.
+void FormWindow::trackPress(bool released, LPARAM lp) {
+    POINT p{static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp))};
+    ClientToScreen(hwnd_, &p);
+    const int pressed = pressed_;
+    const bool on = pressed == kCloseBox
+                        ? OnCloseBox(hwnd_, p, buttons_, dpi_)
+                        : MenuItemAt(hwnd_, p, menuTexts_, buttons_, fonts_, dpi_) == pressed;
+    if (!released) {
+        if (on != pressedShown_) {
+            pressedShown_ = on;
+            paintCaption();
+        }
+        return;
+    }
+    pressed_ = kNothing;
+    pressedShown_ = false;
+    ReleaseCapture();
+    paintCaption();
+    if (!on) return;
+    if (pressed == kCloseBox)
+        SendMessageW(hwnd_, WM_SYSCOMMAND, SC_CLOSE, 0);
+    else
+        PostMessageW(hwnd_, WM_COMMAND, MAKEWPARAM(kFirstMenuId + pressed, 0), 0);
+}
+
+// Alt with a key no control takes: Space opens the window menu, an item's access key gives
+// its command. True when the key was the form's; a form with a menu bar or a window menu
+// takes every such key, so that the system opens no menu of its own where it would draw one.
+bool FormWindow::onKeyMenu(HWND hwnd, LPARAM key) {
+    if (!buttons_.systemMenu && !buttons_.menuBar) return false;
+    if (key == ' ') {
+        if (buttons_.systemMenu) OpenWindowMenu(hwnd, dpi_);
+        return true;
+    }
+    const wint_t wanted = std::towlower(static_cast<wint_t>(key));
+    for (std::size_t i = 0; i < menuTexts_.size(); ++i) {
+        const std::wstring& text = menuTexts_[i];
+        const std::size_t mark = text.find(L'&');
+        if (mark == std::wstring::npos || mark + 1 >= text.size()) continue;
+        const wint_t letter = std::towlower(static_cast<wint_t>(text[mark + 1]));
+        if (key != 0 && letter == wanted) {
+            PostMessageW(hwnd, WM_COMMAND, MAKEWPARAM(kFirstMenuId + i, 0), 0);
+            return true;
+        }
+    }
+    return true;
 }
 
 void FormWindow::onCommand(WPARAM wp, LPARAM lp) {
@@ -286,6 +367,7 @@ void FormWindow::onTimer(WPARAM id) {
 void FormWindow::onDpiChanged(HWND hwnd, WPARAM wp, LPARAM lp) {
     dpi_ = HIWORD(wp);
     layout();
+    setIcons();
     const auto* suggested = reinterpret_cast<const RECT*>(lp);
     SetWindowPos(hwnd, nullptr, suggested->left, suggested->top, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/error_catalogue.h"
+#include "host/common/classic_metrics.h"
 #include "host/common/clock_random.h"
 #include "host/win32/dpi.h"
 #include "host/win32/win32_host.h"
@@ -188,6 +189,109 @@ TEST(Win32HostWindow, WithoutAControlBoxNoCaptionButtonAndCloseRequestsCloseNoth
     SendMessageW(hwnd, WM_CLOSE, 0, 0);
     EXPECT_EQ(events.closeRequests, 1);
     EXPECT_TRUE(IsWindow(hwnd) && host.isVisible(w));
+}
+
+host::FormDesign WindowWithControlBox() {
+    host::FormDesign design = DialogWithTimer();
+    design.controlBox = true;
+    design.menu = {{"mnuFirst", "&First"}, {"mnuSecond", "&Second"}};
+    return design;
+}
+
+// The window's own menu, once it is open: where it is and what it offers, then closed.
+struct OpenedMenu {
+    bool seen = false;
+    RECT where{};
+};
+OpenedMenu* openedMenu = nullptr;
+void CALLBACK NoteOpenMenu(HWND, UINT, UINT_PTR id, DWORD) {
+    HWND popup = FindWindowW(L"#32768", nullptr);
+    if (!popup || !IsWindowVisible(popup)) return;
+    openedMenu->seen = true;
+    GetWindowRect(popup, &openedMenu->where);
+    KillTimer(nullptr, id);
+    EndMenu();
+}
+
+// With a control box the window still draws its own caption, as the windows without one do,
+// with the icon at its left and a close box at its right, and its own menu bar under it; no
+// window manager frames it. The close box closes only when released on it; the icon and
+// Alt+Space open the window menu under the icon; an item's access key or a click on it gives
+// its command.
+TEST(Win32HostWindow, WithAControlBoxTheOwnCaptionHasIconCloseBoxAndMenuBar) {
+    host::ClockRandom random;
+    host::win32::Win32Host host(random);
+    CountingEvents events;
+    const host::WindowId w = host.createWindow(WindowWithControlBox(), events);
+    host.show(w);
+    HWND hwnd = WindowHandle(host, "frmTEST");
+    ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(hwnd); }, 2000));
+    const LONG_PTR style = GetWindowLongPtrW(hwnd, GWL_STYLE);
+    EXPECT_TRUE(style & WS_SYSMENU) << "a window menu";
+    EXPECT_FALSE(style & (WS_CAPTION | WS_THICKFRAME)) << "no caption or frame of the system's";
+    EXPECT_FALSE(GetWindowLongPtrW(hwnd, GWL_EXSTYLE) & WS_EX_LAYERED);
+
+    const UINT dpi = host::win32::WindowDpi(hwnd);
+    auto at96 = [&](int px) { return host::classic::Scaled(px, static_cast<int>(dpi)); };
+    RECT outer{}, client = ClientRect(hwnd);
+    GetWindowRect(hwnd, &outer);
+    MapWindowPoints(hwnd, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    const LONG barY =
+        outer.top + at96(host::classic::kBorder) + at96(host::classic::kCaptionBar) / 2;
+    const LONG menuY = client.top - at96(host::classic::kMenuBar) / 2;
+    const POINT icon{outer.left + at96(host::classic::kBorder) + at96(8), barY};
+    const POINT close{outer.right - at96(host::classic::kBorder) - at96(10), barY};
+    const POINT title{(outer.left + outer.right) / 2, barY};
+    const POINT first{outer.left + at96(host::classic::kBorder) + at96(12), menuY};
+    auto hit = [&](POINT p) { return SendMessageW(hwnd, WM_NCHITTEST, 0, MAKELPARAM(p.x, p.y)); };
+    EXPECT_EQ(hit(icon), HTSYSMENU);
+    EXPECT_EQ(hit(close), HTCLOSE);
+    EXPECT_EQ(hit(title), HTCAPTION);
+    EXPECT_EQ(hit(first), HTMENU);
+    EXPECT_EQ(hit(POINT{(client.left + client.right) / 2, (client.top + client.bottom) / 2}),
+              HTCLIENT);
+
+    // The close box: released off it, nothing; released on it, a close request.
+    auto press = [&](POINT down, POINT up, LRESULT where) {
+        SendMessageW(hwnd, WM_NCLBUTTONDOWN, static_cast<WPARAM>(where),
+                     MAKELPARAM(down.x, down.y));
+        POINT inside = up;
+        ScreenToClient(hwnd, &inside);
+        SendMessageW(hwnd, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(inside.x, inside.y));
+        SendMessageW(hwnd, WM_LBUTTONUP, 0, MAKELPARAM(inside.x, inside.y));
+        PumpFor(50);
+    };
+    press(close, title, HTCLOSE);
+    EXPECT_EQ(events.closeRequests, 0) << "released off the close box";
+    EXPECT_EQ(GetCapture(), nullptr);
+    press(close, close, HTCLOSE);
+    EXPECT_EQ(events.closeRequests, 1) << "released on the close box";
+    EXPECT_TRUE(IsWindow(hwnd) && host.isVisible(w)) << "the request alone closes nothing";
+
+    press(first, first, HTMENU);
+    EXPECT_EQ(events.clicks, (std::vector<std::string>{"mnuFirst"}));
+    SendMessageW(hwnd, WM_SYSCOMMAND, SC_KEYMENU, 's');
+    PumpFor(50);
+    EXPECT_EQ(events.clicks, (std::vector<std::string>{"mnuFirst", "mnuSecond"}));
+
+    // Alt+Space and the icon: the window menu, at the icon's lower left corner.
+    for (bool byKey : {true, false}) {
+        SCOPED_TRACE(byKey ? "Alt+Space" : "the icon");
+        OpenedMenu opened;
+        openedMenu = &opened;
+        SetTimer(nullptr, 0, 50, NoteOpenMenu);
+        SetForegroundWindow(hwnd);
+        if (byKey)
+            SendMessageW(hwnd, WM_SYSCOMMAND, SC_KEYMENU, ' ');
+        else
+            SendMessageW(hwnd, WM_NCLBUTTONDOWN, HTSYSMENU, MAKELPARAM(icon.x, icon.y));
+        ASSERT_TRUE(opened.seen);
+        EXPECT_NEAR(opened.where.left, outer.left + at96(host::classic::kBorder), 2);
+        EXPECT_NEAR(opened.where.top,
+                    outer.top + at96(host::classic::kBorder) + at96(host::classic::kCaptionBar), 2);
+        openedMenu = nullptr;
+    }
+    EXPECT_EQ(events.closeRequests, 1) << "a menu closed unchosen closes nothing";
 }
 
 // A handler that hands a control call the id of a timer, run from a timer's tick inside the

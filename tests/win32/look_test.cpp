@@ -316,8 +316,9 @@ TEST_F(LookOnWin32, CrashDialogShowsItsFiveLinesAndTheWholeReportUnwrapped) {
     LOGFONTW font{};
     GetObjectW(reinterpret_cast<HFONT>(SendMessageW(main, WM_GETFONT, 0, 0)), sizeof font, &font);
     const std::wstring face = font.lfFaceName;
-    const std::set<std::wstring> dialogFaces = {L"MS Sans Serif", L"Microsoft Sans Serif", L"Arial",
-                                                L"Liberation Sans", L"Nimbus Sans"};
+    const std::set<std::wstring> dialogFaces = {L"MS Sans Serif", L"Microsoft Sans Serif",
+                                                L"Arial",         L"Liberation Sans",
+                                                L"DejaVu Sans",   L"Nimbus Sans"};
     EXPECT_TRUE(dialogFaces.count(face)) << host::win32::Narrow(face);
     // 8 points: 11 pixels at 96 DPI, and in proportion at every other density.
     EXPECT_EQ(font.lfHeight, -std::lround(8 * 96 / 72.0) * static_cast<LONG>(dpi()) / 96);
@@ -417,7 +418,7 @@ TEST_F(LookOnWin32, EveryLabelShowsTheLinesItShowsAt96Dpi) {
             if (wide.find_first_not_of(L" \n") == std::wstring::npos) continue;
             SIZE size{};
             GetTextExtentPoint32W(screen, wide.c_str(), static_cast<int>(wide.size()), &size);
-            if (size.cx <= width96 * host::win32::kMostOverrun) {
+            if (size.cx <= width96 * host::win32::MostOverrun(l.font, 96)) {
                 ++lines;
                 continue;
             }

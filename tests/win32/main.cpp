@@ -58,7 +58,9 @@ int EndInsideBoxes() {
 
 int main(int argc, char** argv) {
     if (argc == 2 && std::strcmp(argv[1], "--end-inside-boxes") == 0) return EndInsideBoxes();
-    if (argc == 3 && std::strcmp(argv[1], "--pose") == 0) return PoseFor(argv[2]);
+    if ((argc == 3 || (argc == 4 && std::strcmp(argv[3], "--parts") == 0)) &&
+        std::strcmp(argv[1], "--pose") == 0)
+        return PoseFor(argv[2], argc == 4);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/details_report.h"
+#include "host/common/classic_metrics.h"
 #include "host/win32/dpi.h"
 #include "host/win32/fonts.h"
 #include "host/win32/host.h"
@@ -47,12 +48,15 @@ TEST_F(ProgramOnWin32, ControlWindowOpensCentredWithItsDesignedClientArea) {
     EXPECT_EQ(ClientRect(w).right, px(6690));
     EXPECT_EQ(ClientRect(w).bottom, px(5835));
 
+    // The classic frame, caption bar and menu bar of the table every backend draws from.
     const RECT outer = WindowRect(w);
-    RECT expected{0, 0, px(6690), px(5835)};
-    AdjustWindowRectEx(&expected, static_cast<DWORD>(GetWindowLongPtrW(w, GWL_STYLE)), TRUE,
-                       static_cast<DWORD>(GetWindowLongPtrW(w, GWL_EXSTYLE)));
-    EXPECT_EQ(outer.right - outer.left, expected.right - expected.left);
-    EXPECT_EQ(outer.bottom - outer.top, expected.bottom - expected.top);
+    const int d = static_cast<int>(dpi());
+    using host::classic::Scaled;
+    EXPECT_EQ(outer.right - outer.left, px(6690) + 2 * Scaled(host::classic::kBorder, d));
+    EXPECT_EQ(outer.bottom - outer.top, px(5835) + 2 * Scaled(host::classic::kBorder, d) +
+                                            Scaled(host::classic::kCaptionBar, d) +
+                                            Scaled(host::classic::kCaptionGap, d) +
+                                            Scaled(host::classic::kMenuBar, d));
     const POINT middle = centred(outer);
     EXPECT_NEAR(outer.left, middle.x, 1);
     EXPECT_NEAR(outer.top, middle.y, 1);
