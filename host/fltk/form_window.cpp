@@ -10,14 +10,15 @@
 
 #include "host/fltk/classic_look.h"
 #include "host/fltk/display.h"
+#include "host/fltk/loop_callbacks.h"
 #include "host/fltk/text.h"
 
 namespace host::fltk {
 
 FormWindow::~FormWindow() {
     shared_.watch.unwatch(native_.get());
-    Fl::remove_timeout(settlePosition, this);
-    for (auto& t : timers_) Fl::remove_timeout(onTimer, t.second.get());
+    RemoveTimeout<settlePosition>(this);
+    for (auto& t : timers_) RemoveTimeout<onTimer>(t.second.get());
 }
 
 Control& FormWindow::control(const std::string& name) const {
@@ -126,14 +127,14 @@ void FormWindow::openFaces() {
 }
 
 void FormWindow::settleSoon() {
-    Fl::remove_timeout(settlePosition, this);
+    RemoveTimeout<settlePosition>(this);
     settleTries_ = 0;
-    Fl::add_timeout(0.02, settlePosition, this);
+    AddTimeout<settlePosition>(0.02, this);
 }
 
 // The user moves the window: the place the program gave it yields at once.
 void FormWindow::stopSettling() {
-    Fl::remove_timeout(settlePosition, this);
+    RemoveTimeout<settlePosition>(this);
     wantLeft_.reset();
     wantTop_.reset();
 }
@@ -151,7 +152,6 @@ bool FormWindow::pointerHeld() const {
 
 void FormWindow::settlePosition(void* data) {
     FormWindow& f = *static_cast<FormWindow*>(data);
-    f.shared_.server.nextTurn();
     TopWindow* native = f.native_.get();
     if (!native->shown()) return;
     if (f.pointerHeld()) {
@@ -176,7 +176,7 @@ void FormWindow::settlePosition(void* data) {
         if (ClientOrigin(native) != std::make_pair(left, top)) MoveClient(native, left, top);
     }
     if (++f.settleTries_ < 50) {
-        Fl::repeat_timeout(0.02, settlePosition, data);
+        RepeatTimeout<settlePosition>(0.02, data);
     } else {
         f.wantLeft_.reset();
         f.wantTop_.reset();
@@ -295,16 +295,15 @@ FormWindow::Timer& FormWindow::timer(const std::string& name) {
 }
 
 void FormWindow::arm(Timer& t) {
-    Fl::remove_timeout(onTimer, &t);
-    if (t.interval > 0 && t.enabled) Fl::add_timeout(t.interval / 1000.0, onTimer, &t);
+    RemoveTimeout<onTimer>(&t);
+    if (t.interval > 0 && t.enabled) AddTimeout<onTimer>(t.interval / 1000.0, &t);
 }
 
 void FormWindow::onTimer(void* data) {
     Timer& t = *static_cast<Timer*>(data);
-    t.form->shared_.server.nextTurn();
     // Re-armed before the handler runs: a box the handler opens keeps the ticks coming, and
     // a handler that stops the timer removes this very timeout again.
-    Fl::repeat_timeout(t.interval / 1000.0, onTimer, data);
+    RepeatTimeout<onTimer>(t.interval / 1000.0, data);
     t.form->events_.onTick(t.name);
 }
 
