@@ -19,6 +19,8 @@
 //                            than the bound are open and no crash dialog is. Prints what it met.
 //   destroy-box              waits for a fake error box or a crash dialog and destroys it
 //                            from outside
+//   titles                   prints the program's window titles as NAME=TITLE lines, for a
+//                            test to hold scripts/lib/titles.sh to them; needs no display
 //
 // Every wait has a limit; exit status 0 when the command did what it says.
 
@@ -42,6 +44,7 @@
 #include "ui/crash_dialog.h"
 #include "ui/layouts.h"
 #include "ui/program.h"
+#include "ui/texts.h"
 #include "x_user.h"
 
 namespace {
@@ -73,7 +76,7 @@ std::string Describe(const TopWindow& w) {
 
 // The titles the program gives its fake error boxes and its crash dialog.
 std::set<std::string> BoxTitles() {
-    std::set<std::string> titles{"Fatal Error"};
+    std::set<std::string> titles{core::kTickBoxTitle};
     for (int pick : {8, 15, 23})
         for (core::BoxAnswer answer :
              {core::BoxAnswer::Abort, core::BoxAnswer::Retry, core::BoxAnswer::Ignore})
@@ -279,7 +282,7 @@ int Answer(XUser& user, double seconds, double hold, double cycle, double quiet)
             if (boxTitles.count(w.title)) {
                 boxes.push_back(w);
                 now.insert(w.id);
-                if (w.title != "Fatal Error") followUps.insert(w.id);
+                if (w.title != core::kTickBoxTitle) followUps.insert(w.id);
             } else if (programs.count(w.title)) {
                 crash = w;
             }
@@ -385,11 +388,23 @@ int DestroyBox(XUser& user) {
     return 1;
 }
 
+int Titles() {
+    std::printf("control_title=%s\n", ui::ControlWindowLayout().caption.c_str());
+    std::printf("about_title=%s\n", ui::AboutWindowLayout().caption.c_str());
+    std::printf("no_value_title=%s\n", ui::kNoValueTitle);
+    std::printf("help_title=%s\n", ui::kHelpTitle);
+    std::printf("tick_box_title=%s\n", core::kTickBoxTitle);
+    std::printf("retry_box_title=%s\n",
+                core::FollowUpFor(15, core::BoxAnswer::Retry)->title.c_str());
+    for (const std::string& title : BoxTitles()) std::printf("box_title=%s\n", title.c_str());
+    return 0;
+}
+
 int Usage() {
     std::fprintf(stderr,
                  "usage: wuggle_user geometry TITLE | click CONTROL... | key TITLE KEY [alt] |"
                  " go RANGE LAPSE |"
-                 " answer SECONDS [HOLD CYCLE] [--quiet S] | destroy-box\n");
+                 " answer SECONDS [HOLD CYCLE] [--quiet S] | destroy-box | titles\n");
     return 2;
 }
 
@@ -399,6 +414,7 @@ int main(int argc, char** argv) {
     if (argc < 2) return Usage();
     const std::string command = argv[1];
     const std::vector<std::string> args(argv + 2, argv + argc);
+    if (command == "titles" && args.empty()) return Titles();
     try {
         XUser user;
         if (command == "geometry" && args.size() == 1) return Geometry(user, args[0]);
