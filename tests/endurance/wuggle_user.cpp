@@ -6,6 +6,7 @@
 //   click CONTROL...         clicks controls of the control window, in order
 //   key TITLE KEY [alt]      brings the window so titled forward and presses the key (an X
 //                            key name), with Alt held where asked
+//   gone TITLE               waits for no window so titled to be on the screen
 //   go RANGE LAPSE           chooses both options, presses "Go for it!", waits for the window
 //                            to go away
 //   answer SECONDS [HOLD CYCLE] [--quiet S]
@@ -236,6 +237,18 @@ int Key(XUser& user, const std::string& title, const std::string& key, bool alt)
     return 0;
 }
 
+int Gone(XUser& user, const std::string& title) {
+    const auto start = Clock::now();
+    while (auto w = Find(user, title)) {
+        if (Since(start) > kComeUp) {
+            std::fprintf(stderr, "%s stayed %.0f s\n", Describe(*w).c_str(), kComeUp);
+            return 1;
+        }
+        Sleep(0.05);
+    }
+    return 0;
+}
+
 int Go(XUser& user, const std::string& range, const std::string& lapse) {
     if (int failed = Click(user, {range, lapse, "cmdGO"})) return failed;
     const auto start = Clock::now();
@@ -403,7 +416,7 @@ int Titles() {
 int Usage() {
     std::fprintf(stderr,
                  "usage: wuggle_user geometry TITLE | click CONTROL... | key TITLE KEY [alt] |"
-                 " go RANGE LAPSE |"
+                 " gone TITLE | go RANGE LAPSE |"
                  " answer SECONDS [HOLD CYCLE] [--quiet S] | destroy-box | titles\n");
     return 2;
 }
@@ -421,6 +434,7 @@ int main(int argc, char** argv) {
         if (command == "click" && !args.empty()) return Click(user, args);
         if (command == "key" && (args.size() == 2 || (args.size() == 3 && args[2] == "alt")))
             return Key(user, args[0], args[1], args.size() == 3);
+        if (command == "gone" && args.size() == 1) return Gone(user, args[0]);
         if (command == "go" && args.size() == 2) return Go(user, args[0], args[1]);
         if (command == "destroy-box" && args.empty()) return DestroyBox(user);
         if (command == "answer") {
