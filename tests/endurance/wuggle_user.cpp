@@ -249,18 +249,33 @@ int Gone(XUser& user, const std::string& title) {
     return 0;
 }
 
+// A click that lands as a window manager moves the window misses its option, and Go then
+// says "No Value!": a person answers that box and chooses again, and so does the user, for as
+// long as the window waits stay within their limit.
 int Go(XUser& user, const std::string& range, const std::string& lapse) {
-    if (int failed = Click(user, {range, lapse, "cmdGO"})) return failed;
     const auto start = Clock::now();
-    while (Find(user, ui::ControlWindowLayout().caption)) {
-        if (Since(start) > kComeUp) {
-            std::fprintf(stderr, "the control window stayed %.0f s after Go; on the screen: %s\n",
-                         kComeUp, Screen(user).c_str());
+    for (int tries = 1;; ++tries) {
+        if (int failed = Click(user, {range, lapse, "cmdGO"})) return failed;
+        const auto pressed = Clock::now();
+        for (;;) {
+            if (!Find(user, ui::ControlWindowLayout().caption)) return 0;
+            if (Find(user, ui::kNoValueTitle)) break;
+            if (Since(pressed) > kComeUp) {
+                std::fprintf(stderr,
+                             "the control window stayed %.0f s after Go; on the screen: %s\n",
+                             kComeUp, Screen(user).c_str());
+                return 1;
+            }
+            Sleep(0.05);
+        }
+        if (Since(start) > 2 * kComeUp) {
+            std::fprintf(stderr, "Go said \"%s\" %d times in %.0f s; on the screen: %s\n",
+                         ui::kNoValueTitle, tries, Since(start), Screen(user).c_str());
             return 1;
         }
-        Sleep(0.05);
+        if (int failed = Key(user, ui::kNoValueTitle, "Return", false)) return failed;
+        if (int failed = Gone(user, ui::kNoValueTitle)) return failed;
     }
-    return 0;
 }
 
 int Answer(XUser& user, double seconds, double hold, double cycle, double quiet) {
