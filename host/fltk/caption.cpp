@@ -14,6 +14,7 @@
 #include "host/fltk/classic_look.h"
 #include "host/fltk/display.h"
 #include "host/fltk/first_picture.h"
+#include "host/fltk/loop_callbacks.h"
 #include "host/fltk/shared.h"
 #include "host/fltk/window_manager.h"
 
@@ -150,7 +151,7 @@ CaptionedWindow::CaptionedWindow(int clientW, int clientH, Shared& shared, Capti
 
 CaptionedWindow::~CaptionedWindow() {
     if (Fl::grab() == this) Fl::grab(nullptr);
-    Fl::remove_check(FirstPictureDue, this);
+    RemoveCheck<FirstPictureDue>(this);
     if (firstPicture_ && fl_display) XFreePixmap(fl_display, firstPicture_);
 }
 
@@ -183,7 +184,7 @@ void CaptionedWindow::show() {
         // The toolkit holds a new window's paint until the server tells of its exposure, and
         // sends the map on before it waits for events; what the caller sets after the show
         // (a caption, the focus) goes into the picture just before that.
-        Fl::add_check(FirstPictureDue, this);
+        AddCheck<FirstPictureDue>(this);
     } else if (picture) {
         XFreePixmap(fl_display, picture);
     }
@@ -205,7 +206,7 @@ void CaptionedWindow::FirstPictureDue(void* window) {
 }
 
 void CaptionedWindow::showFirstPicture() {
-    Fl::remove_check(FirstPictureDue, this);
+    RemoveCheck<FirstPictureDue>(this);
     if (!firstPicture_) return;
     DrawOver(firstPicture_, [this] { drawAsNew(); });
     XFreePixmap(fl_display, firstPicture_);  // the window keeps it while it is its background

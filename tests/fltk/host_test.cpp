@@ -23,6 +23,7 @@
 #include "core/error_tick.h"
 #include "core/random_source.h"
 #include "host/fltk/fonts.h"
+#include "host/fltk/turn_memo.h"
 #include "host/fltk/widgets.h"
 #include "session.h"
 #include "support/host_contract.h"
@@ -306,6 +307,33 @@ TEST(FltkBackend, TimerTicksByIntervalAndFlagAndGoesOnInsideABox) {
         d.ui([&] { s.host.setTimerEnabled(s["tmrTEST"], true); });
         ASSERT_TRUE(d.waitFor([&] { return s.events.ticks["tmrTEST"] >= stopped + 2; }));
         d.ui([&] { s.host.setTimerEnabled(s["tmrTEST"], false); });
+    });
+}
+
+// What the host remembers of the server holds for one turn of the loop: every timer tick and
+// every event must begin a new one, or a tick would act on what the server said a tick ago.
+TEST(FltkBackend, EveryTickAndEveryEventBeginsATurnOfTheLoop) {
+    Session s;
+    const auto turn = [] { return host::fltk::LoopTurn().number(); };
+    std::vector<unsigned long> ticks;  // the turn each tick ran in
+    s.events.tick = [&](const std::string&) { ticks.push_back(turn()); };
+    unsigned long clickedIn = 0;
+    s.events.click = [&](const std::string&) { clickedIn = turn(); };
+    s.host.show(s.id);
+    RunWithDriver([&](Driver& d) {
+        ASSERT_TRUE(d.waitDrawn(d.ui([&] { return NativeWindow(s.host, s.id); })));
+        d.ui([&] { s.host.setTimerInterval(s["tmrTEST"], 30); });
+        d.ui([&] { s.host.setTimerEnabled(s["tmrTEST"], true); });
+        ASSERT_TRUE(d.waitFor([&] { return ticks.size() >= 6; }));
+        d.ui([&] { s.host.setTimerEnabled(s["tmrTEST"], false); });
+        const auto seen = d.ui([&] { return ticks; });
+        for (std::size_t i = 1; i < seen.size(); ++i)
+            EXPECT_GT(seen[i], seen[i - 1]) << "tick " << i << " ran in the turn of the one before";
+
+        const unsigned long before = d.ui(turn);
+        d.clickWidget(d.ui([&] { return s.control("cmdA"); }));
+        ASSERT_TRUE(d.waitFor([&] { return clickedIn != 0; }));
+        EXPECT_GT(d.ui([&] { return clickedIn; }), before) << "a click ran in an earlier turn";
     });
 }
 
