@@ -30,7 +30,7 @@ void PaintOwnCaption(HWND hwnd, const std::wstring& title, bool active, FontSet&
     const int scale = static_cast<int>(dpi);
     const RECT chrome = CaptionChrome(dpi);
     const int line = classic::Scaled(classic::kEdgeLine, scale);
-    look::Raised(dc, &r, line);
+    look::Edge(dc, classic::kWindowEdge, &r, line);
     look::SingleLine(dc, &r, chrome.left - 2 * line, look::kFace);
     RECT bar{r.left, r.top, r.right, r.top + classic::Scaled(classic::kCaptionBar, scale)};
     const classic::CaptionColours& colours =
