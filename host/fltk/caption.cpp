@@ -81,8 +81,8 @@ int StemWidth(Fl_Font font, int size) {
 }
 
 // The passes the title is drawn in beyond the first, each a pixel further right, so that its
-// stems are as wide as the classic bold caption's (two pixels at 96 DPI) on a face whose bold
-// is lighter at a small size.
+// upright stems are the classic bold caption's two pixels at 96 DPI, in proportion at others,
+// on a face whose bold is hinted lighter at a small size.
 int EmboldenPasses(Fl_Font font, int size, const Scale& scale) {
     return std::max(0, scale.metric(2) - StemWidth(font, size));
 }
