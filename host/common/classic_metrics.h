@@ -73,6 +73,11 @@ constexpr int Scaled(int pixelsAt96, int dpi) {
     return scaled < 1 ? 1 : scaled;
 }
 
+// A popup menu: the room for a check mark before each item's text, and after it.
+inline constexpr int kMenuCheckMargin = 17;
+inline constexpr int kMenuTextRight = 8;
+inline constexpr Rgb kMenuHighlight{0, 0, 128};
+
 // What a caption keeps free beyond its title and its buttons, so that a box can be made wide
 // enough for its title.
 inline constexpr int kTitleSlack = 8;

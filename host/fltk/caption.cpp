@@ -1,6 +1,7 @@
 #include "host/fltk/caption.h"
 
 #include <FL/Fl.H>
+#include <FL/Fl_Menu_Button.H>
 #include <FL/Fl_Menu_Item.H>
 #include <FL/fl_draw.H>
 #include <FL/x.H>
@@ -85,6 +86,54 @@ int StemWidth(Fl_Font font, int size) {
 // on a face whose bold is hinted lighter at a small size.
 int EmboldenPasses(Fl_Font font, int size, const Scale& scale) {
     return std::max(0, scale.metric(2) - StemWidth(font, size));
+}
+
+// The window menu as the system drew its menus: a raised window edge, the items' texts after
+// the room for a check mark, a disabled one embossed. The toolkit's menu draws each through a
+// box and label type of the program's own; their sizes follow the density of the menu open.
+constexpr Fl_Boxtype kMenuBox = FL_FREE_BOXTYPE;
+constexpr Fl_Labeltype kMenuLabel = FL_FREE_LABELTYPE;
+constexpr Fl_Labeltype kDisabledMenuLabel = static_cast<Fl_Labeltype>(FL_FREE_LABELTYPE + 1);
+struct MenuMetrics {
+    int line = 1, checkMargin = classic::kMenuCheckMargin, textRight = classic::kMenuTextRight;
+};
+MenuMetrics menuMetrics;
+
+void DrawMenuBox(int x, int y, int w, int h, Fl_Color) {
+    fl_color(look::Face());
+    fl_rectf(x, y, w, h);
+    look::Edge(classic::kMenuEdge, x, y, w, h, menuMetrics.line);
+}
+
+// A label brighter than mid grey is on the highlight: there a disabled text is grey, flat.
+void DrawMenuText(const Fl_Label* l, int x, int y, int w, int h, bool enabled) {
+    const int m = menuMetrics.checkMargin;
+    Fl_Color colour = l->color;
+    if (!enabled) {
+        uchar r = 0, g = 0, b = 0;
+        Fl::get_color(l->color, r, g, b);
+        if (r + g + b > 3 * 128) {
+            enabled = true;
+            colour = look::Shadow();
+        }
+    }
+    look::DrawText(l->value ? l->value : "", x + m, y, w - m, h, FL_ALIGN_LEFT | FL_ALIGN_INSIDE,
+                   l->font, l->size, colour, true, enabled);
+}
+void DrawEnabledMenuLabel(const Fl_Label* l, int x, int y, int w, int h, Fl_Align) {
+    DrawMenuText(l, x, y, w, h, true);
+}
+void DrawDisabledMenuLabel(const Fl_Label* l, int x, int y, int w, int h, Fl_Align) {
+    DrawMenuText(l, x, y, w, h, false);
+}
+void MeasureMenuLabel(const Fl_Label* l, int& w, int& h) {
+    fl_font(l->font, l->size);
+    const char saved = fl_draw_shortcut;
+    fl_draw_shortcut = 1;
+    w = h = 0;
+    fl_measure(l->value ? l->value : "", w, h, 0);
+    fl_draw_shortcut = saved;
+    w += menuMetrics.checkMargin + menuMetrics.textRight;
 }
 
 // The title as far as it fits in `room` pixels, cut with "..." as the system cuts it.
@@ -401,19 +450,38 @@ void CaptionedWindow::openSystemMenu() {
     const int size = fonts_.size(host::Font{}, scale_);
     const Fl_Font face = fonts_.font(host::Font{});
     const Fl_Font bold = fonts_.font(kTitleFont);
+    const Fl_Labeltype on = kMenuLabel, off = kDisabledMenuLabel;
     // clang-format off
     Fl_Menu_Item items[] = {
-        {"&Restore",   0,              nullptr, nullptr, FL_MENU_INACTIVE, FL_NORMAL_LABEL, face, size, 0},
-        {"&Move",      0,              nullptr, nullptr, 0,                FL_NORMAL_LABEL, face, size, 0},
-        {"&Size",      0,              nullptr, nullptr, FL_MENU_INACTIVE, FL_NORMAL_LABEL, face, size, 0},
-        {"Mi&nimize",  0,              nullptr, nullptr, FL_MENU_INACTIVE, FL_NORMAL_LABEL, face, size, 0},
+        {"&Restore",   0,              nullptr, nullptr, FL_MENU_INACTIVE, off, face, size, 0},
+        {"&Move",      0,              nullptr, nullptr, 0,                on,  face, size, 0},
+        {"&Size",      0,              nullptr, nullptr, FL_MENU_INACTIVE, off, face, size, 0},
+        {"Mi&nimize",  0,              nullptr, nullptr, FL_MENU_INACTIVE, off, face, size, 0},
         {"Ma&ximize",  0,              nullptr, nullptr, FL_MENU_INACTIVE | FL_MENU_DIVIDER,
-                                                                           FL_NORMAL_LABEL, face, size, 0},
-        {"&Close",     FL_ALT + FL_F + 4, nullptr, nullptr, 0,             FL_NORMAL_LABEL, bold, size, 0},
-        {nullptr,      0,              nullptr, nullptr, 0,                0,               0,    0,    0},
+                                                                           off, face, size, 0},
+        {"&Close",     FL_ALT + FL_F + 4, nullptr, nullptr, 0,             on,  bold, size, 0},
+        {nullptr,      0,              nullptr, nullptr, 0,                0,   0,    0,    0},
     };
     // clang-format on
-    const Fl_Menu_Item* picked = items->popup(chrome_.barX, chrome_.barY + chrome_.barH);
+    const int line = scale_.metric(classic::kEdgeLine);
+    menuMetrics = MenuMetrics{line, scale_.metric(classic::kMenuCheckMargin),
+                              scale_.metric(classic::kMenuTextRight)};
+    Fl::set_boxtype(kMenuBox, DrawMenuBox, static_cast<uchar>(2 * line),
+                    static_cast<uchar>(2 * line), static_cast<uchar>(4 * line),
+                    static_cast<uchar>(4 * line));
+    Fl::set_labeltype(kMenuLabel, DrawEnabledMenuLabel, MeasureMenuLabel);
+    Fl::set_labeltype(kDisabledMenuLabel, DrawDisabledMenuLabel, MeasureMenuLabel);
+    Fl_Group* const current = Fl_Group::current();
+    Fl_Group::current(nullptr);
+    Fl_Menu_Button style(0, 0, 0, 0);
+    Fl_Group::current(current);
+    style.box(kMenuBox);
+    style.color(look::Face());
+    style.selection_color(Colour(classic::kMenuHighlight));
+    style.textfont(face);
+    style.textsize(size);
+    const Fl_Menu_Item* picked =
+        items->popup(chrome_.barX, chrome_.barY + chrome_.barH, nullptr, nullptr, &style);
     if (picked == &items[1]) {
         if (userMoves) userMoves();
         if (shared_.server.managerSupports("_NET_WM_MOVERESIZE")) {
