@@ -318,11 +318,11 @@ void ExpectEdge(const Shot& shot, int t, const EdgeColours& want, const std::str
 std::vector<int> TitleStems(const Shot& shot, UINT dpi, COLORREF ink) {
     const int frame = MulDiv(4, static_cast<int>(dpi), 96),
               bar = MulDiv(18, static_cast<int>(dpi), 96);
-    Shot caption;
-    caption.width = shot.width;
+    Shot caption;  // the bar alone, inside the frame's lit lines
+    caption.width = shot.width - 2 * frame;
     caption.height = bar;
     for (int y = frame; y < frame + bar; ++y)
-        for (int x = 0; x < shot.width; ++x) caption.pixels.push_back(shot.at(x, y));
+        for (int x = frame; x < shot.width - frame; ++x) caption.pixels.push_back(shot.at(x, y));
     const auto rows = InkRows(caption, ink);
     std::vector<int> runs;
     if (rows.empty()) return runs;
