@@ -212,10 +212,13 @@ TEST(FltkBackend, PaintsTheSurfaceUnderTheControlsAndPicturesAtNaturalSize) {
         EXPECT_EQ(at(0, 11, 3, 2), kRed);
         EXPECT_EQ(at(0, 11, 8, 8), kGreen);
         EXPECT_EQ(at(0, 11, 0, 8), kBlue);
-        // The label stands in front of the tiles with its own colour and a black line.
+        // The label stands in front of the tiles with its own colour and its single border
+        // sunken: grey, then black, on its left.
         const auto label = d.screenRect(d.ui([&] { return s.control("lblTEXT"); }));
-        EXPECT_EQ(d.pixel(label.x + label.w / 2, label.y + label.h - 3), kGreen);
-        EXPECT_EQ(d.pixel(label.x, label.y + label.h / 2), kBlack);
+        EXPECT_EQ(d.pixel(label.x + label.w / 2, label.y + label.h - 1 - 3 * s.scale.metric(1)),
+                  kGreen);
+        EXPECT_EQ(d.pixel(label.x, label.y + label.h / 2), (Colour{128, 128, 128}));
+        EXPECT_EQ(d.pixel(label.x + s.scale.metric(1), label.y + label.h / 2), kBlack);
         // The picture box shows its picture at its inner corner, and its face colour where
         // the picture is transparent.
         const auto in = d.screenRect(d.ui([&] { return s.control("picIN"); }));
