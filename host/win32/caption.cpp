@@ -58,7 +58,6 @@ std::wstring Fitted(HDC dc, const std::wstring& title, int room) {
     return cut + L"...";
 }
 
-
 // The narrowest run of ink across the middle row of `text` drawn in `font`: the width of its
 // thinnest stem there.
 int ThinnestStem(HDC dc, HFONT font, const std::wstring& text) {
