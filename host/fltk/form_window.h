@@ -99,6 +99,7 @@ class FormWindow {
     bool pointerHeld() const;
     static void settlePosition(void* data);
     void takeFirstFocus();
+    Fl_Widget* focusToCome() const;
     void watch();
     Timer& timer(int row);
     static void arm(Timer& t);
