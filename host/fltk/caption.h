@@ -129,9 +129,9 @@ class CaptionedWindow : public Fl_Double_Window {
     ChromeLayout chrome_;
     std::unique_ptr<Fl_RGB_Image> icon_;
     bool active_ = false;
-    unsigned long firstPicture_ = 0;  // the background it was made with, until shown again
-    bool onFirstPicture_ = false;     // the server still shows the picture drawn before the map
-    std::string drawnLabel_;          // what that picture shows: the title,
+    unsigned long firstPicture_ = 0;   // the background it was made with, until shown again
+    bool onFirstPicture_ = false;      // the server still shows the picture drawn before the map
+    std::string drawnLabel_;           // what that picture shows: the title,
     Fl_Widget* drawnFocus_ = nullptr;  // and the widget with the focus
     bool closeHeld_ = false, closeDown_ = false;
     bool moving_ = false;  // moving by the pointer ourselves, without the window manager
