@@ -79,8 +79,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     const POINT periods{sizes.x + Px(3285), sizes.y + Px(450)};
     const wchar_t* periodNames[] = {L"1/4 Second", L"1/2 Second", L"1 Second", L"2 Seconds"};
     for (int i = 0; i < 4; ++i)
-        Child(w, L"BUTTON", periodNames[i], BS_AUTORADIOBUTTON, periods, 315, 225 + 495 * i,
-              2040, 420, option);
+        Child(w, L"BUTTON", periodNames[i], BS_AUTORADIOBUTTON, periods, 315, 225 + 495 * i, 2040,
+              420, option);
     Child(w, L"STATIC", L"Warning: Once you hit GO, get ready to make a hasty retreat!",
           SS_CENTER | SS_SUNKEN, top, 180, 4185, 6360, 825, warning);
     Child(w, L"BUTTON", L"Go for it!", BS_DEFPUSHBUTTON, top, 360, 5130, 2625, 585, button);
