@@ -205,6 +205,7 @@ core::BoxAnswer RunMessageBox(const std::string& text, core::BoxStyle style,
     const int outerH = win->h() + frame.top + frame.bottom;
     win->position(screen.x + (screen.w - outerW) / 2 + frame.left,
                   screen.y + (screen.h - outerH) / 2 + frame.top);
+    win->focusToCome = [first]() -> Fl_Widget* { return first; };
     win->show();
     KeepInTaskbar(win.get());
     const BoxModality modal(win.get(), shared.holds);
