@@ -69,6 +69,7 @@ void FormWindow::show() {
         return;
     }
     const bool takeKeyboard = !design_.keptInSight || shared_.inSight.mayTakeKeyboard();
+    native->focusToCome = [this] { return focusToCome(); };
     native->show();
     KeepInTaskbar(native);
     WatchFrameExtents(native);
@@ -91,6 +92,14 @@ void FormWindow::show() {
 void FormWindow::presentNow() {
     native_->showFirstPicture();
     XFlush(fl_display);
+}
+
+// What takeFirstFocus will give the focus to, asked before the window is shown.
+Fl_Widget* FormWindow::focusToCome() const {
+    if (CanFocus(pendingFocus_, true)) return pendingFocus_->widget();
+    for (Control* c : native_->tabOrder)
+        if (CanFocus(c, true)) return c->widget();
+    return nullptr;
 }
 
 // The control setFocus named while the window was hidden, else the first in the tab order;

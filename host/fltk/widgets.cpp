@@ -253,14 +253,17 @@ int ButtonWidget::handle(int event) {
     return Fl_Button::handle(event);
 }
 
-bool CanFocus(Control* c) {
+bool CanFocus(Control* c, bool onceShown) {
     if (!c || c->tabIndex() < 0) return false;
     const host::ControlKind k = c->kind();
     if (k != host::ControlKind::CommandButton && k != host::ControlKind::OptionButton &&
         k != host::ControlKind::PictureBox)
         return false;
     Fl_Widget* w = c->widget();
-    return w->visible_r() && w->active_r();
+    if (!onceShown) return w->visible_r() && w->active_r();
+    for (const Fl_Widget* o = w; o->parent(); o = o->parent())  // all but the window
+        if (!o->visible()) return false;
+    return w->active_r();
 }
 
 TopWindow::TopWindow(int clientW, int clientH, Shared& shared, CaptionButtons chrome)
