@@ -215,7 +215,7 @@ class LookOnWin32 : public ProgramOnWin32 {
         return "(none)";
     }
     void expandCrashDialog() {
-        start({{5, 55, true}});
+        start({testing_support::Tick::Match(55).program(5)});
         launch();
         ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(form("frmBADERROR")); }, 5000));
     }
