@@ -210,6 +210,7 @@ case_body() {  # NAME WM WHEN WORK PHASE
         geometry "$1"
         local x0=$OX y0=$OY
         xdotool mousemove $((OX + 60)) $((OY + border + 9)) mousedown 1
+        # Paced, so that the program sees a drag in steps rather than one jump.
         sleep 0.2
         xdotool mousemove_relative -- 30 20; sleep 0.1
         xdotool mousemove_relative -- 30 20; sleep 0.1
@@ -223,6 +224,7 @@ case_body() {  # NAME WM WHEN WORK PHASE
         ((OX - x0 == 80 && OY - y0 == 50)) ||
             fail "$2: a drag of 80,50 by the caption moved it by $((OX - x0)),$((OY - y0))"
         # Whatever place the program held the window to a moment ago gives way to the drag.
+        # Nothing must move for a while longer than the program holds a window to a place.
         local x1=$OX y1=$OY
         sleep 1.2
         geometry "$1"
@@ -253,7 +255,8 @@ case_body() {  # NAME WM WHEN WORK PHASE
     }
     start_app() {  # PROGRAM ARG...
         "$@" & app=$!
-        if [ "$when" = after ]; then sleep 1; start_wm; fi
+        # A late manager comes once the program's control window is on the screen.
+        if [ "$when" = after ]; then window "$control_title" >/dev/null || exit 1; start_wm; fi
     }
     ends_cleanly() {
         kill -TERM "$app"
@@ -266,6 +269,7 @@ case_body() {  # NAME WM WHEN WORK PHASE
     refuses_close() {  # ID TITLE: the manager's close (its button, Alt+F4) leaves it there
         wmctrl -i -c "$1" 2>/dev/null
         xdotool windowfocus "$1" 2>/dev/null; xdotool key alt+F4
+        # Nothing must happen: a manager that closes it does so at once, well within this.
         sleep 0.4
         xdotool search --onlyvisible --name "^$2\$" >/dev/null || fail "the manager closed \"$2\""
         local actions
@@ -339,8 +343,7 @@ case_body() {  # NAME WM WHEN WORK PHASE
     [ "$HEIGHT" -eq $collapsed ] || fail "collapsed client $HEIGHT px high, want $collapsed"
     refuses_close "$dialog" "$crash_title"
     click "$dialog" 350 77  # Details>>, with the box still open
-    sleep 0.3
-    geometry "$dialog"
+    for _ in $(seq 1 50); do geometry "$dialog"; [ "$HEIGHT" -eq $expanded ] && break; sleep 0.1; done
     [ "$HEIGHT" -eq $expanded ] || fail "expanded client $HEIGHT px high, want $expanded"
     click "$dialog" 350 19  # Close
     gone "$crash_title" || fail "Close did not put the dialog away while the box was open"
