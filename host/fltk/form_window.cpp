@@ -68,6 +68,7 @@ void FormWindow::show() {
         return;
     }
     const bool takeKeyboard = !design_.keptInSight || shared_.inSight.mayTakeKeyboard();
+    if (design_.keptInSight) shared_.inSight.prepare(native, takeKeyboard);
     native->show();
     KeepInTaskbar(native);
     WatchFrameExtents(native);

@@ -207,6 +207,7 @@ core::BoxAnswer RunMessageBox(const std::string& text, core::BoxStyle style,
     win->position(screen.x + (screen.w - outerW) / 2 + frame.left,
                   screen.y + (screen.h - outerH) / 2 + frame.top);
     const bool takeKeyboard = shared.inSight.mayTakeKeyboard();
+    shared.inSight.prepare(win.get(), takeKeyboard);
     win->show();
     KeepInTaskbar(win.get());
     shared.inSight.present(win.get(), takeKeyboard);
