@@ -383,7 +383,8 @@ weston_body() {
 }
 
 # The person at work in a terminal of their own while the errors of a run come up: every box
-# and crash dialog stays in sight above the terminal and takes none of the keys typed into it.
+# and crash dialog stays in sight above the terminal, raised by a click, and takes none of the
+# keys typed into it.
 # A Return that a box took would answer it; a key that it took would be missing from the text.
 phrase="the quick brown fox jumps over the lazy dog"
 # Where no compositor runs, the screen shows the window's own pixels: its face at the corners
@@ -493,6 +494,10 @@ typing_body() {  # "" or "-maximised": the terminal's size
     done
     dialog=$(window "$crash_title" 2>/dev/null) || { dialog=""; focus_taken=yes; }
     [ -n "$dialog" ] && { xev -id "$dialog" -event focus_change >"$work/dialog-focus" 2>&1 & watchers+=($!); }
+    # The person clicks into their terminal, off the errors, as a click into their own window
+    # raises it; with no manager nothing raises on a click, and the terminal raises itself.
+    xdotool click 1
+    [ "$wm" = none ] && xdotool windowraise "$term"
     # Three seconds more of typing at the least: two more lines, each 2 s long.
     lines=$(cat "$count" 2>/dev/null || echo 0)
     for _ in $(seq 1 200); do
