@@ -27,21 +27,24 @@ struct Notepad {
     }
 };
 
+struct Search {
+    DWORD id;
+    HWND found;
+};
+
+BOOL CALLBACK TakeIfOf(HWND w, LPARAM data) {
+    auto* s = reinterpret_cast<Search*>(data);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(w, &owner);
+    if (owner != s->id || !IsWindowVisible(w) || GetWindow(w, GW_OWNER)) return TRUE;
+    s->found = w;
+    return FALSE;
+}
+
+// The visible main window of a process.
 HWND TopWindowOf(DWORD processId) {
-    struct Search {
-        DWORD id;
-        HWND found;
-    } search{processId, nullptr};
-    EnumWindows(
-        [](HWND w, LPARAM data) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(data);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(w, &owner);
-            if (owner != s->id || !IsWindowVisible(w) || GetWindow(w, GW_OWNER)) return TRUE;
-            s->found = w;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
+    Search search{processId, nullptr};
+    EnumWindows(TakeIfOf, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
 
