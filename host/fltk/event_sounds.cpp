@@ -212,9 +212,8 @@ Player& ThePlayer() {
 
 }  // namespace
 
-void PlayEventSound(AlertSound sound, SoundSource source) {
-    // Asked each time: the desktop's switch may be turned in the middle of a run.
-    if (!DesktopAllowsEventSounds()) return;
+void PlayEventSound(AlertSound sound, SoundSource source, EventSoundsSwitch& desktop) {
+    if (!desktop.allowed()) return;
     ThePlayer().post(Request{sound, std::move(source)});
 }
 

@@ -28,10 +28,12 @@ const char* EventIdOf(AlertSound sound);
 // The source a shown window gives; before it is shown, the display alone.
 SoundSource SourceOf(Fl_Window& window);
 
+class EventSoundsSwitch;
+
 // Hands the sound to the player's thread and returns without waiting for it; nothing where
-// the desktop has turned event sounds off. A sound asked
-// for while the player is still busy with an earlier one takes the place of any other that
-// waits: an alert is worth hearing only while it is new.
-void PlayEventSound(AlertSound sound, SoundSource source);
+// the desktop's switch is turned off. A sound asked for while the player is still busy with an
+// earlier one takes the place of any other that waits: an alert is worth hearing only while it
+// is new.
+void PlayEventSound(AlertSound sound, SoundSource source, EventSoundsSwitch& desktop);
 
 }  // namespace host::fltk

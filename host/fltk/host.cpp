@@ -60,15 +60,15 @@ int FltkHost::run() {
     for (;;) Fl::wait(1e20);
 }
 
-// Every event may tell of a new screen or window manager. The watch
-// over the shown windows takes the destruction of one of them for itself; the captions follow
-// the focus. A window manager announces the frame it put around a window as a property of the
-// window.
+// Every event may tell of a new screen, window manager or desktop setting. The watch over the
+// shown windows takes the destruction of one of them for itself; the captions follow the focus.
+// A window manager announces the frame it put around a window as a property of the window.
 int FltkHost::onSystemEvent(void* event, void* data) {
     auto* self = static_cast<FltkHost*>(data);
     Shared& shared = *self->shared_;
     const XEvent& e = *static_cast<const XEvent*>(event);
     shared.server.onEvent(e);
+    shared.eventSounds.onEvent(e);
     shared.inSight.onEvent(e);
     if (shared.watch.onEvent(e)) return 1;
     shared.focus.onEvent(e);
@@ -136,7 +136,7 @@ void FltkHost::show(WindowId w) {
 }
 
 void FltkHost::playAlert(WindowId w, AlertSound sound) {
-    PlayEventSound(sound, SourceOf(*form(w).native()));
+    PlayEventSound(sound, SourceOf(*form(w).native()), shared_->eventSounds);
 }
 
 void FltkHost::end() {

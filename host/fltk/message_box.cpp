@@ -222,7 +222,7 @@ core::BoxAnswer RunMessageBox(const std::string& text, core::BoxStyle style,
     else
         win->takeFocusWhenActivated(first, shared.inSight.personsWindow());
     win->showFirstPicture();
-    PlayEventSound(kind.sound, SourceOf(*win));
+    PlayEventSound(kind.sound, SourceOf(*win), shared.eventSounds);
 
     while (win->answer == 0 && win->shown()) Fl::wait();
     const int answer = win->answer != 0 ? win->answer : kind.buttons.front().answer;

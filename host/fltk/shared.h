@@ -15,13 +15,14 @@
 #include "host/fltk/tiled_draws.h"
 #include "host/fltk/window_manager.h"
 #include "host/fltk/window_watch.h"
+#include "host/fltk/xsettings.h"
 
 namespace host::fltk {
 
 // The display's scale, the faces, the native pictures, the tiled draws of a paint, what the
 // server answered this turn, the frame a window manager is expected to add, the watch over
-// the shown windows, the focus between them, the errors kept in sight, the holds of the open boxes
-// and the boxes' blank caption icon.
+// the shown windows, the focus between them, the errors kept in sight, the holds of the open boxes,
+// the boxes' blank caption icon and the desktop's switch for event sounds.
 struct Shared {
     explicit Shared(double dpi) : scale(dpi), images(scale.pictureFactor()) {}
     Shared(const Shared&) = delete;
@@ -38,6 +39,7 @@ struct Shared {
     InSight inSight{server};
     BoxHolds holds;
     BlankIcon blankIcon;
+    EventSoundsSwitch eventSounds;
 };
 
 }  // namespace host::fltk

@@ -86,26 +86,57 @@ std::optional<bool> EventSoundsSettingIn(const std::string& data) {
     return std::nullopt;
 }
 
-bool DesktopAllowsEventSounds() {
-    char selection[32];
-    std::snprintf(selection, sizeof selection, "_XSETTINGS_S%d", fl_screen);
-    const Window owner = XGetSelectionOwner(fl_display, XInternAtom(fl_display, selection, False));
-    if (owner == 0) return true;
-    const Atom settings = XInternAtom(fl_display, "_XSETTINGS_SETTINGS", False);
+void EventSoundsSwitch::onEvent(const XEvent& e) {
+    if (!allowed_) return;
+    const bool rewritten = owner_ && e.type == PropertyNotify && e.xproperty.window == owner_ &&
+                           e.xproperty.atom == settings_;
+    const bool gone = owner_ && e.type == DestroyNotify && e.xdestroywindow.window == owner_;
+    // A manager that takes the selection says so to every client through the root.
+    const bool newManager = e.type == ClientMessage && e.xclient.message_type == manager_ &&
+                            e.xclient.window == RootWindow(fl_display, fl_screen) &&
+                            static_cast<unsigned long>(e.xclient.data.l[1]) == selection_;
+    if (rewritten || gone || newManager) allowed_.reset();
+}
+
+bool EventSoundsSwitch::allowed() {
+    if (!allowed_) read();
+    return *allowed_;
+}
+
+void EventSoundsSwitch::read() {
+    if (!selection_) {
+        char selection[32];
+        std::snprintf(selection, sizeof selection, "_XSETTINGS_S%d", fl_screen);
+        char* names[] = {selection, const_cast<char*>("_XSETTINGS_SETTINGS"),
+                         const_cast<char*>("MANAGER")};
+        Atom atoms[3] = {};
+        XInternAtoms(fl_display, names, 3, False, atoms);  // one wait for the three
+        selection_ = atoms[0];
+        settings_ = atoms[1];
+        manager_ = atoms[2];
+    }
+    allowed_ = true;
+    owner_ = XGetSelectionOwner(fl_display, selection_);
+    if (owner_ == 0) return;
+    // Selected before the read: a manager that goes after it was read is told of; one that
+    // went before answers both requests with an error, forgiven, and is taken for none.
+    ForgiveNextRequest();
+    XSelectInput(fl_display, owner_, PropertyChangeMask | StructureNotifyMask);
     Atom type = 0;
     int format = 0;
     unsigned long items = 0, after = 0;
     unsigned char* bytes = nullptr;
-    // The manager may go between the two requests; its window's going is no fault.
     ForgiveNextRequest();
-    if (XGetWindowProperty(fl_display, owner, settings, 0, 1 << 16, False, settings, &type, &format,
-                           &items, &after, &bytes) != Success ||
-        !bytes)
-        return true;
+    if (XGetWindowProperty(fl_display, owner_, settings_, 0, 1 << 16, False, settings_, &type,
+                           &format, &items, &after, &bytes) != Success) {
+        owner_ = 0;
+        return;
+    }
+    if (!bytes) return;  // nothing published yet; the manager's first settings are told of
     std::string data;
-    if (type == settings && format == 8) data.assign(reinterpret_cast<char*>(bytes), items);
+    if (type == settings_ && format == 8) data.assign(reinterpret_cast<char*>(bytes), items);
     XFree(bytes);
-    return EventSoundsSettingIn(data).value_or(true);
+    allowed_ = EventSoundsSettingIn(data).value_or(true);
 }
 
 }  // namespace host::fltk

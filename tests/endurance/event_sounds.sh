@@ -11,6 +11,8 @@
 #   connection and never answers (stopped): every window still comes and the run goes on, with at most one line
 #   on standard error.
 # - The desktop's settings manager turns event sounds off: the server hears nothing.
+# - The switch turned during the run, by the manager or by managers coming and going, holds
+#   from the next window on.
 # Usage: event_sounds.sh SCRIPTED_WUGGLE WUGGLE_USER SETTINGS_MANAGER
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -167,6 +169,75 @@ turned_off() {
     ! grep -q "Created input" "$dir/log" || fail "sounds played with event sounds turned off"
 }
 
+# start_manager NAME VALUE: a settings manager publishing VALUE, its commands written through
+# the descriptor in manager_in[NAME], its answers in $work/NAME.out; waits until it is ready.
+declare -A manager_in
+start_manager() {
+    mkfifo "$work/$1.in"
+    "$manager" "$2" <"$work/$1.in" >>"$work/$1.out" &
+    helpers+=("$!")
+    local fd
+    exec {fd}>"$work/$1.in"
+    manager_in[$1]=$fd
+    wait_line "$1" ready || fail "the settings manager $1 did not start"
+}
+
+# wait_line NAME ANSWER: waits up to 10 s until the manager NAME's newest answer is ANSWER.
+wait_line() {
+    for _ in $(seq 1 200); do
+        [ "$(tail -n 1 "$work/$1.out" 2>/dev/null)" = "$2" ] && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# tell_manager NAME COMMAND ANSWER: the manager carries out COMMAND and has said ANSWER, so
+# the server has sent on what the command changed before anything the script does next.
+tell_manager() {
+    : >"$work/$1.out"
+    echo "$2" >&"${manager_in[$1]}"
+    wait_line "$1" "$3" || fail "the settings manager $1 did not answer \"$2\""
+}
+
+# The switch turned while the program runs, each change heard at the next window: the manager
+# rewrites its settings (off, then on), a new manager takes over saying off, and that manager
+# goes, leaving none. Each silent window is followed by one that plays, so a sound that should
+# not have been would show in the order heard. The script's picks bring a second Abort, Retry,
+# Ignore box at the tick after the crash dialog's, once that dialog is closed.
+switched_mid_run() {
+    local dir=$work/switched
+    start_server "$dir"
+    start_manager first 1
+    picks+=(8)
+    start_program switched_mid_run "$dir/native"
+    wait_played "$dir" 1 || fail "the box's sound did not play with sounds on"
+    tell_manager first 0 "set 0"
+    "$user" key "Fatal Error" r alt || fail "no box came"
+    "$user" geometry "OLE32.DLL Recovered" >/dev/null || fail "no follow-up came"
+    tell_manager first 1 "set 1"
+    "$user" key "OLE32.DLL Recovered" Return || fail "the follow-up could not be answered"
+    "$user" geometry MSPUB >/dev/null || fail "no crash dialog came"
+    wait_played "$dir" 2 || fail "the crash dialog's sound did not play once sounds were back on"
+    start_manager second 0
+    "$user" key MSPUB space || fail "the crash dialog could not be closed"
+    "$user" geometry "Fatal Error" >/dev/null || fail "no second box came"
+    tell_manager second end gone
+    "$user" key "Fatal Error" a alt || fail "the second box could not be answered"
+    wait_played "$dir" 3 || fail "the follow-up's sound did not play once no manager ran"
+    "$user" key "Corrupt Files Deleted" Return || fail "the second follow-up could not be answered"
+    unset 'picks[-1]'
+    kill -0 "$app" 2>/dev/null || fail "the program ended"
+    stop "$app"
+    app=''
+    local expected
+    expected=$(printf 'event %s\n' "$theme/dialog-error.oga" "$theme/dialog-error.oga" \
+        "$theme/dialog-warning.oga")
+    [ "$(played "$dir")" = "$expected" ] ||
+        fail "heard $(played "$dir" | tr '\n' ';'), not the first box, the crash dialog and the last follow-up"
+    [ ! -s "$work/switched_mid_run.stderr" ] || fail "a line on standard error as the switch turned"
+    echo "switched mid-run: heard $(played "$dir" | awk '{ print $2 }' | tr '\n' ' ')"
+}
+
 event_sounds() {
     scratch
     for f in dialog-error dialog-warning dialog-information; do
@@ -177,6 +248,7 @@ event_sounds() {
     server_killed
     server_hangs
     turned_off
+    switched_mid_run
     echo "event sounds: passed"
 }
 on_xvfb -- event_sounds

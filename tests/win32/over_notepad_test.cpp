@@ -57,9 +57,9 @@ bool Above(HWND upper, HWND lower) {
 
 TEST_F(ProgramOnWin32, BoxStandsOverNotepadBroughtToTheFront) {
     // The box comes at the tenth tick, two seconds and more after Go.
-    std::vector<TickPlan> plans(9);
-    plans.push_back({3, 8, true});
-    start(plans);
+    std::vector<Tick> ticks(9, Tick::NoMatch());
+    ticks.push_back(Tick::Match(8).program(3));
+    start(ticks);
     Notepad notepad;
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
