@@ -146,10 +146,23 @@ void AskAtomsTogether(Display* display) {
         "XIM_SERVERS",                 // the input-method lookup, even of none
         "WM_LOCALE_NAME",              // set with every top-level window's properties
         "WM_STATE",
+        // Asked as the first box or crash dialog comes, where every wait shows: kept above,
+        // kept at its size, and the desktop's settings manager that says whether it sounds.
+        "_NET_WM_STATE_ABOVE",
+        "_NET_WM_STATE_MAXIMIZED_VERT",
+        "_NET_WM_STATE_MAXIMIZED_HORZ",
+        "MANAGER",
+        "_XSETTINGS_SETTINGS",
     };
     constexpr int kCount = static_cast<int>(sizeof kNames / sizeof kNames[0]);
-    Atom atoms[kCount];
-    XInternAtoms(display, const_cast<char**>(kNames), kCount, False, atoms);
+    // The settings manager's selection is named after the screen.
+    char selection[32];
+    std::snprintf(selection, sizeof selection, "_XSETTINGS_S%d", DefaultScreen(display));
+    char* names[kCount + 1];
+    for (int i = 0; i < kCount; ++i) names[i] = const_cast<char*>(kNames[i]);
+    names[kCount] = selection;
+    Atom atoms[kCount + 1];
+    XInternAtoms(display, names, kCount + 1, False, atoms);
 }
 
 void Unreported(const char*, ...) {}

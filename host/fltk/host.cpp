@@ -115,7 +115,8 @@ WindowId FltkHost::createWindow(const FormDesign& design, WindowEvents& events) 
 // Every face a window or a box can draw in is opened before the run can need it. The first
 // window shown opens its own before its picture is drawn, and the rest only once that picture
 // is on its way to the server, which shows it while they are opened; all of it in this call,
-// so before any click of the person's (Go among them) can be handled.
+// so before any click of the person's (Go among them) can be handled. The server's idle
+// counter, which every box reads, is found then too.
 void FltkHost::openFaces() {
     OpenFaces(unopenedFaces_, shared_->fonts, shared_->scale);
     unopenedFaces_.clear();
@@ -133,6 +134,7 @@ void FltkHost::show(WindowId w) {
     form(w).presentNow();
     shownOnce_ = true;
     openFaces();
+    InSight::findIdleCounter();
 }
 
 void FltkHost::playAlert(WindowId w, AlertSound sound) {

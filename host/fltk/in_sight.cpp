@@ -96,6 +96,10 @@ bool BusyElsewhere(std::optional<double> serverIdle, double sinceOwnInput) {
     return serverIdle && *serverIdle < kBusyWithin && *serverIdle + kReadingSlack < sinceOwnInput;
 }
 
+void InSight::findIdleCounter() {
+    IdleCounter();
+}
+
 bool InSight::mayTakeKeyboard() {
     personsWindow_ = 0;
     const std::chrono::duration<double> sinceOwn = std::chrono::steady_clock::now() - ownInput_;

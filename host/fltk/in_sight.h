@@ -48,6 +48,9 @@ class InSight {
 
     // Every event the host's system handler sees.
     void onEvent(const _XEvent& e);
+    // Finds the server's idle counter ahead of the first box, which would otherwise wait for
+    // the extension's answers as it comes up.
+    static void findIdleCounter();
 
   private:
     void restackIfCovered();
