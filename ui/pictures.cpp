@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "host/common/pixel_rows.h"
+#include "host/pixel_rows.h"
 
 namespace ui {
 

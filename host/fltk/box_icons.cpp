@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "host/common/pixel_rows.h"
+#include "host/pixel_rows.h"
 
 namespace host::fltk {
 

@@ -1,4 +1,4 @@
-#include "host/common/pixel_rows.h"
+#include "host/pixel_rows.h"
 
 #include <cstring>
 #include <stdexcept>
