@@ -81,9 +81,6 @@ class CaptionedWindow : public Fl_Double_Window {
     void captionIcon(const unsigned char* rgb, int w, int h, int depth);
     bool active() const { return active_; }
     void setActive(bool active);
-    // Asks the window manager to draw nothing; after every show, as the toolkit rewrites the
-    // hints there.
-    void undecorate();
 
     // `widget` takes the focus once the person gives the window the keyboard by clicking it,
     // rather than now; the window meanwhile takes no focus of itself as it appears, and keys

@@ -293,10 +293,6 @@ void ForgiveNextRequest() {
     if (forgiven.size() > kForgivenKept) forgiven.pop_front();
 }
 
-int ProtocolErrorsSeen() {
-    return errorsSeen;
-}
-
 FailedRequest NewestFailedRequest() {
     return newestFailed;
 }

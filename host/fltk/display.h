@@ -25,9 +25,6 @@ double DisplayDpi();
 std::optional<std::string> ResourceIn(const std::string& resources, const char* program,
                                       const char* name);
 
-// How many X protocol errors the program has met and carried on from.
-int ProtocolErrorsSeen();
-
 // The request the server turned away last: its serial and the resource the error named.
 // Errors come in the order of their requests. Zeros before the first.
 struct FailedRequest {

@@ -128,18 +128,6 @@ int EmPixels(double points, UINT dpi) {
     return std::max(1, static_cast<int>(std::floor(at96 * dpi / 96.0 + 1e-6)));
 }
 
-std::wstring FaceAt(const Font& font, UINT dpi) {
-    return Choose(Normalised(font), dpi, false);
-}
-
-std::wstring InstalledFace(const std::string& face) {
-    const std::wstring own = Widen(face);
-    if (Lookup(own).any) return own;
-    for (const wchar_t* const* alike = LookAlikes(own); *alike; ++alike)
-        if (Lookup(*alike).any) return *alike;
-    return own;
-}
-
 HFONT FontSet::make(const Font& asked, UINT dpi, int charWidth, bool scalable) {
     const Font font = Normalised(asked);
     const auto key = std::make_tuple(font.face, font.points, font.weight, dpi, charWidth, scalable);

@@ -19,20 +19,10 @@ inline constexpr double kDialogPoints = 8.0;
 // eighth: a line that overruns its label by no more than that was meant to fit it.
 inline constexpr double kMostOverrun = 1.125;
 
-// The face Windows will really use for `face`: the face itself where it is installed, else the
-// first installed look-alike, else the face as asked (Windows' own mapping then decides).
-std::wstring InstalledFace(const std::string& face);
-
 // The em of a font in pixels: its whole pixels at 96 DPI (rounded, as Windows rounds them), in
 // proportion to `dpi` and rounded down there, so that a text keeps its width to its window's
 // at every density: 8 points are 11 pixels at 96 DPI and 22 at 192.
 int EmPixels(double points, UINT dpi);
-
-// The face a font is drawn in at `dpi`: the face itself where it is scalable, or a raster face
-// that holds a font of exactly that em (for a face that keeps its lines within its em: of that
-// cell); else the first installed scalable look-alike, which has the same metrics; else the face
-// as asked. A raster face is never stretched to a size it does not hold.
-std::wstring FaceAt(const Font& font, UINT dpi);
 
 // Fonts at one DPI, made on first use and deleted with the set. Every one is drawn without
 // antialiasing, as screens of the forms' time drew text.
