@@ -5,11 +5,6 @@
 // their options, and the two buttons, all with the same strings. Each Expose is drawn whole,
 // straight onto the window. It stays up until it is ended.
 
-// clang-format off
-// Before the X11 headers, whose macros (None, Bool) would clash with its names.
-#include "ui/pictures.h"
-// clang-format on
-
 #include <X11/Xft/Xft.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -22,6 +17,8 @@
 #include <cstring>
 #include <utility>
 #include <vector>
+
+#include "ui/pictures.h"
 
 namespace {
 

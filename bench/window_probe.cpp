@@ -12,6 +12,7 @@
 // its standard output: id 0 means the window to watch is the next one mapped.
 
 #include <FL/Fl.H>
+#include <FL/x.H>
 
 #include <chrono>
 #include <cstdio>
@@ -25,9 +26,6 @@
 #include "ui/control_window.h"
 #include "ui/crash_dialog.h"
 #include "ui/program.h"
-
-// After the program's headers: X11's None macro would swallow host::Border::None.
-#include <FL/x.H>
 
 namespace {
 

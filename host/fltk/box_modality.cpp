@@ -7,10 +7,6 @@
 #include <algorithm>
 #include <vector>
 
-// X11's None would swallow host::Border::None in the headers of what a host shares.
-#ifdef None
-#undef None
-#endif
 #include "host/fltk/shared.h"
 #include "host/fltk/window_manager.h"
 

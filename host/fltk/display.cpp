@@ -14,11 +14,6 @@
 #include <sstream>
 
 #include "host/common/standard_streams.h"
-
-// X11's None would swallow host::Border::None in the header that declares OpenDisplay.
-#ifdef None
-#undef None
-#endif
 #include "host/fltk/host.h"
 
 namespace host::fltk {

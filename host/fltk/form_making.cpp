@@ -1,8 +1,6 @@
 // Making a form's window: the frame and its surface, the menu bar, every control in its
 // container, the layers they are stacked in and the tab order.
 
-#include "host/fltk/form_window.h"
-// The toolkit's own headers come after the host's: X11's macros (None) would break its enums.
 #include <FL/Fl.H>
 #include <FL/Fl_Menu_Bar.H>
 #include <FL/Fl_RGB_Image.H>
@@ -12,6 +10,7 @@
 #include <cctype>
 
 #include "host/fltk/classic_look.h"
+#include "host/fltk/form_window.h"
 #include "host/fltk/text.h"
 
 namespace host::fltk {

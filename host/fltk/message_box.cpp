@@ -18,10 +18,6 @@
 #include "host/fltk/text.h"
 #include "host/fltk/widgets.h"
 
-#ifdef None  // X11's macro, pulled in by the toolkit
-#undef None
-#endif
-
 namespace host::fltk {
 
 BoxKind BoxKindFor(core::BoxStyle style) {

@@ -9,10 +9,6 @@
 #include "host/fltk/gone_window.h"
 #include "host/fltk/text.h"
 
-#ifdef None  // X11's macro, pulled in by the toolkit
-#undef None
-#endif
-
 namespace host::fltk {
 
 namespace {
@@ -32,7 +28,7 @@ void DrawBorder(const Look& l, int x, int y, int w, int h) {
         case host::Border::Sunken:
             look::Sunken(x, y, w, h, l.bevel);
             break;
-        case host::Border::None:
+        case host::Border::Borderless:
             break;
     }
 }
@@ -51,14 +47,14 @@ int BorderLines(host::Border border) {
             return 1;
         case host::Border::Sunken:
             return 2;
-        case host::Border::None:
+        case host::Border::Borderless:
             break;
     }
     return 0;
 }
 
 int TextPadding(const Look& l) {
-    return l.border == host::Border::None ? 0 : 2 * l.bevel;
+    return l.border == host::Border::Borderless ? 0 : 2 * l.bevel;
 }
 
 LabelWidget::LabelWidget(int x, int y, int w, int h, std::string name, Look look)

@@ -18,12 +18,6 @@
 #include "host/fltk/fonts.h"
 #include "host/host.h"
 
-// X11's headers, which the toolkit pulls in, define None as a macro; it would swallow
-// host::Border::None. What needs X11's None includes the X11 headers after this one.
-#ifdef None
-#undef None
-#endif
-
 namespace host::fltk {
 
 // What every control draws with.
@@ -35,7 +29,7 @@ struct Look {
     const Scale* scale = nullptr;
     int fontSize = 11;  // where there is no font table
     Fl_Color back = 0, fore = 0;
-    host::Border border = host::Border::None;
+    host::Border border = host::Border::Borderless;
     host::Align align = host::Align::Left;
     int bevel = 1;  // pixels per bevel line
     Fl_Font font() const { return fonts ? fonts->font(face) : FL_HELVETICA; }

@@ -13,7 +13,7 @@
 #include "support/scripted_random.h"
 #include "tests/fltk/native.h"
 
-// After the test framework and the host: X11's macros (None, Bool) would swallow their names.
+// After the test framework: X11's Bool macro would swallow its testing::Bool.
 #include <FL/Fl.H>
 #include <FL/x.H>
 #include <X11/Xatom.h>

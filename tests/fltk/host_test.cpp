@@ -6,7 +6,8 @@
 
 #include "host/fltk/fltk_host.h"
 
-// After the test framework: the toolkit's drawing header brings X11's None macro.
+// After the test framework: the toolkit's drawing header brings X11's Bool macro, which would
+// swallow the framework's testing::Bool.
 #include <FL/fl_draw.H>
 
 #include <cmath>

@@ -3,6 +3,9 @@
 // off, whatever faces the system has.
 
 #include <gtest/gtest.h>
+// After the test framework: the toolkit's drawing header brings X11's Bool macro, which would
+// swallow the framework's testing::Bool.
+#include <FL/fl_draw.H>
 
 #include <algorithm>
 #include <cmath>
@@ -17,12 +20,6 @@
 #include "tests/fltk/driver.h"
 #include "tests/fltk/native.h"
 #include "tests/fltk/program_fixture.h"
-
-// After the host's headers; X11's None macro, which it brings, is taken away again.
-#include <FL/fl_draw.H>
-#ifdef None
-#undef None
-#endif
 
 namespace {
 
