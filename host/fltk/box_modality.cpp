@@ -37,7 +37,7 @@ bool IsInput(int event) {
 // The toolkit's one dispatch hook is handed nothing but the window: its host is the one of
 // the window itself or, for a window of the toolkit's own (a menu), of the framed windows on
 // screen.
-Shared* HostOf(const Fl_Window* window) {
+HostState* HostOf(const Fl_Window* window) {
     if (auto* c = dynamic_cast<const CaptionedWindow*>(window)) return &c->shared();
     for (Fl_Window* w = Fl::first_window(); w; w = Fl::next_window(w))
         if (auto* c = dynamic_cast<CaptionedWindow*>(w)) return &c->shared();
@@ -46,9 +46,9 @@ Shared* HostOf(const Fl_Window* window) {
 
 int Dispatch(int event, Fl_Window* window) {
     if (window && IsInput(event)) {
-        Shared* host = HostOf(window);
+        HostState* host = HostOf(window);
         const auto managerRuns = [&] {
-            return host ? host->server.manager() != 0 : WindowManagerRunning() != 0;
+            return host ? host->server.managerWindow() != 0 : WindowManagerRunning() != 0;
         };
         if (Fl_Window* box = host ? host->holds.holderOf(window) : nullptr) {
             // A click on a window the box holds brings the box forward, as the system does;

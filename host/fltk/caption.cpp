@@ -72,18 +72,18 @@ void FocusHandOver::handOver(const XEvent& e) {
             if (!ours(e.xmap.window)) return;
             forget(e.xmap.window);
             mapped_.push_back(e.xmap.window);
-            if (!server_.manager() && !ours(e.xmap.window)->waitsForFocus())
+            if (!server_.managerWindow() && !ours(e.xmap.window)->waitsForFocus())
                 FocusWindow(e.xmap.window);
             break;
         case ButtonPress:
-            if (!server_.manager() && ours(e.xbutton.window)) FocusWindow(e.xbutton.window);
+            if (!server_.managerWindow() && ours(e.xbutton.window)) FocusWindow(e.xbutton.window);
             break;
         case UnmapNotify:
         case DestroyNotify: {
             const ::Window gone = e.type == UnmapNotify ? e.xunmap.window : e.xdestroywindow.window;
             if (std::find(mapped_.begin(), mapped_.end(), gone) == mapped_.end()) return;
             forget(gone);
-            if (!mapped_.empty() && !server_.manager()) FocusWindow(mapped_.back());
+            if (!mapped_.empty() && !server_.managerWindow()) FocusWindow(mapped_.back());
             break;
         }
         default:
@@ -134,7 +134,8 @@ int CaptionWidthFor(const std::string& title, const Scale& scale, FontTable& fon
     return left + titleW + scale.metric(classic::kTitleSlack) + right;
 }
 
-CaptionedWindow::CaptionedWindow(int clientW, int clientH, Shared& shared, CaptionButtons buttons)
+CaptionedWindow::CaptionedWindow(int clientW, int clientH, HostState& shared,
+                                 CaptionButtons buttons)
     : Fl_Double_Window(0, 0),
       shared_(shared),
       scale_(shared.scale),

@@ -22,7 +22,7 @@ union _XEvent;  // Xlib's XEvent; the header stays free of Xlib and its macros
 
 namespace host::fltk {
 
-struct Shared;
+struct HostState;
 class CaptionedWindow;
 
 enum class CloseBox { Absent, Enabled, Disabled };
@@ -66,10 +66,10 @@ class CaptionedWindow : public Fl_Double_Window {
   public:
     // A window whose client area is `clientW` by `clientH` pixels; `shared` is its host's and
     // outlives it.
-    CaptionedWindow(int clientW, int clientH, Shared& shared, CaptionButtons buttons);
+    CaptionedWindow(int clientW, int clientH, HostState& shared, CaptionButtons buttons);
     ~CaptionedWindow() override;
 
-    Shared& shared() const { return shared_; }
+    HostState& shared() const { return shared_; }
 
     int clientLeft() const { return chrome_.border; }
     int clientTopEdge() const { return chrome_.captionTop; }
@@ -125,7 +125,7 @@ class CaptionedWindow : public Fl_Double_Window {
     bool pointerOver() const;
     bool waitForPerson(int event);
 
-    Shared& shared_;
+    HostState& shared_;
     const Scale& scale_;
     FontTable& fonts_;
     CaptionButtons buttons_;

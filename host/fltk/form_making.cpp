@@ -102,7 +102,8 @@ Fl_Color ColourOf(const std::optional<host::Colour>& c, Fl_Color otherwise) {
 
 }  // namespace
 
-FormWindow::FormWindow(const host::FormDesign& design, host::WindowEvents& events, Shared& shared)
+FormWindow::FormWindow(const host::FormDesign& design, host::WindowEvents& events,
+                       HostState& shared)
     : design_(design), events_(events), shared_(shared) {
     Fl_Group::current(nullptr);
     const host::Font dialogFont{};
@@ -112,7 +113,7 @@ FormWindow::FormWindow(const host::FormDesign& design, host::WindowEvents& event
     makeWindow(menuHeight);
     if (!design_.menu.empty()) makeMenu(menuHeight);
     // Containers come before what they hold, whatever the order of the rows.
-    Origins origins{{"", Origin{native_.get(), native_->clientLeft(), native_->clientTop}}};
+    Origins origins{{"", Origin{native_.get(), native_->clientLeft(), native_->surfaceTop}}};
     std::vector<Control*> made = makeControls(origins);
     StackInLayers(origins);
     makeTabOrder(std::move(made));
@@ -130,7 +131,7 @@ void FormWindow::makeWindow(int menuHeight) {
     native->copy_label(design_.caption.c_str());
     native->xclass("wuggle");
     native->surface = ColourOf(design_.back, look::Face());
-    native->clientTop = native->clientTopEdge() + menuHeight;
+    native->surfaceTop = native->clientTopEdge() + menuHeight;
     native->userMoves = [this] { stopSettling(); };
     native->paint = [this] {
         // What the handler gathered goes out before the controls are drawn over it, even

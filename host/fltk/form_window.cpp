@@ -31,7 +31,7 @@ FrameExtents FormWindow::frameOf() {
     const ScreenArea screen = shared_.server.screen();
     const FrameExtents expected =
         BoundedFrame(shared_.frame.get(), native_->w(), native_->h(), screen.w, screen.h);
-    if (!shared_.server.manager()) return expected;
+    if (!shared_.server.managerWindow()) return expected;
     if (auto seen = ReadFrameExtents(native_.get(), shared_.server)) {
         shared_.frame.seen(*seen);
         lastSeen_ = seen;
@@ -83,7 +83,7 @@ void FormWindow::show() {
     // drawn again with what the caller sets next (a caption, the focus) as the window first
     // paints, or at presentNow, and the window's own paint puts the same pixels.
     lastSeen_.reset();  // a window mapped anew may get another frame
-    if (shared_.server.manager() && (wantLeft_ || wantTop_)) settleSoon();
+    if (shared_.server.managerWindow() && (wantLeft_ || wantTop_)) settleSoon();
     watch();
 }
 
@@ -182,7 +182,7 @@ void FormWindow::hide() {
 // to, held as a place the program gave.
 void FormWindow::keepPlaceWhileHidden() {
     TopWindow* native = native_.get();
-    if (!native->shown() || !shared_.server.manager() || wantLeft_ || wantTop_) return;
+    if (!native->shown() || !shared_.server.managerWindow() || wantLeft_ || wantTop_) return;
     const auto origin = ClientOrigin(native);
     if (!origin) return;
     const FrameExtents f = lastSeen_.value_or(shared_.frame.get());
@@ -333,7 +333,7 @@ void FormWindow::drawPicture(const host::Picture& picture, double x, double y) {
     Fl_RGB_Image* image = shared_.images.image(picture);
     if (!image) return;
     const int px = native_->clientLeft() + shared_.scale.px(x);
-    const int py = native_->clientTop + shared_.scale.px(y);
+    const int py = native_->surfaceTop + shared_.scale.px(y);
     if (!fl_not_clipped(px, py, image->w(), image->h())) return;
     const unsigned long offscreen = shared_.images.offscreen(picture);
     if (offscreen && shared_.tiles.add(offscreen, image->w(), image->h(), px, py)) return;

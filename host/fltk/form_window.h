@@ -21,7 +21,7 @@ namespace host::fltk {
 class FormWindow {
   public:
     // Makes the window with every control, hidden. `events` and `shared` outlive the form.
-    FormWindow(const FormDesign& design, WindowEvents& events, Shared& shared);
+    FormWindow(const FormDesign& design, WindowEvents& events, HostState& shared);
     FormWindow(const FormWindow&) = delete;
     FormWindow& operator=(const FormWindow&) = delete;
     ~FormWindow();
@@ -107,7 +107,7 @@ class FormWindow {
 
     FormDesign design_;
     WindowEvents& events_;
-    Shared& shared_;
+    HostState& shared_;
     std::unique_ptr<TopWindow> native_;
     std::map<std::string, Control*> controls_;
     std::map<std::string, std::unique_ptr<Timer>> timers_;

@@ -36,7 +36,7 @@ double BoundedDisplayDpi() {
 }  // namespace
 
 FltkHost::FltkHost(core::RandomSource& random)
-    : random_(random), shared_(std::make_unique<Shared>(BoundedDisplayDpi())) {
+    : random_(random), shared_(std::make_unique<HostState>(BoundedDisplayDpi())) {
     DrawTextPlainlyWhenShallow();
     Fl::background(192, 192, 192);
     Fl::foreground(0, 0, 0);
@@ -65,7 +65,7 @@ int FltkHost::run() {
 // window.
 int FltkHost::onSystemEvent(void* event, void* data) {
     auto* self = static_cast<FltkHost*>(data);
-    Shared& shared = *self->shared_;
+    HostState& shared = *self->shared_;
     shared.server.nextTurn();
     const XEvent& e = *static_cast<const XEvent*>(event);
     shared.server.onEvent(e);
@@ -82,7 +82,7 @@ int FltkHost::onSystemEvent(void* event, void* data) {
 
 core::BoxAnswer FltkHost::messageBox(const std::string& text, core::BoxStyle style,
                                      const std::string& title) {
-    BoxContext box{*shared_, shared_->frame.get()};
+    BoxSurroundings box{*shared_, shared_->frame.get()};
     return RunMessageBox(text, style, title, box);
 }
 

@@ -137,14 +137,14 @@ void InSight::onEvent(const XEvent& e) {
             ownInput_ = std::chrono::steady_clock::now();
             break;
         case MapNotify:
-            if (server_.manager() &&
+            if (server_.managerWindow() &&
                 std::find(kept_.begin(), kept_.end(), e.xmap.window) != kept_.end()) {
                 SendState(e.xmap.window, 1, "_NET_WM_STATE_ABOVE");
                 XFlush(fl_display);
             }
             break;
         case VisibilityNotify:
-            if (!server_.manager() && e.xvisibility.state != VisibilityUnobscured &&
+            if (!server_.managerWindow() && e.xvisibility.state != VisibilityUnobscured &&
                 std::find(kept_.begin(), kept_.end(), e.xvisibility.window) != kept_.end())
                 restackIfCovered();
             break;

@@ -64,7 +64,7 @@ CaptionButtons BoxChrome(int closeAnswer) {
 
 class BoxWindow : public CaptionedWindow {
   public:
-    BoxWindow(int w, int h, BoxContext& box, int closeAnswer)
+    BoxWindow(int w, int h, BoxSurroundings& box, int closeAnswer)
         : CaptionedWindow(w, h, box.shared, BoxChrome(closeAnswer)), closeAnswer_(closeAnswer) {
         end();
         resizable(nullptr);
@@ -104,7 +104,7 @@ struct BoxLayout {
     int width = 0, height = 0;
 };
 
-Look TextLook(const std::string& text, BoxContext& box) {
+Look TextLook(const std::string& text, BoxSurroundings& box) {
     Look l;
     l.caption = text;
     l.face = BoxFont();
@@ -181,8 +181,8 @@ ButtonWidget* AddContents(BoxWindow& win, const BoxKind& kind, Fl_RGB_Image* ico
 }  // namespace
 
 core::BoxAnswer RunMessageBox(const std::string& text, core::BoxStyle style,
-                              const std::string& title, BoxContext& box) {
-    Shared& shared = box.shared;
+                              const std::string& title, BoxSurroundings& box) {
+    HostState& shared = box.shared;
     const BoxKind kind = BoxKindFor(style);
     Fl_RGB_Image* icon = kind.icon ? shared.images.image(*kind.icon) : nullptr;
     const ScreenArea screen = shared.server.screen();

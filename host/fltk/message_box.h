@@ -29,14 +29,14 @@ struct BoxKind {
 BoxKind BoxKindFor(core::BoxStyle style);
 
 // What a box needs from its host to look and behave like the other windows.
-struct BoxContext {
-    Shared& shared;
+struct BoxSurroundings {
+    HostState& shared;
     FrameExtents frame;  // what the window manager is expected to add
 };
 
 // Shows a modal box centred on the screen, runs the event loop (timers included) until it is
 // answered and returns the answer.
 core::BoxAnswer RunMessageBox(const std::string& text, core::BoxStyle style,
-                              const std::string& title, BoxContext& box);
+                              const std::string& title, BoxSurroundings& box);
 
 }  // namespace host::fltk

@@ -29,7 +29,7 @@ ScreenArea ServerAnswers::screen() {
     return *screen_;
 }
 
-unsigned long ServerAnswers::manager() {
+unsigned long ServerAnswers::managerWindow() {
     if (manager_) return manager_->check;
     const ManagerAnswer answer = unsettled_.get(AskWhichManagerRuns);
     if (answer.followed) manager_ = answer;
@@ -37,7 +37,7 @@ unsigned long ServerAnswers::manager() {
 }
 
 bool ServerAnswers::managerSupports(const char* atom) {
-    const unsigned long running = manager();
+    const unsigned long running = managerWindow();
     if (!running) return false;
     // The list changes only with the manager.
     if (supportedBy_ != running) {

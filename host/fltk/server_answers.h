@@ -30,9 +30,10 @@ class ServerAnswers {
     // ProgramScreen, kept until the root window changes size or the toolkit passes on a new
     // configuration of the screen, so a box shown during a run waits for none of it.
     ScreenArea screen();
-    // WindowManagerRunning, kept until the root names another check window or the manager's
-    // check window goes; a manager still starting up is asked again each turn.
-    unsigned long manager();
+    // The running manager's check window, 0 for none, as WindowManagerRunning answers it: kept
+    // until the root names another check window or the manager's check window goes; a manager
+    // still starting up is asked again each turn.
+    unsigned long managerWindow();
     // Whether the running window manager names `atom` among what it supports.
     bool managerSupports(const char* atom);
 

@@ -22,10 +22,10 @@ namespace host::fltk {
 // server answered this turn, the frame a window manager is expected to add, the watch over
 // the shown windows, the focus between them, the errors kept in sight, the holds of the open boxes
 // and the boxes' blank caption icon.
-struct Shared {
-    explicit Shared(double dpi) : scale(dpi), images(scale.pictureFactor()) {}
-    Shared(const Shared&) = delete;
-    Shared& operator=(const Shared&) = delete;
+struct HostState {
+    explicit HostState(double dpi) : scale(dpi), images(scale.pictureFactor()) {}
+    HostState(const HostState&) = delete;
+    HostState& operator=(const HostState&) = delete;
 
     Scale scale;
     FontTable fonts;

@@ -262,7 +262,7 @@ bool CanFocus(Control* c) {
     return w->visible_r() && w->active_r();
 }
 
-TopWindow::TopWindow(int clientW, int clientH, Shared& shared, CaptionButtons chrome)
+TopWindow::TopWindow(int clientW, int clientH, HostState& shared, CaptionButtons chrome)
     : CaptionedWindow(clientW, clientH, shared, chrome) {
     NoteServerNews();
     end();
@@ -279,7 +279,7 @@ void TopWindow::drawSurface() {
     fl_color(surface);
     fl_rectf(clientLeft(), clientTopEdge(), right - clientLeft(), bottom - clientTopEdge());
     if (paint) {
-        fl_push_clip(clientLeft(), clientTop, right - clientLeft(), bottom - clientTop);
+        fl_push_clip(clientLeft(), surfaceTop, right - clientLeft(), bottom - surfaceTop);
         paint();
         fl_pop_clip();
     }

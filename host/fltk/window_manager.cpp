@@ -110,7 +110,7 @@ std::optional<FrameExtents> ReadFrameExtents(Fl_Window* window, ServerAnswers& s
 }
 
 std::optional<FrameExtents> AskFrameExtents(ServerAnswers& server, double timeoutSeconds) {
-    if (!fl_display || !server.manager()) return std::nullopt;
+    if (!fl_display || !server.managerWindow()) return std::nullopt;
     const ::Window root = RootWindow(fl_display, fl_screen);
     XSetWindowAttributes attributes{};
     attributes.event_mask = PropertyChangeMask;
@@ -216,7 +216,7 @@ void AskManagerToMove(Fl_Window* window, int rootX, int rootY, bool keyboard) {
 }
 
 FrameExtents ExpectedFrame::get() {
-    const unsigned long manager = server_.manager();
+    const unsigned long manager = server_.managerWindow();
     if (!manager) return FrameExtents{};  // nothing is put around a window
     if (manager != askedManager_) {
         askedManager_ = manager;

@@ -88,7 +88,7 @@ void BringBack(::Window xid, ServerAnswers& server) {
     // manager that follows the desktop conventions also shows and raises on an activation
     // request, which is sent as a pager would send it.
     XMapRaised(fl_display, xid);
-    if (server.manager()) {
+    if (server.managerWindow()) {
         if (MarkedWith(xid, "_NET_WM_STATE_SHADED")) ClearState(xid, "_NET_WM_STATE_SHADED");
         XEvent e{};
         e.xclient.type = ClientMessage;
@@ -115,7 +115,7 @@ WindowWatch::~WindowWatch() {
 // is read again, so a new window costs the others nothing.
 bool WindowWatch::outOfSight(Watch& w) {
     if (!w.mapped) w.viewableDue = true;  // asked: mapping a mapped window tells of nothing
-    if (!server_.manager() && !w.viewableDue) return false;
+    if (!server_.managerWindow() && !w.viewableDue) return false;
     if (w.viewableDue) {
         XWindowAttributes a{};
         if (!XGetWindowAttributes(fl_display, w.xid, &a)) return false;  // gone: destruction
@@ -123,7 +123,7 @@ bool WindowWatch::outOfSight(Watch& w) {
         w.mapped = a.map_state != IsUnmapped;
         w.viewableDue = false;
     }
-    if (!server_.manager()) return !w.viewable;
+    if (!server_.managerWindow()) return !w.viewable;
     if (w.wmStateDue) {
         constexpr long kIconicState = 3;
         w.iconic = WmState(w.xid) == kIconicState;
@@ -244,7 +244,7 @@ bool WindowWatch::onEvent(const XEvent& e) {
             if (!w || (!wmState && !netState)) break;
             // With no window manager these are the program's own and the toolkit's settings:
             // nobody else iconifies, hides or rolls up a window, and nothing needs reading.
-            if (server_.manager()) {
+            if (server_.managerWindow()) {
                 w->wmStateDue |= wmState;
                 w->viewableDue |= wmState;  // its frame goes or comes with it
                 w->netStateDue |= netState;
@@ -261,7 +261,7 @@ bool WindowWatch::onEvent(const XEvent& e) {
                     e.xconfigure.width != w->window->w() || e.xconfigure.height != w->window->h();
                 // Only the manager's own notices, and the server's where nothing frames the
                 // window, give the place on the root.
-                const bool onRoot = e.xconfigure.send_event || !server_.manager();
+                const bool onRoot = e.xconfigure.send_event || !server_.managerWindow();
                 if (!w->sizeWrong && onRoot)
                     w->placed = std::make_pair(e.xconfigure.x, e.xconfigure.y);
                 if (!w->sizeWrong) break;

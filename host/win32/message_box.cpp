@@ -13,7 +13,7 @@ namespace {
 // made from the boxes' own manifest is active while a box is made and up. The common controls
 // are so loaded at the first box rather than before the control window; made once, the context
 // lasts the process. Without it (a system that cannot make it) a box comes up all the same.
-HANDLE BoxContext() {
+HANDLE BoxActivationContext() {
     static const HANDLE context = [] {
         wchar_t path[MAX_PATH] = {};
         HMODULE self = GetModuleHandleW(nullptr);
@@ -50,7 +50,7 @@ LRESULT CALLBACK MakeBoxesTopmost(int code, WPARAM wParam, LPARAM lParam) {
 core::BoxAnswer RunMessageBox(const std::string& text, core::BoxStyle style,
                               const std::string& title) {
     ULONG_PTR cookie = 0;
-    const HANDLE context = BoxContext();
+    const HANDLE context = BoxActivationContext();
     const bool active = context != INVALID_HANDLE_VALUE && ActivateActCtx(context, &cookie);
     // Modal to whichever window of ours is active, the box of an earlier tick included, so that
     // stacked boxes are answered from the top. The styles and answers are the system's own

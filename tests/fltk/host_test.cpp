@@ -107,7 +107,7 @@ struct Session {
     }
     // From the window's top edge to the client area: the caption bar, the border and any
     // menu bar.
-    int menuHeight() { return NativeWindow(host, id)->clientTop; }
+    int menuHeight() { return NativeWindow(host, id)->surfaceTop; }
     int clientLeft() { return NativeWindow(host, id)->clientLeft(); }
     int chromeWidth() { return NativeWindow(host, id)->chromeWidth(); }
     int chromeBottom() {
