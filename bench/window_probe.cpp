@@ -22,7 +22,7 @@
 
 #include "core/random_source.h"
 #include "host/fltk/fltk_host.h"
-#include "host/fltk/form_window.h"
+#include "host/fltk/windows/form_window.h"
 #include "ui/control_window.h"
 #include "ui/crash_dialog.h"
 #include "ui/program.h"

@@ -1,5 +1,5 @@
 # The layers' include roots. Every include names its header by the path from the source root
-# ("core/error_tick.h", "host/fltk/display.h"), and no target is given the source root itself:
+# ("core/error_tick.h", "host/fltk/x11/display.h"), and no target is given the source root itself:
 # each layer's root is a folder of the build tree that holds links to that layer's own folders
 # and files and nothing else. A source file therefore finds the headers of its own layer and of
 # the layers its target links, and an include across a line the layering forbids names a file

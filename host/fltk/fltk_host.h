@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "host/common/form_host.h"
-#include "host/fltk/form_window.h"
 #include "host/fltk/host.h"
+#include "host/fltk/windows/form_window.h"
 
 namespace host::fltk {
 

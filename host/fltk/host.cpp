@@ -9,12 +9,12 @@
 #include <cstring>
 
 #include "host/common/standard_streams.h"
-#include "host/fltk/display.h"
-#include "host/fltk/event_sounds.h"
-#include "host/fltk/face_preload.h"
+#include "host/fltk/boxes/event_sounds.h"
+#include "host/fltk/boxes/message_box.h"
+#include "host/fltk/drawing/face_preload.h"
 #include "host/fltk/fltk_host.h"
-#include "host/fltk/message_box.h"
-#include "host/fltk/shallow_display.h"
+#include "host/fltk/x11/display.h"
+#include "host/fltk/x11/shallow_display.h"
 
 namespace host::fltk {
 
@@ -42,6 +42,10 @@ FltkHost::FltkHost(core::RandomSource& random)
     Fl::foreground(0, 0, 0);
     Fl::visible_focus(1);
     Fl::add_system_handler(onSystemEvent, this);
+}
+
+std::optional<std::string> OpenDisplay() {
+    return OpenToolkitDisplay();
 }
 
 std::unique_ptr<RunningHost> MakeHost(core::RandomSource& random) {

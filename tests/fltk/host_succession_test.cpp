@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "host/fltk/fltk_host.h"
-#include "host/fltk/window_manager.h"
+#include "host/fltk/x11/window_manager.h"
 #include "session.h"
 #include "support/scripted_random.h"
 #include "tests/fltk/native.h"

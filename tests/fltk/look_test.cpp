@@ -14,9 +14,9 @@
 #include <utility>
 #include <vector>
 
-#include "host/fltk/fonts.h"
+#include "host/fltk/drawing/fonts.h"
+#include "host/fltk/drawing/text.h"
 #include "host/fltk/host.h"
-#include "host/fltk/text.h"
 #include "tests/fltk/driver.h"
 #include "tests/fltk/native.h"
 #include "tests/fltk/program_fixture.h"
