@@ -39,9 +39,14 @@ measure() {
     sleep 2
     a=$(cpu_ns "$app"); sleep "$seconds"; b=$(cpu_ns "$app")
     report "waiting in the control window:" "$a" "$b"
-    "$user" go optSUPER optSEC1
+    "$user" go optSUPER optSEC1 || { echo "could not start a run" >&2; exit 1; }
     sleep 1
-    a=$(cpu_ns "$app"); "$user" answer "$seconds" >/dev/null; b=$(cpu_ns "$app")
+    # At Super a box comes one tick in a thousand, so a quiet minute is no sign of a stopped
+    # run; the one thing that stops it, a crash dialog left open, fails the answering.
+    a=$(cpu_ns "$app")
+    "$user" answer "$seconds" --quiet 0 >/dev/null || { echo "the run could not be used" >&2; exit 1; }
+    b=$(cpu_ns "$app")
+    kill -0 "$app" || { echo "the program ended during the run" >&2; exit 1; }
     report "running at Super, 1/4 Second:" "$a" "$b"
 }
 on_xvfb -- measure

@@ -6,7 +6,6 @@ namespace {
 
 constexpr int kPicks = 55;
 constexpr int kFirstCrashPick = 51;
-constexpr const char* kTitle = "Fatal Error";
 
 bool IsAbortRetryIgnorePick(int pick) {
     return pick == 8 || pick == 15 || pick == 23;
@@ -35,10 +34,10 @@ TickDecision RunTick(Module1& module, RandomSource& random, const WindowsDirQuer
     } else if (IsAbortRetryIgnorePick(d.pick)) {
         d.action = TickAction::AbortRetryIgnore;
         d.box = {strERRORS[static_cast<std::size_t>(d.pick)], BoxStyle::StopAbortRetryIgnore,
-                 kTitle};
+                 kTickBoxTitle};
     } else {
         d.action = TickAction::MessageBox;
-        d.box = {strERRORS[static_cast<std::size_t>(d.pick)], BoxStyle::StopOk, kTitle};
+        d.box = {strERRORS[static_cast<std::size_t>(d.pick)], BoxStyle::StopOk, kTickBoxTitle};
     }
     return d;
 }

@@ -36,6 +36,9 @@ struct TickDecision {
     MessageBoxCall box;  // for MessageBox and AbortRetryIgnore
 };
 
+// The title of every box a tick itself brings up.
+inline constexpr const char* kTickBoxTitle = "Fatal Error";
+
 // One whole tick of the engine: reseeds, builds the catalogue, rewrites the program list,
 // draws intPROGRAM, the pick and the two numbers (ten draws in all) and decides.
 TickDecision RunTick(Module1& module, RandomSource& random, const WindowsDirQuery& query);

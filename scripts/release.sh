@@ -15,7 +15,10 @@ source scripts/lib/preset.sh
 source scripts/lib/fail.sh
 fail_prefix="release: "
 
-SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null) || fail "not a git checkout"
+# Run with sudo from a clone in a user's home, git would not read a checkout of another owner
+# as root; this one is the checkout the script belongs to.
+SOURCE_DATE_EPOCH=$(git -c safe.directory="$root" log -1 --format=%ct 2>/dev/null) ||
+    fail "not a git checkout"
 export SOURCE_DATE_EPOCH
 version=$(sed -n 's/^project(wuggle VERSION \([^ ]*\) .*/\1/p' CMakeLists.txt)
 

@@ -109,7 +109,8 @@ void ControlWindow::cmdGO_Click() {
         }
     }
     if (!range) {
-        host_.messageBox("You did not select a value!", core::BoxStyle::ExclamationOk, "No Value!");
+        host_.messageBox("You did not select a value!", core::BoxStyle::ExclamationOk,
+                         kNoValueTitle);
         return;
     }
     module.intRANGE = range->value;
@@ -144,7 +145,7 @@ void ControlWindow::mnuABOUT_Click() {
 }
 
 void ControlWindow::mnuHELP_Click() {
-    host_.messageBox(HelpText(), core::BoxStyle::InformationOk, "HELP ME!");
+    host_.messageBox(HelpText(), core::BoxStyle::InformationOk, kHelpTitle);
 }
 
 void ControlWindow::Timer1_Tick() {

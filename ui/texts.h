@@ -12,6 +12,10 @@ std::string AboutTitleText(const std::string& version);    // frmABOUT's panTITL
 std::string AboutMessageText();                            // frmABOUT's panMESSAGE
 std::string CrashMainText();                               // frmBADERROR's lblBADERROR
 
+// The titles of the boxes the control window brings up itself.
+inline constexpr const char* kNoValueTitle = "No Value!";  // Go with no range or no lapse
+inline constexpr const char* kHelpTitle = "HELP ME!";      // the mnuHELP box
+
 // The address that ends the about message: fixed when the program is built.
 const char* ContactAddress();
 

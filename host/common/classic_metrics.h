@@ -18,6 +18,25 @@ inline constexpr Rgb kShadow{128, 128, 128};
 inline constexpr Rgb kDarkShadow{0, 0, 0};
 inline constexpr Rgb kText{0, 0, 0};
 
+// An edge of two rings, outward in, each with the colour of its top and left lines and the
+// colour of its bottom and right ones; the bottom and right lines run the ring's whole length,
+// over the corners. Each kind of element has its own order of the four colours: a window's
+// frame (and a menu's) is lit light grey outside and white inside, a push button white
+// outside, so that the button stands out from the window it is on.
+struct Ring {
+    Rgb topLeft, bottomRight;
+};
+struct Edge {
+    Ring outer, inner;
+};
+inline constexpr Edge kWindowEdge{{kLight, kDarkShadow}, {kHighlight, kShadow}};
+inline constexpr Edge kMenuEdge = kWindowEdge;
+inline constexpr Edge kButtonEdge{{kHighlight, kDarkShadow}, {kLight, kShadow}};
+inline constexpr Edge kPressedButtonEdge{{kDarkShadow, kDarkShadow}, {kShadow, kShadow}};
+inline constexpr Edge kHeldCaptionButtonEdge{{kDarkShadow, kHighlight}, {kShadow, kLight}};
+inline constexpr Edge kSunkenEdge{{kShadow, kHighlight}, {kDarkShadow, kLight}};  // a field
+inline constexpr Edge kGroupEdge{{kShadow, kHighlight}, {kHighlight, kShadow}};   // etched
+
 // The caption bar runs from `from` at its left end to `to` at its right.
 struct CaptionColours {
     Rgb from, to, text;
@@ -69,6 +88,11 @@ constexpr int Scaled(int pixelsAt96, int dpi) {
     const int scaled = (pixelsAt96 * dpi + 48) / 96;
     return scaled < 1 ? 1 : scaled;
 }
+
+// A popup menu: the room for a check mark before each item's text, and after it.
+inline constexpr int kMenuCheckMargin = 17;
+inline constexpr int kMenuTextRight = 8;
+inline constexpr Rgb kMenuHighlight{0, 0, 128};
 
 // What a caption keeps free beyond its title and its buttons, so that a box can be made wide
 // enough for its title.

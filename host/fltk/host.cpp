@@ -14,6 +14,7 @@
 #include "host/fltk/drawing/face_preload.h"
 #include "host/fltk/fltk_host.h"
 #include "host/fltk/x11/display.h"
+#include "host/fltk/x11/loop_callbacks.h"
 #include "host/fltk/x11/shallow_display.h"
 
 namespace host::fltk {
@@ -41,7 +42,7 @@ FltkHost::FltkHost(core::RandomSource& random)
     Fl::background(192, 192, 192);
     Fl::foreground(0, 0, 0);
     Fl::visible_focus(1);
-    Fl::add_system_handler(onSystemEvent, this);
+    AddSystemHandler<onSystemEvent>(this);
 }
 
 std::optional<std::string> OpenDisplay() {
@@ -56,21 +57,20 @@ std::unique_ptr<RunningHost> MakeHost(core::RandomSource& random) {
 // toolkit takes a system handler away by its function alone, the newest first.
 FltkHost::~FltkHost() {
     destroyWindows();
-    Fl::remove_system_handler(onSystemEvent);
+    RemoveSystemHandler<onSystemEvent>();
 }
 
 int FltkHost::run() {
     for (;;) Fl::wait(1e20);
 }
 
-// Every event begins a new turn and may tell of a new screen or window manager. The watch
+// Every event may tell of a new screen or window manager. The watch
 // over the shown windows takes the destruction of one of them for itself; the captions follow
 // the focus. A window manager announces the frame it put around a window as a property of the
 // window.
 int FltkHost::onSystemEvent(void* event, void* data) {
     auto* self = static_cast<FltkHost*>(data);
     HostState& shared = *self->shared_;
-    shared.server.nextTurn();
     const XEvent& e = *static_cast<const XEvent*>(event);
     shared.server.onEvent(e);
     shared.inSight.onEvent(e);

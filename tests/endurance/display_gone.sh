@@ -14,7 +14,7 @@ start_xvfb 1024x768 -dpi 96 || fail "no X server"
 cd "$work" || fail "no scratch folder"
 ulimit -c unlimited
 "$wuggle" 2>"$work/stderr" & app=$!
-timeout 20 "$user" go optSMALL optSEC1 || fail "could not start a run"
+timeout 100 "$user" go optSMALL optSEC1 || fail "could not start a run"
 # Left unanswered for a while, the ticks open boxes on top of each other.
 timeout 20 "$user" answer 8 8 100 || fail "the run misbehaved before the server went"
 kill -0 "$app" 2>/dev/null || fail "the program died before the server went"

@@ -21,7 +21,7 @@ sizes() {
     "$user" click cmdGO || exit 1
     b=$("$user" geometry "$no_value_title") || exit 1
     "$user" key "$no_value_title" Return || exit 1
-    sleep 0.3
+    "$user" gone "$no_value_title" || exit 1
     "$user" key "$control_title" a alt || exit 1
     a=$("$user" geometry "$about_title") || exit 1
     read -r _ _ cw ch <<<"$c"

@@ -41,7 +41,7 @@ CONF
     "$user" key "$about_title" Return || fail "no about window with the fonts gone"
     alive "the about window"
     "$user" key "$control_title" h alt || fail "no control window for the help box"
-    "$user" key "HELP ME!" Return || fail "no help box with the fonts gone"
+    "$user" key "$help_title" Return || fail "no help box with the fonts gone"
     alive "the help box"
     "$user" go optSMALL optSEC1 || fail "could not start a run with the fonts gone"
     # Until a crash dialog has come and shown its details, in its own face.

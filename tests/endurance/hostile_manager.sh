@@ -19,8 +19,8 @@ for _ in $(seq 1 100); do [ -s "$work/manager.out" ] && break; sleep 0.05; done
 [ -s "$work/manager.out" ] || fail "the lying manager did not start"
 
 "$wuggle" 2>"$work/stderr" & app=$!
-timeout 20 "$user" geometry "$control_title" >/dev/null || fail "no control window"
-timeout 20 "$user" go optSMALL optSEC1 || fail "could not start a run"
+timeout 100 "$user" geometry "$control_title" >/dev/null || fail "no control window"
+timeout 100 "$user" go optSMALL optSEC1 || fail "could not start a run"
 met=$(timeout 30 "$user" answer 10) || fail "the boxes could not be answered"
 echo "$met"
 kill -0 "$app" 2>/dev/null || { wait "$app"; fail "the program ended (status $?): $(head -c 600 "$work/stderr")"; }

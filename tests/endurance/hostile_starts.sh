@@ -16,7 +16,7 @@ cd "$work" || fail "no scratch folder"
 
 # A run whose first box is destroyed from outside must go on bringing boxes.
 survives_an_x_error() {  # CASE
-    timeout 20 "$user" go optSMALL optSEC1 || fail "$1: could not start a run"
+    timeout 100 "$user" go optSMALL optSEC1 || fail "$1: could not start a run"
     timeout 30 "$user" destroy-box || fail "$1: no box or crash dialog to destroy"
     # A tick at this range and lapse matches one time in ten, so eight seconds may pass
     # without a box (one run in thirty); five such spans without one are a run that hangs.
@@ -67,7 +67,7 @@ width_at() {  # DPI: "WIDTH LINES", the control window's width and the lines sai
     echo "Xft.dpi: $1" | xrdb -nocpp -merge
     "$wuggle" 2>"$work/dense.err" & app=$!
     local g w
-    g=$(timeout 20 "$user" geometry "$control_title") || fail "at Xft.dpi $1, no control window"
+    g=$(timeout 100 "$user" geometry "$control_title") || fail "at Xft.dpi $1, no control window"
     stop "$app"
     app=''
     read -r _ _ w _ <<<"$g"

@@ -2,8 +2,9 @@
 # Two minutes of the shipped program at Small and 1/4 Second on a private X server, used from
 # outside: every box answered, every crash dialog expanded and closed, and in each half minute
 # twenty seconds in which boxes are left open so that ticks pile them up to the bound. The
-# program must still run at the end, never show more boxes than the bound, and hold no more
-# than 1 MiB more resident memory at the end than after the first minute.
+# program must still run at the end, never show more boxes than the bound, keep bringing boxes
+# (a crash dialog that would not close holds the ticks, and the user fails on it), and hold no
+# more than 1 MiB more resident memory at the end than after the first minute.
 # Usage: long_run.sh WUGGLE WUGGLE_USER
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)

@@ -32,7 +32,7 @@ open_both() {
 # Answers the box, quits, and expects status 0.
 quit() {
     "$user" key "$no_value_title" Return || fail "could not answer the box"
-    sleep 0.3
+    "$user" gone "$no_value_title" || fail "the answered box stayed"
     "$user" click cmdQUIT || fail "could not press Quit"
     wait_gone "$app" 5 || fail "Quit did not end the program"
     wait "$app" || fail "the program ended with status $?"

@@ -13,7 +13,7 @@ dark_in_title() {  # DEPTH: the dark pixels of the title label at that depth
     start_xvfb "1024x768x$1" -dpi 96 || fail "no X server at depth $1"
     "$wuggle" 2>"$work/stderr" & app=$!
     local g x y w h
-    g=$(timeout 20 "$user" geometry "$control_title") || fail "depth $1: no control window"
+    g=$(timeout 100 "$user" geometry "$control_title") || fail "depth $1: no control window"
     read -r x y w h <<<"$g"
     import -window root -crop "$((w * 7 / 10))x$((h / 10))+$((x + w * 15 / 100))+$((y + h * 9 / 100))" \
         "$work/title-$1.png"

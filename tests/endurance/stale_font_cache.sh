@@ -5,7 +5,9 @@
 # text. The program's whole trace may then make, change or remove files only in
 # ~/.cache/fontconfig (and make ~/.cache); started again, with the cache now fresh, it writes
 # nothing at all. Run as root, the program is traced as user nobody: root's fontconfig would
-# write into the system's /var/cache/fontconfig, which a test must leave alone.
+# write into the system's /var/cache/fontconfig, which a test must leave alone; nobody runs a
+# copy of the program in the scratch folder, since the build tree may lie where only root can
+# reach (a clone in /root).
 # Usage: stale_font_cache.sh WUGGLE WUGGLE_USER
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -33,6 +35,9 @@ stale_font_cache() {
     cp "$font" "$home/.local/share/fonts/"
     if [ "$(id -u)" -eq 0 ]; then
         chmod 755 "$work"
+        cp "$wuggle" "$work/wuggle"
+        chmod 755 "$work/wuggle"
+        wuggle=$work/wuggle
         chown -R nobody "$home"
         strace_as=(-u nobody)
     fi

@@ -50,6 +50,12 @@ std::vector<TopWindow> XUser::windows() {
     return found;
 }
 
+bool XUser::onScreen(int x, int y) {
+    const int screen = DefaultScreen(display_);
+    return x >= 0 && y >= 0 && x < DisplayWidth(display_, screen) &&
+           y < DisplayHeight(display_, screen);
+}
+
 void XUser::bringForward(const TopWindow& w) {
     XRaiseWindow(display_, w.id);
     XSetInputFocus(display_, w.id, RevertToPointerRoot, CurrentTime);

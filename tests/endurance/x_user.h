@@ -26,6 +26,8 @@ class XUser {
 
     // The mapped top-level windows, bottom of the stack first.
     std::vector<TopWindow> windows();
+    // Whether the point lies on the user's screen, where a click can reach it.
+    bool onScreen(int x, int y);
 
     // Brings the window to the top and gives it the keyboard, as a click on its frame would.
     void bringForward(const TopWindow& w);

@@ -25,6 +25,7 @@
 #include "core/random_source.h"
 #include "host/fltk/drawing/fonts.h"
 #include "host/fltk/windows/widgets.h"
+#include "host/fltk/x11/turn_memo.h"
 #include "session.h"
 #include "support/host_contract.h"
 #include "support/scripted_random.h"
@@ -212,10 +213,13 @@ TEST(FltkBackend, PaintsTheSurfaceUnderTheControlsAndPicturesAtNaturalSize) {
         EXPECT_EQ(at(0, 11, 3, 2), kRed);
         EXPECT_EQ(at(0, 11, 8, 8), kGreen);
         EXPECT_EQ(at(0, 11, 0, 8), kBlue);
-        // The label stands in front of the tiles with its own colour and a black line.
+        // The label stands in front of the tiles with its own colour and its single border
+        // sunken: grey, then black, on its left.
         const auto label = d.screenRect(d.ui([&] { return s.control("lblTEXT"); }));
-        EXPECT_EQ(d.pixel(label.x + label.w / 2, label.y + label.h - 3), kGreen);
-        EXPECT_EQ(d.pixel(label.x, label.y + label.h / 2), kBlack);
+        EXPECT_EQ(d.pixel(label.x + label.w / 2, label.y + label.h - 1 - 3 * s.scale.metric(1)),
+                  kGreen);
+        EXPECT_EQ(d.pixel(label.x, label.y + label.h / 2), (Colour{128, 128, 128}));
+        EXPECT_EQ(d.pixel(label.x + s.scale.metric(1), label.y + label.h / 2), kBlack);
         // The picture box shows its picture at its inner corner, and its face colour where
         // the picture is transparent.
         const auto in = d.screenRect(d.ui([&] { return s.control("picIN"); }));
@@ -307,6 +311,33 @@ TEST(FltkBackend, TimerTicksByIntervalAndFlagAndGoesOnInsideABox) {
         d.ui([&] { s.host.setTimerEnabled(s["tmrTEST"], true); });
         ASSERT_TRUE(d.waitFor([&] { return s.events.ticks["tmrTEST"] >= stopped + 2; }));
         d.ui([&] { s.host.setTimerEnabled(s["tmrTEST"], false); });
+    });
+}
+
+// What the host remembers of the server holds for one turn of the loop: every timer tick and
+// every event must begin a new one, or a tick would act on what the server said a tick ago.
+TEST(FltkBackend, EveryTickAndEveryEventBeginsATurnOfTheLoop) {
+    Session s;
+    const auto turn = [] { return host::fltk::LoopTurn().number(); };
+    std::vector<unsigned long> ticks;  // the turn each tick ran in
+    s.events.tick = [&](const std::string&) { ticks.push_back(turn()); };
+    unsigned long clickedIn = 0;
+    s.events.click = [&](const std::string&) { clickedIn = turn(); };
+    s.host.show(s.id);
+    RunWithDriver([&](Driver& d) {
+        ASSERT_TRUE(d.waitDrawn(d.ui([&] { return NativeWindow(s.host, s.id); })));
+        d.ui([&] { s.host.setTimerInterval(s["tmrTEST"], 30); });
+        d.ui([&] { s.host.setTimerEnabled(s["tmrTEST"], true); });
+        ASSERT_TRUE(d.waitFor([&] { return ticks.size() >= 6; }));
+        d.ui([&] { s.host.setTimerEnabled(s["tmrTEST"], false); });
+        const auto seen = d.ui([&] { return ticks; });
+        for (std::size_t i = 1; i < seen.size(); ++i)
+            EXPECT_GT(seen[i], seen[i - 1]) << "tick " << i << " ran in the turn of the one before";
+
+        const unsigned long before = d.ui(turn);
+        d.clickWidget(d.ui([&] { return s.control("cmdA"); }));
+        ASSERT_TRUE(d.waitFor([&] { return clickedIn != 0; }));
+        EXPECT_GT(d.ui([&] { return clickedIn; }), before) << "a click ran in an earlier turn";
     });
 }
 

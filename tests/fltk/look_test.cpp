@@ -24,6 +24,7 @@
 namespace {
 
 using fltk_testing::Driver;
+using fltk_testing::HostScale;
 using fltk_testing::NativeControl;
 using fltk_testing::NativeWindow;
 using fltk_testing::RunWithDriver;
@@ -249,6 +250,154 @@ TEST_F(FltkLook, EveryLabelShowsTheLinesItShowsAt96Dpi) {
                                Shown{"frmBADERROR", "lblDETAILS", host::Align::Left}})
             ExpectLinesShown(d, d.ui([&] { return NativeControl(host_, crashDialog, c.control); }),
                              c, black);
+    });
+}
+
+// An element's edge as Windows 98 lit it, outward in: the two lines of its left side (and top)
+// and the two of its right side (and bottom).
+struct EdgeColours {
+    const char* kind;
+    Colour outerLit, innerLit, outerShade, innerShade;
+};
+constexpr Colour kWhite{255, 255, 255}, kLight{223, 223, 223}, kGrey{128, 128, 128},
+    kBlack{0, 0, 0};
+const EdgeColours kWindowFrame{"window frame", kLight, kWhite, kBlack, kGrey};
+const EdgeColours kButton{"button", kWhite, kLight, kBlack, kGrey};
+const EdgeColours kFocusedButton{"button with the focus", kBlack, kWhite, kBlack, kBlack};
+const EdgeColours kSunkenField{"sunken field", kGrey, kBlack, kWhite, kLight};
+const EdgeColours kGroupFrame{"group frame", kGrey, kWhite, kWhite, kGrey};
+
+// One element on the screen: `r` its outer rectangle, `t` the width of each line; `top` where its
+// top edge is the rectangle's (a group frame's runs through its caption).
+struct EdgeProbe {
+    std::string where;
+    fltk_testing::Rect r;
+    int t;
+    const EdgeColours& want;
+    bool top = true;
+};
+
+void ExpectEdge(Driver& d, const EdgeProbe& p) {
+    SCOPED_TRACE(p.where + ": " + p.want.kind);
+    const fltk_testing::Rect& r = p.r;
+    const int midY = r.y + r.h / 2, midX = r.x + r.w / 2;
+    const int right = r.x + r.w - 1, bottom = r.y + r.h - 1;
+    struct Read {
+        const char* line;
+        int x, y;
+        Colour want;
+    };
+    std::vector<Read> reads = {
+        {"left, outer", r.x, midY, p.want.outerLit},
+        {"left, inner", r.x + p.t, midY, p.want.innerLit},
+        {"right, outer", right, midY, p.want.outerShade},
+        {"right, inner", right - p.t, midY, p.want.innerShade},
+        {"bottom, outer", midX, bottom, p.want.outerShade},
+        {"bottom, inner", midX, bottom - p.t, p.want.innerShade},
+    };
+    if (p.top) {
+        reads.push_back({"top, outer", midX, r.y, p.want.outerLit});
+        reads.push_back({"top, inner", midX, r.y + p.t, p.want.innerLit});
+    }
+    for (const Read& read : reads) {
+        const Colour got = d.pixel(read.x, read.y);
+        EXPECT_EQ(got, read.want) << read.line << " at " << read.x << "," << read.y << ": "
+                                  << int(got.r) << "," << int(got.g) << "," << int(got.b);
+    }
+}
+
+// The runs of the title's colour across the middle row of a caption's title, narrowest first:
+// the widths of its stems there.
+std::vector<int> StemWidths(Driver& d, host::fltk::CaptionedWindow* window, Colour title) {
+    const fltk_testing::Rect g = d.geometry(window);
+    const host::fltk::ChromeLayout c = d.ui([&] { return window->chrome(); });
+    const fltk_testing::Rect bar{g.x + c.titleX, g.y + c.barY, c.titleRight - c.titleX, c.barH};
+    const std::vector<Colour> px = d.pixels(bar);
+    const auto rows = InkRows(px, bar.w, title);
+    std::vector<int> runs;
+    if (rows.empty()) return runs;
+    const int row = (rows.front().first + rows.back().second) / 2;
+    int run = 0;
+    for (int x = 0; x <= bar.w; ++x) {
+        if (x < bar.w && px[static_cast<std::size_t>(row * bar.w + x)] == title) {
+            ++run;
+        } else if (run > 0) {
+            runs.push_back(run);
+            run = 0;
+        }
+    }
+    std::sort(runs.begin(), runs.end());
+    return runs;
+}
+
+// Every edge the program draws, read back in order, outward in, for each kind of element: the
+// frames of the control window, a box and the crash dialog, buttons, sunken fields (picture
+// boxes and bordered labels) and group frames. And every caption's title is bold: no stem
+// thinner than two pixels, and most as wide as a bold face's at the density.
+TEST_F(FltkLook, EveryEdgeIsLitInTheClassicOrderOfItsKindAndCaptionsAreBold) {
+    matchingTick(1);   // a box
+    matchingTick(51);  // then the crash dialog
+    start();
+    RunWithDriver([&](Driver& d) {
+        const int line = HostScale(host_).metric(1);
+        // The classic bold caption's stems are two pixels at 96 DPI, where its em is 11; a bold
+        // face's are an eighth of its em or more.
+        const int em = HostScale(host_).metric(11);
+        const int boldStem = std::max(2, (em + 7) / 8);
+        const auto probe = [&](host::WindowId w, const char* name, const EdgeColours& want,
+                               bool top = true) {
+            Fl_Widget* widget = d.ui([&] { return NativeControl(host_, w, name); });
+            const int t =
+                d.ui([&] { return dynamic_cast<host::fltk::Control*>(widget)->look().bevel; });
+            ExpectEdge(d, EdgeProbe{name, d.screenRect(widget), t, want, top});
+        };
+        const auto frame = [&](Fl_Window* window, const char* where) {
+            ExpectEdge(d, EdgeProbe{where, d.geometry(window), line, kWindowFrame});
+            auto* captioned = dynamic_cast<host::fltk::CaptionedWindow*>(window);
+            ASSERT_NE(captioned, nullptr);
+            const bool active = d.ui([&] { return captioned->active(); });
+            const Colour title = active ? kWhite : Colour{192, 192, 192};
+            const std::vector<int> stems = StemWidths(d, captioned, title);
+            ASSERT_FALSE(stems.empty()) << where << "'s title";
+            EXPECT_GE(stems.front(), 2) << where << "'s title: its thinnest stem";
+            EXPECT_GE(stems[stems.size() / 2], boldStem) << where << "'s title: its usual stem";
+        };
+
+        Fl_Window* controlWindow = d.ui([&] { return native(control()); });
+        ASSERT_TRUE(d.waitFor([&] { return controlWindow->shown(); }));
+        ASSERT_TRUE(d.waitDrawn(controlWindow));
+        frame(controlWindow, "control window");
+        probe(control(), "cmdQUIT", kButton);
+        probe(control(), "cmdGO", kFocusedButton);
+        probe(control(), "Picture1", kSunkenField);
+        probe(control(), "panTITLE", kSunkenField);
+        probe(control(), "lblWARNING", kSunkenField);
+        probe(control(), "fraNUMBER", kGroupFrame, false);
+
+        for (const char* name : {"optSMALL", "optSEC3", "cmdGO"})
+            d.clickWidget(d.ui([&] { return widget(control(), name); }));
+        ASSERT_TRUE(d.waitFor([&] { return !d.windowsTitled("Fatal Error").empty(); }));
+        Fl_Window* box = d.windowsTitled("Fatal Error").front();
+        ASSERT_TRUE(d.waitDrawn(box));
+        frame(box, "box");
+        const auto texts = d.ui([&] { return fltk_testing::ReadBox(box); });
+        ASSERT_FALSE(texts.buttonWidgets.empty());
+        Fl_Widget* ok = texts.buttonWidgets.front();
+        const int okLine =
+            d.ui([&] { return dynamic_cast<host::fltk::Control*>(ok)->look().bevel; });
+        ExpectEdge(d, EdgeProbe{"the box's button", d.screenRect(ok), okLine, kFocusedButton});
+        d.clickWidget(ok);
+
+        Fl_Window* dialog = d.ui([&] { return native(crash()); });
+        ASSERT_TRUE(d.waitFor([&] { return host_.isVisible(crash()); }));
+        ASSERT_TRUE(d.waitDrawn(dialog));
+        frame(dialog, "crash dialog");
+        probe(crash(), "cmdDETAILS", kButton);
+        d.clickWidget(d.ui([&] { return widget(crash(), "cmdDETAILS"); }));
+        ASSERT_TRUE(
+            d.waitFor([&] { return NativeControl(host_, crash(), "lblDETAILS")->visible(); }));
+        ASSERT_TRUE(d.waitDrawn(dialog));
+        probe(crash(), "lblDETAILS", kSunkenField);
     });
 }
 

@@ -97,9 +97,15 @@ TEST_F(FltkProgram, ControlWindowMapsCentredAtItsSizeOverItsTiles) {
         for (int x = px(135) + 1; x < px(240); ++x)
             EXPECT_FALSE(tileColour(d.pixel(g.x + left + x, top + px(4110) - 1)))
                 << "fraNUMBER's bottom edge at " << x;
-        for (int y = px(4185); y < px(4335); ++y)
-            EXPECT_EQ(d.pixel(g.x + left + px(180), top + y), kBlack)
-                << "lblWARNING's left edge at " << y;
+        const int line = HostScale(host_).metric(1);
+        for (int y = px(4185); y < px(4335); ++y) {
+            EXPECT_EQ(d.pixel(g.x + left + px(180), top + y), (Colour{128, 128, 128}))
+                << "lblWARNING's sunken left edge, outer line, at " << y;
+            if (y >= px(4185) + line) {  // below the top edge's outer line
+                EXPECT_EQ(d.pixel(g.x + left + px(180) + line, top + y), kBlack)
+                    << "lblWARNING's sunken left edge, inner line, at " << y;
+            }
+        }
 
         // The icon boxes show the icon: its red disc and its white cross.
         for (const char* box : {"Picture2", "Picture4"}) {

@@ -21,6 +21,19 @@ find() {
     return 1
 }
 
+# Waits up to 20 s, in tenths, for the command to succeed; its status.
+eventually() {
+    for _ in $(seq 1 200); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    "$@"
+}
+# Succeeds once window $1 has property $2.
+has_property() {
+    xprop -id "$1" "$2" 2>/dev/null | grep -q " = "
+}
+
 under_icewm() {
     local id about l r t b outerW outerH dx dy hints
     # Not local: the exit trap reads them after the function returns.
@@ -33,7 +46,7 @@ under_icewm() {
     "$wuggle" & app=$!
     id=$(find "^$control_title\$")
     [ -n "$id" ] || fail "the control window did not map"
-    sleep 0.5
+    eventually has_property "$id" _NET_FRAME_EXTENTS || fail "the manager told no frame"
     read -r l r t b < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed "s/.*= //; s/,//g")
     [ "$l $r $t $b" = "0 0 0 0" ] || fail "the manager framed the window: $l $r $t $b"
     eval "$(xdotool getwindowgeometry --shell "$id")"
@@ -47,7 +60,7 @@ under_icewm() {
     xdotool mousemove $((X + 20)) $((Y + 5)) key alt+a
     about=$(find "^$about_title\$")
     [ -n "$about" ] || fail "Alt+A did not open the about window"
-    sleep 0.3
+    eventually has_property "$about" _MOTIF_WM_HINTS || fail "the about window asks for nothing"
     hints=$(xprop -id "$about" _MOTIF_WM_HINTS | sed "s/.*= //")
     [ "$hints" = "0x3, 0x4, 0x0, 0x0, 0x0" ] || fail "about window asks for $hints"
     # The window manager cannot close the dialog; its own button brings the control window

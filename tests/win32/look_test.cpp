@@ -257,9 +257,11 @@ TEST_F(LookOnWin32, FormsAreDrawnInTheClassicLookWhateverTheSystemsStyle) {
         {"Picture1", true, -1, -1, kWhite, "sunken: lit outer edge"},
         {"Picture1", true, -2, -2, kLight, "sunken: lit inner edge"},
         {"Picture2", false, -1, -1, kFace, "picture box face beside the icon"},
-        {"lblWARNING", true, 0, 0, kBlack, "fixed single border"},
-        {"lblWARNING", true, -1, -1, kBlack, "fixed single border"},
-        {"lblWARNING", true, 1, 1, kFace, "opaque face inside the border"},
+        {"lblWARNING", true, 0, 0, kGrey, "single border, sunken: shaded outer edge"},
+        {"lblWARNING", true, 1, 1, kBlack, "single border, sunken: dark inner edge"},
+        {"lblWARNING", true, -1, -1, kWhite, "single border, sunken: lit outer edge"},
+        {"lblWARNING", true, -2, -2, kLight, "single border, sunken: lit inner edge"},
+        {"lblWARNING", true, 2, 2, kFace, "opaque face inside the border"},
     };
     for (const Probe& p : probes) {
         SCOPED_TRACE(std::string(p.control) + ": " + p.what);
@@ -277,6 +279,105 @@ TEST_F(LookOnWin32, FormsAreDrawnInTheClassicLookWhateverTheSystemsStyle) {
     for (COLORREF c : colours)
         EXPECT_TRUE(c == kFace || c == kWhite || c == kLight || c == kGrey || c == kBlack)
             << std::hex << c;
+}
+
+// An element's edge as Windows 98 lit it, outward in: the two lines of its left side (and top)
+// and the two of its right side (and bottom).
+struct EdgeColours {
+    const char* kind;
+    COLORREF outerLit, innerLit, outerShade, innerShade;
+};
+const EdgeColours kWindowFrame{"window frame", kLight, kWhite, kBlack, kGrey};
+const EdgeColours kButton{"button", kWhite, kLight, kBlack, kGrey};
+const EdgeColours kFocusedButton{"button with the focus", kBlack, kWhite, kBlack, kBlack};
+const EdgeColours kSunkenField{"sunken field", kGrey, kBlack, kWhite, kLight};
+
+// Reads an edge at the middle of each side of `shot`, its lines `t` pixels wide.
+void ExpectEdge(const Shot& shot, int t, const EdgeColours& want, const std::string& where) {
+    SCOPED_TRACE(where + ": " + want.kind);
+    const int midX = shot.width / 2, midY = shot.height / 2;
+    const int right = shot.width - 1, bottom = shot.height - 1;
+    struct Read {
+        const char* line;
+        int x, y;
+        COLORREF want;
+    };
+    for (const Read& r :
+         {Read{"left, outer", 0, midY, want.outerLit}, Read{"left, inner", t, midY, want.innerLit},
+          Read{"top, outer", midX, 0, want.outerLit}, Read{"top, inner", midX, t, want.innerLit},
+          Read{"right, outer", right, midY, want.outerShade},
+          Read{"right, inner", right - t, midY, want.innerShade},
+          Read{"bottom, outer", midX, bottom, want.outerShade},
+          Read{"bottom, inner", midX, bottom - t, want.innerShade}})
+        EXPECT_EQ(shot.at(r.x, r.y), r.want)
+            << r.line << " at " << r.x << "," << r.y << std::hex << ": " << shot.at(r.x, r.y);
+}
+
+// The runs of `ink` across the middle row of the title in a window's own caption bar,
+// narrowest first: the widths of its stems there.
+std::vector<int> TitleStems(const Shot& shot, UINT dpi, COLORREF ink) {
+    const int frame = MulDiv(4, static_cast<int>(dpi), 96),
+              bar = MulDiv(18, static_cast<int>(dpi), 96);
+    Shot caption;  // the bar alone, inside the frame's lit lines
+    caption.width = shot.width - 2 * frame;
+    caption.height = bar;
+    for (int y = frame; y < frame + bar; ++y)
+        for (int x = frame; x < shot.width - frame; ++x) caption.pixels.push_back(shot.at(x, y));
+    const auto rows = InkRows(caption, ink);
+    std::vector<int> runs;
+    if (rows.empty()) return runs;
+    const int row = (rows.front().first + rows.back().second) / 2;
+    int run = 0;
+    for (int x = 0; x <= caption.width; ++x) {
+        if (x < caption.width && caption.at(x, row) == ink) {
+            ++run;
+        } else if (run > 0) {
+            runs.push_back(run);
+            run = 0;
+        }
+    }
+    std::sort(runs.begin(), runs.end());
+    return runs;
+}
+
+// Every edge the program draws itself, read back in order, outward in, one row per kind of
+// element: the frames of the about window and the crash dialog, buttons at rest and with the
+// focus, and sunken fields (picture boxes and bordered labels). The titles of those frames are
+// bold: no stem under two pixels, and most as wide as the classic bold caption's at the density.
+TEST_F(LookOnWin32, EveryEdgeIsLitInTheClassicOrderOfItsKindAndCaptionsAreBold) {
+    expandCrashDialog();
+    click("frmBADERROR", "cmdDETAILS");
+    const int bold = MulDiv(2, static_cast<int>(dpi()), 96);
+    const auto frame = [&](const char* name) {
+        HWND window = form(name);
+        ShowWindow(window, SW_SHOW);
+        SetForegroundWindow(window);
+        repaint(name);
+        const Shot shot = Capture(window, true);
+        ExpectEdge(shot, MulDiv(1, static_cast<int>(dpi()), 96), kWindowFrame, name);
+        const std::vector<int> stems = TitleStems(shot, dpi(), kWhite);
+        ASSERT_FALSE(stems.empty()) << name << "'s title";
+        EXPECT_GE(stems.front(), 2) << name << "'s title: its thinnest stem";
+        EXPECT_GE(stems[stems.size() / 2], bold) << name << "'s title: its usual stem";
+    };
+    struct Element {
+        const char* form;
+        const char* control;
+        const EdgeColours& want;
+    };
+    frame("frmBADERROR");
+    for (const Element& e : {Element{"frmBADERROR", "cmdDETAILS", kButton},
+                             Element{"frmBADERROR", "lblDETAILS", kSunkenField},
+                             Element{"frmBADERROR", "picRIGHT", kSunkenField}})
+        ExpectEdge(Capture(control(e.form, e.control), true), 1, e.want,
+                   std::string(e.form) + "." + e.control);
+    menu(0);
+    frame("frmABOUT");
+    for (const Element& e : {Element{"frmABOUT", "cmdOK", kFocusedButton},
+                             Element{"frmABOUT", "panTITLE", kSunkenField},
+                             Element{"frmABOUT", "panMESSAGE", kSunkenField}})
+        ExpectEdge(Capture(control(e.form, e.control), true), 1, e.want,
+                   std::string(e.form) + "." + e.control);
 }
 
 // Title labels hold only their two colours, so no pixel is smoothed, and the dot of "v1.10"
@@ -449,7 +550,8 @@ TEST(Win32Fonts, CrashDialogTextsFitTheirLabelsAtEveryDensity) {
     for (UINT dpi : {96u, 120u, 144u, 168u, 192u}) {
         SCOPED_TRACE("dpi " + std::to_string(dpi));
         host::win32::FontSet fonts;
-        const int width = TwipsToPixels(5625, dpi) - 2, height = TwipsToPixels(1995, dpi) - 2;
+        // Inside the sunken edge of two pixels on each side.
+        const int width = TwipsToPixels(5625, dpi) - 4, height = TwipsToPixels(1995, dpi) - 4;
         HFONT courier = fonts.fitted(host::Font{"Courier", 9.75, 400}, dpi, width,
                                      host::win32::DisplayText(report));
         HGDIOBJ old = SelectObject(screen, courier);

@@ -48,35 +48,28 @@ void Ring(int x, int y, int w, int h, int t, Fl_Color lit, Fl_Color shade) {
 
 }  // namespace
 
-void Raised(int x, int y, int w, int h, int t) {
-    Ring(x, y, w, h, t, Highlight(), DarkShadow());
-    Ring(x + t, y + t, w - 2 * t, h - 2 * t, t, Light(), Shadow());
-}
-
-void Pressed(int x, int y, int w, int h, int t) {
-    SingleLine(x, y, w, h, t, DarkShadow());
-    SingleLine(x + t, y + t, w - 2 * t, h - 2 * t, t, Shadow());
-}
-
-void Sunken(int x, int y, int w, int h, int t) {
-    Ring(x, y, w, h, t, Shadow(), Highlight());
-    Ring(x + t, y + t, w - 2 * t, h - 2 * t, t, DarkShadow(), Light());
-}
-
-void Etched(int x, int y, int w, int h, int t) {
-    SingleLine(x + t, y + t, w - t, h - t, t, Highlight());
-    SingleLine(x, y, w - t, h - t, t, Shadow());
+void Edge(const classic::Edge& kind, int x, int y, int w, int h, int t) {
+    Ring(x, y, w, h, t, Of(kind.outer.topLeft), Of(kind.outer.bottomRight));
+    Ring(x + t, y + t, w - 2 * t, h - 2 * t, t, Of(kind.inner.topLeft), Of(kind.inner.bottomRight));
 }
 
 void SingleLine(int x, int y, int w, int h, int t, Fl_Color c) {
     Ring(x, y, w, h, t, c, c);
 }
 
-void FocusRect(int x, int y, int w, int h) {
+// Dot by dot, as the system drew it: a toolkit's dotted line stays one pixel wide and its
+// dashes do not scale.
+void FocusRect(int x, int y, int w, int h, int dot) {
     fl_color(DarkShadow());
-    fl_line_style(FL_DOT);
-    fl_rect(x, y, w, h);
-    fl_line_style(0);
+    const int right = x + w - dot, bottom = y + h - dot;
+    for (int i = x; i <= right; i += 2 * dot) {
+        fl_rectf(i, y, dot, dot);
+        fl_rectf(i, bottom, dot, dot);
+    }
+    for (int j = y; j <= bottom; j += 2 * dot) {
+        fl_rectf(x, j, dot, dot);
+        fl_rectf(right, j, dot, dot);
+    }
 }
 
 void OptionCircle(int x, int y, int d, bool selected, bool enabled) {

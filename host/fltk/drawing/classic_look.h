@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "host/common/classic_metrics.h"
+
 namespace host::fltk::look {
 
 Fl_Color Face();
@@ -16,13 +18,13 @@ Fl_Color Shadow();      // mid grey
 Fl_Color DarkShadow();  // black
 Fl_Color Text();
 
-// Bevels of thickness t per line.
-void Raised(int x, int y, int w, int h, int t);   // a command button at rest
-void Pressed(int x, int y, int w, int h, int t);  // a command button held down
-void Sunken(int x, int y, int w, int h, int t);   // a picture box's edge
-void Etched(int x, int y, int w, int h, int t);   // a frame's groove
+// An edge of `kind` (a window's frame, a button at rest or held down, a sunken field, a
+// group's groove), each of its lines `t` pixels thick.
+void Edge(const classic::Edge& kind, int x, int y, int w, int h, int t);
 void SingleLine(int x, int y, int w, int h, int t, Fl_Color c);
-void FocusRect(int x, int y, int w, int h);
+// The dotted rectangle of the control with the focus: one dot on, one off, each `dot` pixels
+// square.
+void FocusRect(int x, int y, int w, int h, int dot);
 // An option button's round well, `d` pixels across, with its dot when selected.
 void OptionCircle(int x, int y, int d, bool selected, bool enabled);
 

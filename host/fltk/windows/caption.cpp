@@ -1,13 +1,16 @@
 #include "host/fltk/windows/caption.h"
 
 #include <FL/Fl.H>
+#include <FL/Fl_Menu_Button.H>
 #include <FL/Fl_Menu_Item.H>
 #include <FL/fl_draw.H>
 #include <FL/x.H>
 #include <X11/Xlib.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/common/classic_metrics.h"
@@ -15,6 +18,7 @@
 #include "host/fltk/drawing/first_picture.h"
 #include "host/fltk/windows/host_state.h"
 #include "host/fltk/x11/display.h"
+#include "host/fltk/x11/loop_callbacks.h"
 #include "host/fltk/x11/window_manager.h"
 
 namespace host::fltk {
@@ -35,6 +39,94 @@ void DrawCross(int x, int y, int dot, Fl_Color colour) {
         for (int col = 0; col < kCrossW; ++col)
             if (classic::kCloseCross[row][col] == 'x')
                 fl_rectf(x + col * dot, y + row * dot, dot, dot);
+}
+
+// How many pixels wide the upright stem of `font` is at `size`: the ink across the middle of
+// an "l" drawn once off the screen, counting each pixel more than half inked.
+int StemWidth(Fl_Font font, int size) {
+    static std::map<std::pair<Fl_Font, int>, int> known;
+    const auto key = std::make_pair(font, size);
+    if (auto it = known.find(key); it != known.end()) return it->second;
+    const int side = 2 * size + 4;
+    Fl_Offscreen off = fl_create_offscreen(side, side);
+    if (!fl_gc) fl_gc = XCreateGC(fl_display, off, 0, nullptr);  // no window drawn yet
+    fl_begin_offscreen(off);
+    fl_color(FL_WHITE);
+    fl_rectf(0, 0, side, side);
+    fl_color(FL_BLACK);
+    fl_font(font, size);
+    fl_draw("l", size / 2, size + size / 2);
+    uchar* rgb = fl_read_image(nullptr, 0, 0, side, side);
+    fl_end_offscreen();
+    fl_delete_offscreen(off);
+    const auto inked = [&](int x, int y) { return rgb[3 * (y * side + x) + 1] < 128; };
+    int top = -1, bottom = -1;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            if (inked(x, y)) {
+                if (top < 0) top = y;
+                bottom = y;
+            }
+    int stem = 0;
+    if (top >= 0)
+        for (int x = 0; x < side; ++x) stem += inked(x, (top + bottom) / 2) ? 1 : 0;
+    delete[] rgb;
+    return known[key] = stem;
+}
+
+// The passes the title is drawn in beyond the first, each a pixel further right, so that its
+// upright stems are the classic bold caption's two pixels at 96 DPI, in proportion at others,
+// on a face whose bold is hinted lighter at a small size.
+int EmboldenPasses(Fl_Font font, int size, const Scale& scale) {
+    return std::max(0, scale.metric(2) - StemWidth(font, size));
+}
+
+// The window menu as the system drew its menus: a raised window edge, the items' texts after
+// the room for a check mark, a disabled one embossed. The toolkit's menu draws each through a
+// box and label type of the program's own; their sizes follow the density of the menu open.
+constexpr Fl_Boxtype kMenuBox = FL_FREE_BOXTYPE;
+constexpr Fl_Labeltype kMenuLabel = FL_FREE_LABELTYPE;
+constexpr Fl_Labeltype kDisabledMenuLabel = static_cast<Fl_Labeltype>(FL_FREE_LABELTYPE + 1);
+struct MenuMetrics {
+    int line = 1, checkMargin = classic::kMenuCheckMargin, textRight = classic::kMenuTextRight;
+};
+MenuMetrics menuMetrics;
+
+void DrawMenuBox(int x, int y, int w, int h, Fl_Color) {
+    fl_color(look::Face());
+    fl_rectf(x, y, w, h);
+    look::Edge(classic::kMenuEdge, x, y, w, h, menuMetrics.line);
+}
+
+// A label brighter than mid grey is on the highlight: there a disabled text is grey, flat.
+void DrawMenuText(const Fl_Label* l, int x, int y, int w, int h, bool enabled) {
+    const int m = menuMetrics.checkMargin;
+    Fl_Color colour = l->color;
+    if (!enabled) {
+        uchar r = 0, g = 0, b = 0;
+        Fl::get_color(l->color, r, g, b);
+        if (r + g + b > 3 * 128) {
+            enabled = true;
+            colour = look::Shadow();
+        }
+    }
+    look::DrawText(l->value ? l->value : "", x + m, y, w - m, h, FL_ALIGN_LEFT | FL_ALIGN_INSIDE,
+                   l->font, l->size, colour, true, enabled);
+}
+void DrawEnabledMenuLabel(const Fl_Label* l, int x, int y, int w, int h, Fl_Align) {
+    DrawMenuText(l, x, y, w, h, true);
+}
+void DrawDisabledMenuLabel(const Fl_Label* l, int x, int y, int w, int h, Fl_Align) {
+    DrawMenuText(l, x, y, w, h, false);
+}
+void MeasureMenuLabel(const Fl_Label* l, int& w, int& h) {
+    fl_font(l->font, l->size);
+    const char saved = fl_draw_shortcut;
+    fl_draw_shortcut = 1;
+    w = h = 0;
+    fl_measure(l->value ? l->value : "", w, h, 0);
+    fl_draw_shortcut = saved;
+    w += menuMetrics.checkMargin + menuMetrics.textRight;
 }
 
 // The title as far as it fits in `room` pixels, cut with "..." as the system cuts it.
@@ -127,8 +219,11 @@ int CaptionWidthFor(const std::string& title, const Scale& scale, FontTable& fon
                     const CaptionButtons& buttons) {
     constexpr int kAnyWidth = 10000;
     const ChromeLayout c = LayOutChrome(scale, buttons, kAnyWidth);
-    fl_font(fonts.font(kTitleFont), fonts.size(kTitleFont, scale));
-    const int titleW = static_cast<int>(fl_width(title.c_str()) + 0.999);
+    const Fl_Font font = fonts.font(kTitleFont);
+    const int size = fonts.size(kTitleFont, scale);
+    const int passes = EmboldenPasses(font, size, scale);
+    fl_font(font, size);
+    const int titleW = static_cast<int>(fl_width(title.c_str()) + 0.999) + passes;
     // What the layout keeps at the left and the right of the title.
     const int left = c.titleX, right = kAnyWidth - c.titleRight;
     return left + titleW + scale.metric(classic::kTitleSlack) + right;
@@ -151,7 +246,7 @@ CaptionedWindow::CaptionedWindow(int clientW, int clientH, HostState& shared,
 
 CaptionedWindow::~CaptionedWindow() {
     if (Fl::grab() == this) Fl::grab(nullptr);
-    Fl::remove_check(FirstPictureDue, this);
+    RemoveCheck<FirstPictureDue>(this);
     if (firstPicture_ && fl_display) XFreePixmap(fl_display, firstPicture_);
 }
 
@@ -184,7 +279,7 @@ void CaptionedWindow::show() {
         // The toolkit holds a new window's paint until the server tells of its exposure, and
         // sends the map on before it waits for events; what the caller sets after the show
         // (a caption, the focus) goes into the picture just before that.
-        Fl::add_check(FirstPictureDue, this);
+        AddCheck<FirstPictureDue>(this);
     } else if (picture) {
         XFreePixmap(fl_display, picture);
     }
@@ -206,7 +301,7 @@ void CaptionedWindow::FirstPictureDue(void* window) {
 }
 
 void CaptionedWindow::showFirstPicture() {
-    Fl::remove_check(FirstPictureDue, this);
+    RemoveCheck<FirstPictureDue>(this);
     if (!firstPicture_) return;
     DrawOver(firstPicture_, [this] { drawAsNew(); });
     XFreePixmap(fl_display, firstPicture_);  // the window keeps it while it is its background
@@ -240,7 +335,7 @@ void CaptionedWindow::draw() {
 // The raised edge and the face around the client area, then the bar.
 void CaptionedWindow::drawChrome() {
     const int line = scale_.metric(classic::kEdgeLine);
-    look::Raised(0, 0, w(), h(), line);
+    look::Edge(classic::kWindowEdge, 0, 0, w(), h(), line);
     fl_color(Colour(classic::kFace));
     const int edge = 2 * line, face = chrome_.border - edge;
     fl_rectf(edge, edge, w() - 2 * edge, face);                        // top
@@ -263,16 +358,20 @@ void CaptionedWindow::drawCaption() {
     if (buttons_.systemMenu && icon_) icon_->draw(chrome_.iconX, chrome_.iconY);
     if (buttons_.closeBox != CloseBox::Absent) drawCloseBox(closeDown_);
 
-    fl_font(fonts_.font(kTitleFont), fonts_.size(kTitleFont, scale_));
+    const Fl_Font font = fonts_.font(kTitleFont);
+    const int size = fonts_.size(kTitleFont, scale_);
+    const int passes = EmboldenPasses(font, size, scale_);
+    fl_font(font, size);
     const int room = chrome_.titleRight - chrome_.titleX;
     if (room <= 0 || !label()) return;
-    const std::string shown = Fitted(label(), room);
+    const std::string shown = Fitted(label(), room - passes);
     const char saved = fl_draw_shortcut;
     fl_draw_shortcut = 0;
     fl_push_clip(chrome_.titleX, chrome_.barY, room, chrome_.barH);
     fl_color(Colour(colours.text));
-    fl_draw(shown.c_str(), chrome_.titleX, chrome_.barY, room, chrome_.barH,
-            FL_ALIGN_LEFT | FL_ALIGN_INSIDE, nullptr, 0);
+    for (int pass = 0; pass <= passes; ++pass)
+        fl_draw(shown.c_str(), chrome_.titleX + pass, chrome_.barY, room - pass, chrome_.barH,
+                FL_ALIGN_LEFT | FL_ALIGN_INSIDE, nullptr, 0);
     fl_pop_clip();
     fl_draw_shortcut = saved;
 }
@@ -282,10 +381,8 @@ void CaptionedWindow::drawCloseBox(bool pressed) {
     const int line = scale_.metric(classic::kEdgeLine);
     fl_color(Colour(classic::kFace));
     fl_rectf(c.closeX, c.closeY, c.closeW, c.closeH);
-    if (pressed)
-        look::Sunken(c.closeX, c.closeY, c.closeW, c.closeH, line);
-    else
-        look::Raised(c.closeX, c.closeY, c.closeW, c.closeH, line);
+    look::Edge(pressed ? classic::kHeldCaptionButtonEdge : classic::kButtonEdge, c.closeX, c.closeY,
+               c.closeW, c.closeH, line);
     const int dot = scale_.metric(1);
     const int x = c.closeX + (c.closeW - kCrossW * dot) / 2 + (pressed ? dot : 0);
     const int y = c.closeY + (c.closeH - kCrossH * dot) / 2 + (pressed ? dot : 0);
@@ -461,19 +558,38 @@ void CaptionedWindow::openSystemMenu() {
     const int size = fonts_.size(host::Font{}, scale_);
     const Fl_Font face = fonts_.font(host::Font{});
     const Fl_Font bold = fonts_.font(kTitleFont);
+    const Fl_Labeltype on = kMenuLabel, off = kDisabledMenuLabel;
     // clang-format off
     Fl_Menu_Item items[] = {
-        {"&Restore",   0,              nullptr, nullptr, FL_MENU_INACTIVE, FL_NORMAL_LABEL, face, size, 0},
-        {"&Move",      0,              nullptr, nullptr, 0,                FL_NORMAL_LABEL, face, size, 0},
-        {"&Size",      0,              nullptr, nullptr, FL_MENU_INACTIVE, FL_NORMAL_LABEL, face, size, 0},
-        {"Mi&nimize",  0,              nullptr, nullptr, FL_MENU_INACTIVE, FL_NORMAL_LABEL, face, size, 0},
+        {"&Restore",   0,              nullptr, nullptr, FL_MENU_INACTIVE, off, face, size, 0},
+        {"&Move",      0,              nullptr, nullptr, 0,                on,  face, size, 0},
+        {"&Size",      0,              nullptr, nullptr, FL_MENU_INACTIVE, off, face, size, 0},
+        {"Mi&nimize",  0,              nullptr, nullptr, FL_MENU_INACTIVE, off, face, size, 0},
         {"Ma&ximize",  0,              nullptr, nullptr, FL_MENU_INACTIVE | FL_MENU_DIVIDER,
-                                                                           FL_NORMAL_LABEL, face, size, 0},
-        {"&Close",     FL_ALT + FL_F + 4, nullptr, nullptr, 0,             FL_NORMAL_LABEL, bold, size, 0},
-        {nullptr,      0,              nullptr, nullptr, 0,                0,               0,    0,    0},
+                                                                           off, face, size, 0},
+        {"&Close",     FL_ALT + FL_F + 4, nullptr, nullptr, 0,             on,  bold, size, 0},
+        {nullptr,      0,              nullptr, nullptr, 0,                0,   0,    0,    0},
     };
     // clang-format on
-    const Fl_Menu_Item* picked = items->popup(chrome_.barX, chrome_.barY + chrome_.barH);
+    const int line = scale_.metric(classic::kEdgeLine);
+    menuMetrics = MenuMetrics{line, scale_.metric(classic::kMenuCheckMargin),
+                              scale_.metric(classic::kMenuTextRight)};
+    Fl::set_boxtype(kMenuBox, DrawMenuBox, static_cast<uchar>(2 * line),
+                    static_cast<uchar>(2 * line), static_cast<uchar>(4 * line),
+                    static_cast<uchar>(4 * line));
+    Fl::set_labeltype(kMenuLabel, DrawEnabledMenuLabel, MeasureMenuLabel);
+    Fl::set_labeltype(kDisabledMenuLabel, DrawDisabledMenuLabel, MeasureMenuLabel);
+    Fl_Group* const current = Fl_Group::current();
+    Fl_Group::current(nullptr);
+    Fl_Menu_Button style(0, 0, 0, 0);
+    Fl_Group::current(current);
+    style.box(kMenuBox);
+    style.color(look::Face());
+    style.selection_color(Colour(classic::kMenuHighlight));
+    style.textfont(face);
+    style.textsize(size);
+    const Fl_Menu_Item* picked =
+        items->popup(chrome_.barX, chrome_.barY + chrome_.barH, nullptr, nullptr, &style);
     if (picked == &items[1]) {
         if (userMoves) userMoves();
         if (shared_.server.managerSupports("_NET_WM_MOVERESIZE")) {

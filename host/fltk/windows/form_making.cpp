@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "host/fltk/drawing/classic_look.h"
 #include "host/fltk/drawing/text.h"
@@ -38,18 +39,58 @@ std::string MenuLabel(const std::string& caption) {
     return out;
 }
 
-// A menu bar in the dialog font, resolved only when first drawn.
+// A menu bar in the dialog font, resolved only when first drawn, its items commands of their
+// own: the item under a press is sunken while the pointer stays on it and picked as it is let
+// go there. Its gaps and padding are 96 DPI's in proportion to the density.
 class MenuBar : public Fl_Menu_Bar {
   public:
-    MenuBar(int x, int y, int w, int h, FontTable& fonts)
-        : Fl_Menu_Bar(x, y, w, h), fonts_(fonts) {}
+    MenuBar(int x, int y, int w, int h, FontTable& fonts, const Scale& scale)
+        : Fl_Menu_Bar(x, y, w, h), fonts_(fonts), scale_(scale) {}
     void draw() override {
         textfont(fonts_.font(host::Font{}));
-        Fl_Menu_Bar::draw();
+        fl_color(look::Face());
+        fl_rectf(x(), y(), w(), h());
+        for (int i = 0; i < size() - 1; ++i) {
+            const Fl_Menu_Item* item = menu() + i;
+            if (!item->label()) continue;
+            const auto [left, width] = span(i);
+            const bool down = i == pressed_ && onPressed_;
+            const int shift = down ? scale_.metric(1) : 0;
+            if (down) look::Edge(kPressedItem, left, y(), width, h(), scale_.metric(1));
+            look::DrawText(item->label(), left + scale_.metric(kTextInset) + shift, y() + shift,
+                           width - scale_.metric(kTextInset), h(), FL_ALIGN_LEFT | FL_ALIGN_INSIDE,
+                           textfont(), textsize(), look::Text(), true, true);
+        }
     }
     // The toolkit takes Alt and an item's marked letter only for items that open a submenu;
     // these items are commands of their own.
     int handle(int event) override {
+        switch (event) {
+            case FL_PUSH:
+                if (Fl::event_button() != FL_LEFT_MOUSE) return 1;
+                pressed_ = itemAt(Fl::event_x(), Fl::event_y());
+                onPressed_ = pressed_ >= 0;
+                redraw();
+                return 1;
+            case FL_DRAG: {
+                const bool on = pressed_ >= 0 && itemAt(Fl::event_x(), Fl::event_y()) == pressed_;
+                if (on != onPressed_) {
+                    onPressed_ = on;
+                    redraw();
+                }
+                return 1;
+            }
+            case FL_RELEASE: {
+                const int picked = onPressed_ ? pressed_ : -1;
+                pressed_ = -1;
+                onPressed_ = false;
+                redraw();
+                if (picked >= 0) this->picked(menu() + picked);
+                return 1;
+            }
+            default:
+                break;
+        }
         if (event == FL_SHORTCUT && (Fl::event_state() & FL_ALT) && Fl::event_text()[0]) {
             const char key =
                 static_cast<char>(std::tolower(static_cast<unsigned char>(Fl::event_text()[0])));
@@ -65,7 +106,43 @@ class MenuBar : public Fl_Menu_Bar {
     }
 
   private:
+    // At 96 DPI: the bar's first item starts 6 pixels in, each is its text and 16 pixels wide,
+    // and its text starts 3 pixels into it.
+    static constexpr int kLead = 6, kItemPadding = 16, kTextInset = 3;
+    // A pressed item is sunken by one line, shaded above and left, lit below and right.
+    static constexpr classic::Edge kPressedItem{{classic::kShadow, classic::kHighlight},
+                                                {classic::kFace, classic::kFace}};
+
+    // Item `i`'s left edge and width.
+    std::pair<int, int> span(int i) const {
+        fl_font(textfont(), textsize());
+        const char saved = fl_draw_shortcut;
+        fl_draw_shortcut = 1;
+        int left = x() + scale_.metric(kLead);
+        int width = 0;
+        for (int j = 0; j <= i; ++j) {
+            const Fl_Menu_Item* item = menu() + j;
+            int tw = 0, th = 0;
+            if (item->label()) fl_measure(item->label(), tw, th, 0);
+            if (j > 0) left += width;
+            width = tw + scale_.metric(kItemPadding);
+        }
+        fl_draw_shortcut = saved;
+        return {left, width};
+    }
+    int itemAt(int ex, int ey) const {
+        if (ey < y() || ey >= y() + h()) return -1;
+        for (int i = 0; i < size() - 1; ++i) {
+            const auto [left, width] = span(i);
+            if (menu()[i].label() && ex >= left && ex < left + width) return i;
+        }
+        return -1;
+    }
+
     FontTable& fonts_;
+    const Scale& scale_;
+    int pressed_ = -1;
+    bool onPressed_ = false;
 };
 
 // The windowless controls lie on their container's surface: images, then labels over them.
@@ -161,7 +238,8 @@ void FormWindow::makeWindow(int menuHeight) {
 void FormWindow::makeMenu(int menuHeight) {
     const host::Font dialogFont{};
     auto* bar = new MenuBar(native_->clientLeft(), native_->clientTopEdge(),
-                            native_->w() - native_->chromeWidth(), menuHeight, shared_.fonts);
+                            native_->w() - native_->chromeWidth(), menuHeight, shared_.fonts,
+                            shared_.scale);
     bar->box(FL_FLAT_BOX);
     bar->color(look::Face());
     bar->textsize(shared_.fonts.size(dialogFont, shared_.scale));

@@ -10,13 +10,14 @@
 #include "host/fltk/drawing/text.h"
 #include "host/fltk/x11/display.h"
 #include "host/fltk/x11/frame_bounds.h"
+#include "host/fltk/x11/loop_callbacks.h"
 
 namespace host::fltk {
 
 FormWindow::~FormWindow() {
     shared_.watch.unwatch(native_.get());
-    Fl::remove_timeout(settlePosition, this);
-    for (auto& t : timers_) Fl::remove_timeout(onTimer, t.second.get());
+    RemoveTimeout<settlePosition>(this);
+    for (auto& t : timers_) RemoveTimeout<onTimer>(t.second.get());
 }
 
 Control& FormWindow::control(int row, NameKind wanted) const {
@@ -97,14 +98,14 @@ void FormWindow::watch() {
 }
 
 void FormWindow::settleSoon() {
-    Fl::remove_timeout(settlePosition, this);
+    RemoveTimeout<settlePosition>(this);
     settleTries_ = 0;
-    Fl::add_timeout(0.02, settlePosition, this);
+    AddTimeout<settlePosition>(0.02, this);
 }
 
 // The user moves the window: the place the program gave it yields at once.
 void FormWindow::stopSettling() {
-    Fl::remove_timeout(settlePosition, this);
+    RemoveTimeout<settlePosition>(this);
     wantLeft_.reset();
     wantTop_.reset();
 }
@@ -122,7 +123,6 @@ bool FormWindow::pointerHeld() const {
 
 void FormWindow::settlePosition(void* data) {
     FormWindow& f = *static_cast<FormWindow*>(data);
-    f.shared_.server.nextTurn();
     TopWindow* native = f.native_.get();
     if (!native->shown()) return;
     if (f.pointerHeld()) {
@@ -147,7 +147,7 @@ void FormWindow::settlePosition(void* data) {
         if (ClientOrigin(native) != std::make_pair(left, top)) MoveClient(native, left, top);
     }
     if (++f.settleTries_ < 50) {
-        Fl::repeat_timeout(0.02, settlePosition, data);
+        RepeatTimeout<settlePosition>(0.02, data);
     } else {
         f.wantLeft_.reset();
         f.wantTop_.reset();
@@ -174,7 +174,7 @@ void FormWindow::keepPlaceWhileHidden() {
     wantLeft_ = origin->first - f.left;
     wantTop_ = origin->second - f.top;
     placedWith_ = f;
-    Fl::remove_timeout(settlePosition, this);
+    RemoveTimeout<settlePosition>(this);
     native->position(origin->first, origin->second);
 }
 
@@ -273,16 +273,15 @@ FormWindow::Timer& FormWindow::timer(int row) {
 }
 
 void FormWindow::arm(Timer& t) {
-    Fl::remove_timeout(onTimer, &t);
-    if (t.interval > 0 && t.enabled) Fl::add_timeout(t.interval / 1000.0, onTimer, &t);
+    RemoveTimeout<onTimer>(&t);
+    if (t.interval > 0 && t.enabled) AddTimeout<onTimer>(t.interval / 1000.0, &t);
 }
 
 void FormWindow::onTimer(void* data) {
     Timer& t = *static_cast<Timer*>(data);
-    t.form->shared_.server.nextTurn();
     // Re-armed before the handler runs: a box the handler opens keeps the ticks coming, and
     // a handler that stops the timer removes this very timeout again.
-    Fl::repeat_timeout(t.interval / 1000.0, onTimer, data);
+    RepeatTimeout<onTimer>(t.interval / 1000.0, data);
     t.form->events_.onTick(t.name);
 }
 

@@ -23,10 +23,8 @@ Fl_Align TextAlign(host::Align align, bool wrap) {
 void DrawBorder(const Look& l, int x, int y, int w, int h) {
     switch (l.border) {
         case host::Border::FixedSingle:
-            look::SingleLine(x, y, w, h, l.bevel, look::DarkShadow());
-            break;
         case host::Border::Sunken:
-            look::Sunken(x, y, w, h, l.bevel);
+            look::Edge(classic::kSunkenEdge, x, y, w, h, l.bevel);
             break;
         case host::Border::Borderless:
             break;
@@ -43,8 +41,7 @@ bool IgnoredShortcut(int event, const Look& l) {
 
 int BorderLines(host::Border border) {
     switch (border) {
-        case host::Border::FixedSingle:
-            return 1;
+        case host::Border::FixedSingle:  // with the 3D look, a single border is sunken too
         case host::Border::Sunken:
             return 2;
         case host::Border::Borderless:
@@ -54,7 +51,7 @@ int BorderLines(host::Border border) {
 }
 
 int TextPadding(const Look& l) {
-    return l.border == host::Border::Borderless ? 0 : 2 * l.bevel;
+    return l.border == host::Border::Borderless ? 0 : (3 - BorderLines(l.border)) * l.bevel;
 }
 
 LabelWidget::LabelWidget(int x, int y, int w, int h, std::string name, Look look)
@@ -96,7 +93,7 @@ void FrameWidget::draw() {
         fl_font(l.font(), l.size());
         const int lineHeight = fl_height();
         const int top = y() + lineHeight / 2;
-        look::Etched(x(), top, w(), y() + h() - top, l.bevel);
+        look::Edge(classic::kGroupEdge, x(), top, w(), y() + h() - top, l.bevel);
         const std::string text = DisplayText(l.caption);
         if (!text.empty()) {
             int tw = 0, th = 0;
@@ -201,7 +198,7 @@ void OptionWidget::draw() {
         fl_measure(text.c_str(), tw, th, 0);
         tw = std::min(tw, x() + w() - tx);
         look::FocusRect(tx - l.bevel, y() + (h() - th) / 2 - l.bevel, tw + 2 * l.bevel,
-                        th + 2 * l.bevel);
+                        th + 2 * l.bevel, l.bevel);
     }
     fl_pop_clip();
 }
@@ -225,12 +222,12 @@ void ButtonWidget::draw() {
     fl_color(look::Face());
     fl_rectf(x(), y(), w(), h());
     if (down) {
-        look::Pressed(x(), y(), w(), h(), t);
+        look::Edge(classic::kPressedButtonEdge, x(), y(), w(), h(), t);
     } else if (focused) {
         look::SingleLine(x(), y(), w(), h(), t, look::DarkShadow());
-        look::Raised(x() + t, y() + t, w() - 2 * t, h() - 2 * t, t);
+        look::Edge(classic::kButtonEdge, x() + t, y() + t, w() - 2 * t, h() - 2 * t, t);
     } else {
-        look::Raised(x(), y(), w(), h(), t);
+        look::Edge(classic::kButtonEdge, x(), y(), w(), h(), t);
     }
     const int shift = down ? t : 0;
     fl_push_clip(x() + 2 * t, y() + 2 * t, w() - 4 * t, h() - 4 * t);
@@ -238,7 +235,7 @@ void ButtonWidget::draw() {
                    FL_ALIGN_CENTER | FL_ALIGN_INSIDE, l.font(), l.size(), look::Text(), l.accessKey,
                    active_r());
     fl_pop_clip();
-    if (focused) look::FocusRect(x() + 4 * t, y() + 4 * t, w() - 8 * t, h() - 8 * t);
+    if (focused) look::FocusRect(x() + 4 * t, y() + 4 * t, w() - 8 * t, h() - 8 * t, t);
 }
 
 int ButtonWidget::handle(int event) {

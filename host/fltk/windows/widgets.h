@@ -65,8 +65,9 @@ class Control {
 
 // The width of a border kind, in bevel lines.
 int BorderLines(host::Border border);
-// The room a label leaves between its border and its text, on each side: two pixels at 96 DPI,
-// as a boxed text had, so that a letter with no side bearing does not touch the line.
+// The room a label leaves between its border and its text, on each side: with the border,
+// three pixels at 96 DPI from the label's outer edge, so that a letter with no side bearing
+// stays clear of the edge's inner ring.
 int TextPadding(const Look& l);
 
 class LabelWidget : public Fl_Widget, public Control {

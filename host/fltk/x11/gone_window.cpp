@@ -5,6 +5,7 @@
 #include <X11/Xlib.h>
 
 #include "host/fltk/x11/display.h"
+#include "host/fltk/x11/loop_callbacks.h"
 
 namespace host::fltk {
 
@@ -34,7 +35,7 @@ void NoteServerNews() {
     static bool noting = false;  // the toolkit's handlers, like its connection, are the process's
     if (noting) return;
     noting = true;
-    Fl::add_system_handler(Note, nullptr);
+    AddSystemHandler<Note>(nullptr);
 }
 
 bool ReadFromAGoneWindow(Fl_Window* window) {

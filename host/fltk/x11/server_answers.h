@@ -2,8 +2,7 @@
 
 // What one host asks of the server over and over: the screen its windows are placed on and
 // the window manager that runs, each kept until the server tells of a change, and what that
-// manager supports, read once per manager. Every event and every timer of the host begins a
-// new turn.
+// manager supports, read once per manager.
 
 #include <optional>
 #include <vector>
@@ -24,7 +23,6 @@ struct ManagerAnswer {
 
 class ServerAnswers {
   public:
-    void nextTurn() { turn_.next(); }
     // Forgets what an event of the server says has changed; sees every event of the host.
     void onEvent(const _XEvent& e);
     // ProgramScreen, kept until the root window changes size or the toolkit passes on a new
@@ -38,11 +36,10 @@ class ServerAnswers {
     bool managerSupports(const char* atom);
 
   private:
-    Turn turn_;
     std::optional<ScreenArea> screen_;
     unsigned long screenConfiguration_ = 0;  // ScreenConfigurationsSeen() as it was asked
     std::optional<ManagerAnswer> manager_;   // only an answer the server will tell a change of
-    TurnMemo<ManagerAnswer> unsettled_{turn_};
+    TurnMemo<ManagerAnswer> unsettled_;
     unsigned long supportedBy_ = 0;  // the manager whose list this is
     std::vector<long> supported_;
 };

@@ -9,32 +9,34 @@
 
 namespace host::fltk {
 
-// The turn a host is in; every event and every timer begins a new one.
+// The turn of the toolkit's loop the process is in; every event and every timer begins a new
+// one, through the callbacks of loop_callbacks.h, which alone begin them. The loop and its
+// connection are the process's, so the turn is too.
 class Turn {
   public:
     unsigned long number() const { return number_; }
-    void next() { ++number_; }
 
   private:
+    friend void BeginTurn();
     unsigned long number_ = 0;
 };
+
+const Turn& LoopTurn();
 
 template <class T>
 class TurnMemo {
   public:
-    explicit TurnMemo(const Turn& turn) : turn_(turn) {}
-
     template <class Ask>
     T get(Ask ask) {
-        if (!value_ || askedIn_ != turn_.number()) {
+        const unsigned long now = LoopTurn().number();
+        if (!value_ || askedIn_ != now) {
             value_ = ask();
-            askedIn_ = turn_.number();
+            askedIn_ = now;
         }
         return *value_;
     }
 
   private:
-    const Turn& turn_;
     std::optional<T> value_;
     unsigned long askedIn_ = 0;
 };

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "host/fltk/x11/display.h"
+#include "host/fltk/x11/loop_callbacks.h"
 #include "host/fltk/x11/x_properties.h"
 
 namespace host::fltk {
@@ -105,8 +106,8 @@ void BringBack(::Window xid, ServerAnswers& server) {
 }  // namespace
 
 WindowWatch::~WindowWatch() {
-    Fl::remove_timeout(checkWindows, this);
-    Fl::remove_timeout(checkScreen, this);
+    RemoveTimeout<checkWindows>(this);
+    RemoveTimeout<checkScreen>(this);
 }
 
 // Unmapped, unviewable (its frame taken down), iconic by whatever name the manager uses, or
@@ -162,7 +163,6 @@ void WindowWatch::restack() {
 
 void WindowWatch::checkWindows(void* data) {
     WindowWatch& self = *static_cast<WindowWatch*>(data);
-    self.server_.nextTurn();
     self.checkQueued_ = false;
     bool anyHidden = false;
     for (auto& w : self.watches_) {
@@ -183,7 +183,7 @@ void WindowWatch::checkWindows(void* data) {
     // Looked at again while a window stays hidden, and once more after it is back, to stack.
     if ((anyHidden || self.restackDue_) && ++self.restoreRounds_ < kRestoreRounds) {
         self.checkQueued_ = true;
-        Fl::add_timeout(kSettle * 2, checkWindows, data);
+        AddTimeout<checkWindows>(kSettle * 2, data);
     }
 }
 
@@ -191,12 +191,11 @@ void WindowWatch::queueCheck() {
     restoreRounds_ = 0;
     if (checkQueued_) return;
     checkQueued_ = true;
-    Fl::add_timeout(kSettle, checkWindows, this);
+    AddTimeout<checkWindows>(kSettle, this);
 }
 
 void WindowWatch::checkScreen(void* data) {
     WindowWatch& self = *static_cast<WindowWatch*>(data);
-    self.server_.nextTurn();
     self.screenCheckQueued_ = false;
     std::vector<std::function<void()>> calls;
     for (auto& w : self.watches_)
@@ -270,7 +269,7 @@ bool WindowWatch::onEvent(const XEvent& e) {
             }
             if (e.xconfigure.window == RootWindow(fl_display, fl_screen) && !screenCheckQueued_) {
                 screenCheckQueued_ = true;
-                Fl::add_timeout(0.05, checkScreen, this);
+                AddTimeout<checkScreen>(0.05, this);
             }
             break;
         default:

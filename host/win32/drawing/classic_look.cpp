@@ -29,30 +29,25 @@ HBRUSH FaceBrush() {
     return brush;
 }
 
-void Raised(HDC dc, RECT* r, int t) {
-    Ring(dc, r, t, kHighlight, kDarkShadow);
-    Ring(dc, r, t, kLight, kShadow);
-}
-
-void Pressed(HDC dc, RECT* r, int t) {
-    Ring(dc, r, t, kDarkShadow, kDarkShadow);
-    Ring(dc, r, t, kShadow, kShadow);
-}
-
-void Sunken(HDC dc, RECT* r, int t) {
-    Ring(dc, r, t, kShadow, kHighlight);
-    Ring(dc, r, t, kDarkShadow, kLight);
-}
-
-void Etched(HDC dc, const RECT& r, int t) {
-    RECT outer{r.left + t, r.top + t, r.right, r.bottom};
-    Ring(dc, &outer, t, kHighlight, kHighlight);
-    RECT inner{r.left, r.top, r.right - t, r.bottom - t};
-    Ring(dc, &inner, t, kShadow, kShadow);
+void Edge(HDC dc, const classic::Edge& kind, RECT* r, int t) {
+    Ring(dc, r, t, Of(kind.outer.topLeft), Of(kind.outer.bottomRight));
+    Ring(dc, r, t, Of(kind.inner.topLeft), Of(kind.inner.bottomRight));
 }
 
 void SingleLine(HDC dc, RECT* r, int t, COLORREF c) {
     Ring(dc, r, t, c, c);
+}
+
+void FocusRect(HDC dc, const RECT& r, int dot) {
+    const LONG right = r.right - dot, bottom = r.bottom - dot;
+    for (LONG x = r.left; x <= right; x += 2 * dot) {
+        Fill(dc, x, r.top, x + dot, r.top + dot, kText);
+        Fill(dc, x, bottom, x + dot, bottom + dot, kText);
+    }
+    for (LONG y = r.top; y <= bottom; y += 2 * dot) {
+        Fill(dc, r.left, y, r.left + dot, y + dot, kText);
+        Fill(dc, right, y, right + dot, y + dot, kText);
+    }
 }
 
 // Pixel by pixel, so that the circle has hard edges at every size: an outer ring shaded on

@@ -27,12 +27,13 @@ constexpr COLORREF kWell = RGB(255, 255, 255);  // inside an option button's cir
 // A brush of the face colour that lives as long as the process.
 HBRUSH FaceBrush();
 
-// Bevels of thickness `t` per ring; each shrinks `r` by what it drew.
-void Raised(HDC dc, RECT* r, int t);        // a command button at rest
-void Pressed(HDC dc, RECT* r, int t);       // a command button held down
-void Sunken(HDC dc, RECT* r, int t);        // a picture box's edge
-void Etched(HDC dc, const RECT& r, int t);  // a frame's groove
+// An edge of `kind` (a window's frame, a button at rest or held down, a sunken field, a
+// group's groove), each of its lines `t` pixels thick; shrinks `r` by what it drew.
+void Edge(HDC dc, const classic::Edge& kind, RECT* r, int t);
 void SingleLine(HDC dc, RECT* r, int t, COLORREF c);
+// The dotted rectangle of the control with the focus: black dots `dot` pixels square, one on,
+// one off, where the system's own stays one pixel at every density.
+void FocusRect(HDC dc, const RECT& r, int dot);
 
 // An option button's round well, `d` pixels across, with its dot when selected.
 void OptionCircle(HDC dc, int x, int y, int d, bool selected);

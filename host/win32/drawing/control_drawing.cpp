@@ -38,26 +38,24 @@ RECT PlaceCaption(const ButtonFace& face, const RECT& box, UINT align) {
 void DrawCommandButton(const ButtonFace& face) {
     HDC dc = face.dc;
     RECT r = face.item;
-    if (face.focused || face.pressed) look::SingleLine(dc, &r, 1, look::kDarkShadow);
-    if (face.pressed)
-        look::Pressed(dc, &r, 1);
-    else
-        look::Raised(dc, &r, 1);
+    if (face.pressed) {
+        look::Edge(dc, classic::kPressedButtonEdge, &r, 1);  // its outer ring is the outline
+    } else {
+        if (face.focused) look::SingleLine(dc, &r, 1, look::kDarkShadow);
+        look::Edge(dc, classic::kButtonEdge, &r, 1);
+    }
     RECT caption = PlaceCaption(face, r, DT_CENTER);
     if (face.pressed) OffsetRect(&caption, 1, 1);
     look::Text(dc, face.text, caption, DT_CENTER | DT_WORDBREAK, face.fore, face.enabled);
     if (face.focused) {
         RECT dots = face.item;
         InflateRect(&dots, -4 * face.scale, -4 * face.scale);
-        SetTextColor(dc, look::kText);
-        SetBkColor(dc, look::kFace);
-        DrawFocusRect(dc, &dots);
+        look::FocusRect(dc, dots, face.scale);
     }
 }
 
-// A round well beside the caption, dotted around the caption while focused; `back` is what the
-// dots alternate with.
-void DrawOptionButton(const ButtonFace& face, bool checked, COLORREF back) {
+// A round well beside the caption, dotted around the caption while focused.
+void DrawOptionButton(const ButtonFace& face, bool checked) {
     HDC dc = face.dc;
     const RECT& r = face.item;
     const int d = 12 * face.scale;
@@ -68,10 +66,8 @@ void DrawOptionButton(const ButtonFace& face, bool checked, COLORREF back) {
     RECT caption = PlaceCaption(face, box, DT_LEFT);
     look::Text(dc, face.text, caption, DT_LEFT | DT_WORDBREAK, face.fore, face.enabled);
     if (face.focused) {
-        InflateRect(&caption, 1, 1);
-        SetTextColor(dc, look::kText);
-        SetBkColor(dc, back);
-        DrawFocusRect(dc, &caption);
+        InflateRect(&caption, face.scale, face.scale);
+        look::FocusRect(dc, caption, face.scale);
     }
 }
 
@@ -107,7 +103,7 @@ void DrawButton(const DRAWITEMSTRUCT& item, const ControlDesign& design, HBRUSH 
     if (design.kind == ControlKind::CommandButton)
         DrawCommandButton(face);
     else
-        DrawOptionButton(face, checked, design.back ? Ref(*design.back) : look::kFace);
+        DrawOptionButton(face, checked);
     SelectObject(face.dc, oldFont);
 }
 
@@ -131,7 +127,7 @@ void PaintFrame(HDC dc, const RECT& area, const ControlDesign& frame, bool enabl
     GetTextMetricsW(dc, &metrics);
     RECT edge = area;
     edge.top += metrics.tmHeight / 2;
-    look::Etched(dc, edge, 1);
+    look::Edge(dc, classic::kGroupEdge, &edge, 1);
     const std::wstring text = DisplayText(frame.caption);
     if (!text.empty()) {
         SetTextColor(dc, frame.fore && enabled ? Ref(*frame.fore)
@@ -151,12 +147,7 @@ void PaintFrame(HDC dc, const RECT& area, const ControlDesign& frame, bool enabl
 
 // In the classic colours, over the client edge Windows keeps.
 void PaintSunkenEdge(HWND hwnd) {
-    OnWindowEdge(hwnd, [](HDC dc, RECT* r) { look::Sunken(dc, r, 1); });
-}
-
-// Black, as the classic scheme drew window frames, where the system's is grey.
-void PaintSingleLineEdge(HWND hwnd) {
-    OnWindowEdge(hwnd, [](HDC dc, RECT* r) { look::SingleLine(dc, r, 1, look::kDarkShadow); });
+    OnWindowEdge(hwnd, [](HDC dc, RECT* r) { look::Edge(dc, classic::kSunkenEdge, r, 1); });
 }
 
 }  // namespace host::win32

@@ -32,9 +32,8 @@ HBRUSH ColourControl(HDC dc, const ControlDesign& design, HBRUSH back);
 void PaintFrame(HDC dc, const RECT& area, const ControlDesign& frame, bool enabled, HFONT font,
                 UINT dpi);
 
-// The edges drawn over what the system keeps in a control's non-client area: a picture box's
-// sunken edge, a label's single black line.
+// The sunken edge drawn over what the system keeps in the non-client area of a picture box or
+// a bordered label.
 void PaintSunkenEdge(HWND hwnd);
-void PaintSingleLineEdge(HWND hwnd);
 
 }  // namespace host::win32

@@ -37,10 +37,7 @@ void DrawCloseBox(HDC dc, const RECT& box, bool held, UINT dpi) {
     RECT r = box;
     Fill(dc, r, look::kFace);
     const int line = At(classic::kEdgeLine, dpi);
-    if (held)
-        look::Sunken(dc, &r, line);
-    else
-        look::Raised(dc, &r, line);
+    look::Edge(dc, held ? classic::kHeldCaptionButtonEdge : classic::kButtonEdge, &r, line);
     const int dot = At(1, dpi);
     const int shift = held ? dot : 0;
     const int x = box.left + (box.right - box.left - classic::kCloseCrossWidth * dot) / 2 + shift;
@@ -59,6 +56,67 @@ std::wstring Fitted(HDC dc, const std::wstring& title, int room) {
     std::wstring cut = title;
     while (!cut.empty() && width(cut + L"...") > room) cut.pop_back();
     return cut + L"...";
+}
+
+// The narrowest run of ink across the middle row of `text` drawn in `font`: the width of its
+// thinnest stem there.
+int ThinnestStem(HDC dc, HFONT font, const std::wstring& text) {
+    HDC memory = CreateCompatibleDC(dc);
+    HGDIOBJ oldFont = SelectObject(memory, font);
+    const int n = static_cast<int>(text.size());
+    RECT extent{0, 0, 0, 0};
+    DrawTextW(memory, text.c_str(), n, &extent, DT_SINGLELINE | DT_NOPREFIX | DT_CALCRECT);
+    const int w = std::max<LONG>(1, extent.right), h = std::max<LONG>(1, extent.bottom);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = w;
+    info.bmiHeader.biHeight = -h;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    int thinnest = 0;
+    if (bitmap && bits) {
+        HGDIOBJ oldBitmap = SelectObject(memory, bitmap);
+        SetBkColor(memory, RGB(255, 255, 255));
+        ExtTextOutW(memory, 0, 0, ETO_OPAQUE, &extent, nullptr, 0, nullptr);
+        look::Text(memory, text, extent, DT_SINGLELINE | DT_NOPREFIX, RGB(0, 0, 0), true);
+        GdiFlush();
+        const auto* quads = static_cast<const RGBQUAD*>(bits);
+        const auto inked = [&](int x, int y) { return quads[y * w + x].rgbGreen < 128; };
+        int top = -1, bottom = -1;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (inked(x, y)) {
+                    if (top < 0) top = y;
+                    bottom = y;
+                }
+        if (top >= 0) {
+            const int row = (top + bottom) / 2;
+            for (int x = 0, run = 0; x <= w; ++x) {
+                if (x < w && inked(x, row)) {
+                    ++run;
+                } else if (run > 0) {
+                    thinnest = thinnest == 0 ? run : std::min(thinnest, run);
+                    run = 0;
+                }
+            }
+        }
+        SelectObject(memory, oldBitmap);
+        DeleteObject(bitmap);
+    }
+    SelectObject(memory, oldFont);
+    DeleteDC(memory);
+    return thinnest;
+}
+
+// The passes the title is drawn in beyond the first, each a pixel further right, so that no
+// stem is under the classic bold caption's two pixels at 96 DPI (in proportion at others), on
+// a stand-in face whose bold is hinted lighter at a small size.
+int EmboldenPasses(HDC dc, HFONT font, const std::wstring& title, UINT dpi) {
+    const int stem = ThinnestStem(dc, font, title);
+    if (stem == 0) return 0;
+    return std::max(0, classic::Scaled(2, static_cast<int>(dpi)) - stem);
 }
 
 }  // namespace
@@ -149,7 +207,7 @@ void PaintOwnCaption(HWND hwnd, const std::wstring& title, const std::vector<std
     const CaptionLayout c = LayOutCaption(r.right, dpi, buttons);
     const RECT chrome = CaptionChrome(dpi, buttons);
     const int line = At(classic::kEdgeLine, dpi);
-    look::Raised(dc, &r, line);
+    look::Edge(dc, classic::kWindowEdge, &r, line);
     look::SingleLine(dc, &r, chrome.left - 2 * line, look::kFace);
     const classic::CaptionColours& colours =
         state.active ? classic::kActiveCaption : classic::kInactiveCaption;
@@ -177,13 +235,16 @@ void PaintOwnCaption(HWND hwnd, const std::wstring& title, const std::vector<std
         DrawIconEx(dc, c.icon.left, c.icon.top, state.icon, c.icon.right - c.icon.left,
                    c.icon.bottom - c.icon.top, 0, nullptr, DI_NORMAL);
     if (buttons.closeBox) DrawCloseBox(dc, c.close, state.closeHeld, dpi);
-    SelectObject(dc, fonts.get(Font{kDialogFace, kDialogPoints, 700}, dpi));
-    const int room = c.titleRight - c.titleLeft;
+    HFONT titleFont = fonts.get(Font{kDialogFace, kDialogPoints, 700}, dpi);
+    SelectObject(dc, titleFont);
+    const int passes = EmboldenPasses(dc, titleFont, title, dpi);
+    const int room = c.titleRight - c.titleLeft - passes;
     if (room > 0) {
-        const RECT text{c.titleLeft, c.bar.top, c.titleRight, c.bar.bottom};
-        look::Text(dc, Fitted(dc, title, room), text,
-                   DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX, look::Of(colours.text),
-                   true);
+        const std::wstring shown = Fitted(dc, title, room);
+        RECT text{c.titleLeft, c.bar.top, c.titleRight - passes, c.bar.bottom};
+        for (int pass = 0; pass <= passes; ++pass, OffsetRect(&text, 1, 0))
+            look::Text(dc, shown, text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX,
+                       look::Of(colours.text), true);
     }
     SelectObject(dc, oldFont);
     ReleaseDC(hwnd, dc);

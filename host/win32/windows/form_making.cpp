@@ -212,8 +212,8 @@ void FormWindow::createControl(Control& control, DWORD group) {
             return;
     }
     if (design.kind != ControlKind::Frame) {
-        if (design.border == Border::FixedSingle) style |= WS_BORDER;
-        if (design.border == Border::Sunken) exStyle |= WS_EX_CLIENTEDGE;
+        // With the 3D look a single border is sunken as well, and as wide.
+        if (design.border != Border::Borderless) exStyle |= WS_EX_CLIENTEDGE;
     }
     // Made where it goes, so that placing it after is no move at all.
     const RECT r = controlRect(control);

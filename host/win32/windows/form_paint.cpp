@@ -113,11 +113,8 @@ void FormWindow::paintControlsInto(HWND container, HDC dc) {
         MapWindowPoints(HWND_DESKTOP, container, reinterpret_cast<POINT*>(&outer), 2);
         if (const Control* c = findByHandle(child)) {
             RECT whole = outer;
-            if (c->design.kind != ControlKind::Frame && c->design.border == Border::Sunken)
-                look::Sunken(dc, &whole, 1);
-            else if (c->design.kind == ControlKind::Label &&
-                     c->design.border == Border::FixedSingle)
-                look::SingleLine(dc, &whole, 1, look::kDarkShadow);
+            if (c->design.kind != ControlKind::Frame && c->design.border != Border::Borderless)
+                look::Edge(dc, classic::kSunkenEdge, &whole, 1);
         }
         POINT at{0, 0};
         ClientToScreen(child, &at);

@@ -179,7 +179,7 @@ LRESULT FormWindow::handle(const Target& target, UINT message, WPARAM wp, LPARAM
 }
 
 // Each window draws over the edges the system keeps for it: the own caption, a picture box's
-// sunken edge, a label's black line; the menu bar is drawn again after the system's frame.
+// sunken edge and a bordered label's; the menu bar is drawn again after the system's frame.
 LRESULT FormWindow::onNonClientPaint(const Target& target, WPARAM wp, LPARAM lp) {
     switch (target.role) {
         case Role::Form:
@@ -191,7 +191,7 @@ LRESULT FormWindow::onNonClientPaint(const Target& target, WPARAM wp, LPARAM lp)
             return 0;
         case Role::Subclassed:
             if (target.control->design.kind != ControlKind::Label) break;
-            PaintSingleLineEdge(target.hwnd);
+            PaintSunkenEdge(target.hwnd);
             return 0;
     }
     return pass(target, WM_NCPAINT, wp, lp);
