@@ -2,8 +2,8 @@
 
 // One form as a native top-level window with its controls. It realises whatever FormDesign it is
 // given and turns Windows' messages into the form's events. Its parts by role: making the
-// windows and the calls on them here (form_window.cpp); the window procedure, where every
-// message has its one handler (window_procedure.cpp); focus and tab order (focus.cpp); the
+// windows (form_making.cpp) and the calls on them (form_window.cpp); the window procedure, where
+// every message has its one handler (window_procedure.cpp); focus and tab order (focus.cpp); the
 // painting of its surfaces (form_paint.cpp). What it draws in the classic look is drawn by
 // control_drawing.h and caption.h, from the designs alone.
 
@@ -11,6 +11,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -104,11 +105,16 @@ class FormWindow {
         HWND hwnd;
     };
 
-    // The window procedure: every message of every window of the form is dispatched in one
-    // switch, each to the one place that handles it.
+    // The window procedure: every message of every window of the form is dispatched by the
+    // switch of its kind of window, each to the one place that handles it; no answer means the
+    // message goes on (pass).
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp);
     static LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp);
     LRESULT handle(const Target& target, UINT message, WPARAM wp, LPARAM lp);
+    std::optional<LRESULT> formMessage(const Target& target, UINT message, WPARAM wp, LPARAM lp);
+    std::optional<LRESULT> surfaceMessage(const Target& target, UINT message, WPARAM wp, LPARAM lp);
+    std::optional<LRESULT> controlMessage(const Target& target, UINT message, WPARAM wp, LPARAM lp);
+    std::optional<LRESULT> sharedMessage(const Target& target, UINT message, WPARAM wp, LPARAM lp);
     // What the window's own class or the system's would do with the message.
     static LRESULT pass(const Target& target, UINT message, WPARAM wp, LPARAM lp);
     LRESULT onNonClientPaint(const Target& target, WPARAM wp, LPARAM lp);

@@ -1,9 +1,10 @@
 // The window procedure of a form: the messages of every native window of the form, the
-// form's own, its containers' and the system controls it answers for, are dispatched in one
-// switch, each to the one place that handles it; what none handles goes on to the window's
-// own class or the system's.
+// form's own, its containers' and the system controls it answers for, each dispatched by the
+// switch of its kind of window to the one place that handles it; what none handles goes on to
+// the window's own class or the system's.
 
 #include <cwctype>
+#include <optional>
 
 #include "host/win32/drawing/control_drawing.h"
 #include "host/win32/drawing/text.h"
@@ -44,138 +45,153 @@ LRESULT FormWindow::pass(const Target& target, UINT message, WPARAM wp, LPARAM l
                : DefWindowProcW(target.hwnd, message, wp, lp);
 }
 
-// A message that the window's role does not take breaks out of the switch and goes on as the
-// window's class or the system would have it.
+// Each kind of window has its switch: the form's own messages, then what the form shares with
+// its containers (their surfaces), then what every window of the form shares. A message that
+// none of them takes goes on as the window's class or the system would have it.
 LRESULT FormWindow::handle(const Target& target, UINT message, WPARAM wp, LPARAM lp) {
-    const HWND hwnd = target.hwnd;
-    const bool form = target.role == Role::Form;
-    const bool subclassed = target.role == Role::Subclassed;
-    const bool surface = !subclassed;  // the form's or a container's
-    switch (message) {
-        // Painting: the surfaces paint themselves whole, off screen first.
-        case WM_ERASEBKGND:
-            if (!surface) break;
-            return 1;  // the paint covers every pixel
-        case WM_PAINT:
-            if (!surface) break;
-            paintBuffered(target.control, hwnd);
-            return 0;
-        case WM_PRINTCLIENT: {
-            if (!surface) break;
-            RECT client{};
-            GetClientRect(hwnd, &client);
-            paintSurface(target.control, reinterpret_cast<HDC>(wp), client);
-            return 0;
-        }
-        case WM_DRAWITEM:
-            if (!surface) break;
-            onDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lp));
-            return TRUE;
-        case WM_CTLCOLORSTATIC:
-        case WM_CTLCOLORBTN:
-            if (!surface) break;
-            return onControlColour(target, message, wp, lp);
-        case WM_NCPAINT:
-            return onNonClientPaint(target, wp, lp);
-        case WM_NCACTIVATE:
-            if (!form) break;
-            return onNonClientActivate(hwnd, wp, lp);
+    std::optional<LRESULT> answer;
+    switch (target.role) {
+        case Role::Form:
+            answer = formMessage(target, message, wp, lp);
+            break;
+        case Role::Container:
+            answer = surfaceMessage(target, message, wp, lp);
+            break;
+        case Role::Subclassed:
+            answer = controlMessage(target, message, wp, lp);
+            break;
+    }
+    return answer ? *answer : pass(target, message, wp, lp);
+}
 
-        // The frame and caption the form draws itself; the system places the menu bar within.
+// The top-level window: its frame and caption, which it draws itself (the system places the
+// menu bar within), and its life: timers, close requests, being hidden by others, screens and
+// DPI.
+std::optional<LRESULT> FormWindow::formMessage(const Target& target, UINT message, WPARAM wp,
+                                               LPARAM lp) {
+    const HWND hwnd = target.hwnd;
+    switch (message) {
+        case WM_NCACTIVATE:
+            return onNonClientActivate(hwnd, wp, lp);
         case WM_NCCALCSIZE:
-            if (!form) break;
             InsideCaption(reinterpret_cast<RECT*>(lp), dpi_, buttons_);  // NCCALCSIZE_PARAMS' first
             return 0;
         case WM_NCHITTEST:
-            if (!form) break;
             return CaptionHitTest(hwnd, lp, buttons_, dpi_);
         case WM_NCLBUTTONDOWN:
-            if (!form) break;
             return onNonClientButtonDown(hwnd, wp, lp);
         case WM_MOUSEMOVE:
         case WM_LBUTTONUP:
-            if (!form || pressed_ == kNothing) break;
+            if (pressed_ == kNothing) return std::nullopt;
             trackPress(message == WM_LBUTTONUP, lp);
             return 0;
         case WM_CAPTURECHANGED:
-            if (!form || pressed_ == kNothing) break;
+            if (pressed_ == kNothing) return std::nullopt;
             pressed_ = kNothing;
             pressedShown_ = false;
             paintCaption();
             return 0;
         case WM_SYSCOMMAND:
-            if (!form || (wp & 0xFFF0) != SC_KEYMENU || !onKeyMenu(hwnd, lp)) break;
+            if ((wp & 0xFFF0) != SC_KEYMENU || !onKeyMenu(hwnd, lp)) return std::nullopt;
             return 0;
         case WM_SETTEXT: {
-            if (!form) break;
             const LRESULT result = DefWindowProcW(hwnd, message, wp, lp);
             paintCaption();
             return result;
         }
         case WM_EXITMENULOOP:
-            if (!form) break;
             RedrawWindow(hwnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
             return 0;
-
-        // Commands, and the option buttons' state, which they keep here.
-        case WM_COMMAND:
-            if (!surface) break;
-            onCommand(wp, lp);
-            return 0;
-        case BM_GETCHECK:
-            if (!subclassed) break;
-            return target.control->checked ? BST_CHECKED : BST_UNCHECKED;
-        case BM_SETCHECK:
-            if (!subclassed) break;
-            if (target.control->checked != (wp == BST_CHECKED)) {
-                target.control->checked = wp == BST_CHECKED;
-                InvalidateRect(hwnd, nullptr, FALSE);
-            }
-            return 0;
-        case WM_GETDLGCODE:
-            if (!subclassed) break;
-            return pass(target, message, wp, lp) | DLGC_RADIOBUTTON;
-
-        // Focus.
-        case WM_SETFOCUS:
-            return onSetFocus(target, wp, lp);
         case WM_ACTIVATE:
-            if (!form) break;
             onActivate(hwnd, wp);
             return 0;
-        case WM_LBUTTONDOWN:
-            onMouseDown(target);
-            break;
 
-        // The form's life: timers, close requests, being hidden by others, screens and DPI.
         case WM_TIMER:
-            if (!form) break;
             onTimer(wp);
             return 0;
         case WM_CLOSE:
-            if (!form) break;
             events_.onCloseRequest();
             return 0;
         case WM_WINDOWPOSCHANGED:
-            if (!form) break;
             onPositionChanged(hwnd, *reinterpret_cast<const WINDOWPOS*>(lp));
-            break;
+            return std::nullopt;
         case WM_DISPLAYCHANGE:
-            if (!form) break;
             onDisplayChange(hwnd);
-            break;
+            return std::nullopt;
         case kBringBack:
-            if (!form) break;
             bringBack(hwnd);
             return 0;
         case WM_DPICHANGED:
-            if (!form) break;
             onDpiChanged(hwnd, wp, lp);
             return 0;
         default:
-            break;
+            return surfaceMessage(target, message, wp, lp);
     }
-    return pass(target, message, wp, lp);
+}
+
+// The form and its containers: surfaces that paint themselves whole, off screen first, and
+// hear their controls' commands.
+std::optional<LRESULT> FormWindow::surfaceMessage(const Target& target, UINT message, WPARAM wp,
+                                                  LPARAM lp) {
+    switch (message) {
+        case WM_ERASEBKGND:
+            return 1;  // the paint covers every pixel
+        case WM_PAINT:
+            paintBuffered(target.control, target.hwnd);
+            return 0;
+        case WM_PRINTCLIENT: {
+            RECT client{};
+            GetClientRect(target.hwnd, &client);
+            paintSurface(target.control, reinterpret_cast<HDC>(wp), client);
+            return 0;
+        }
+        case WM_DRAWITEM:
+            onDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lp));
+            return TRUE;
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLORBTN:
+            return onControlColour(target, message, wp, lp);
+        case WM_COMMAND:
+            onCommand(wp, lp);
+            return 0;
+        default:
+            return sharedMessage(target, message, wp, lp);
+    }
+}
+
+// A system control the form answers for: the option buttons' state, which they keep here.
+std::optional<LRESULT> FormWindow::controlMessage(const Target& target, UINT message, WPARAM wp,
+                                                  LPARAM lp) {
+    switch (message) {
+        case BM_GETCHECK:
+            return target.control->checked ? BST_CHECKED : BST_UNCHECKED;
+        case BM_SETCHECK:
+            if (target.control->checked != (wp == BST_CHECKED)) {
+                target.control->checked = wp == BST_CHECKED;
+                InvalidateRect(target.hwnd, nullptr, FALSE);
+            }
+            return 0;
+        case WM_GETDLGCODE:
+            return pass(target, message, wp, lp) | DLGC_RADIOBUTTON;
+        default:
+            return sharedMessage(target, message, wp, lp);
+    }
+}
+
+// Every window of the form: the edges it draws over the system's, and focus.
+std::optional<LRESULT> FormWindow::sharedMessage(const Target& target, UINT message, WPARAM wp,
+                                                 LPARAM lp) {
+    switch (message) {
+        case WM_NCPAINT:
+            return onNonClientPaint(target, wp, lp);
+        case WM_SETFOCUS:
+            return onSetFocus(target, wp, lp);
+        case WM_LBUTTONDOWN:
+            onMouseDown(target);
+            return std::nullopt;
+        default:
+            return std::nullopt;
+    }
 }
 
 // Each window draws over the edges the system keeps for it: the own caption, a picture box's
