@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "tests/icons/decode_png.h"
+#include "ui/pictures.h"
 #include "ui/program_icon.h"
 
 namespace icon_testing {
@@ -67,11 +69,31 @@ host::Picture DecodeBitmap(const std::vector<std::uint8_t>& f, std::size_t at) {
     return p;
 }
 
-// The program's icon as the Windows build makes it: the three small sizes as 16-colour
-// bitmaps that every Windows reads, the 256 x 256 one as a PNG image, each the very pixels
-// of the program icon at that size, and the directory describing the file exactly.
-TEST(IcoFile, HoldsEveryProgramIconSize) {
-    const std::vector<int> sizes = {16, 32, 48, 256};
+// Each size of the program's icon file and the drawn image its pixels come from: the image
+// itself where the size has one of its own, else that image with every pixel a square block.
+struct IconSize {
+    int size;
+    int drawn;  // the error icon image's size
+};
+const IconSize kIconSizes[] = {{16, 16}, {20, 20}, {24, 24}, {32, 32},
+                               {40, 40}, {48, 48}, {64, 32}, {256, 32}};
+
+const host::Picture& Drawn(int size) {
+    for (const host::Picture* image : ui::ErrorIconImages())
+        if (image->width == size) return *image;
+    throw std::logic_error("no error icon image of " + std::to_string(size) + " pixels");
+}
+
+// The program's icon file as the Windows build makes it: the smaller sizes as 16-colour
+// bitmaps that every Windows reads, the 256 x 256 one as a PNG image, each read back with the
+// pixels of the drawn image it comes from, and the directory describing the file exactly.
+TEST(IcoFile, HoldsEveryProgramIconSizeWithItsDrawnPixels) {
+    std::vector<int> sizes;
+    for (const IconSize& s : kIconSizes) sizes.push_back(s.size);
+    ASSERT_EQ(std::vector<int>(std::begin(icon_tool::kProgramIconSizes),
+                               std::end(icon_tool::kProgramIconSizes)),
+              sizes)
+        << "the tool writes the sizes of this table";
     std::vector<host::Picture> pictures;
     for (int size : sizes) pictures.push_back(ui::ProgramIcon(size));
     std::vector<const host::Picture*> order;
@@ -83,14 +105,15 @@ TEST(IcoFile, HoldsEveryProgramIconSize) {
     std::size_t next = 6 + 16 * entries.size();
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const Entry& e = entries[i];
-        SCOPED_TRACE(sizes[i]);
-        EXPECT_EQ(e.width, sizes[i] & 0xFF);  // 256 is written as 0
-        EXPECT_EQ(e.height, sizes[i] & 0xFF);
+        const int size = kIconSizes[i].size;
+        SCOPED_TRACE(size);
+        EXPECT_EQ(e.width, size & 0xFF);  // 256 is written as 0
+        EXPECT_EQ(e.height, size & 0xFF);
         EXPECT_EQ(e.offset, next);
         next += e.size;
         ASSERT_LE(next, file.size());
         host::Picture decoded;
-        if (sizes[i] == 256) {
+        if (size == 256) {
             EXPECT_EQ(e.bits, 32);
             EXPECT_EQ(e.colours, 0);
             const std::string png(file.begin() + static_cast<long>(e.offset),
@@ -102,9 +125,16 @@ TEST(IcoFile, HoldsEveryProgramIconSize) {
             EXPECT_EQ(e.colours, 16);
             decoded = DecodeBitmap(file, e.offset);
         }
-        ASSERT_EQ(decoded.width, sizes[i]);
-        ASSERT_EQ(decoded.height, sizes[i]);
-        EXPECT_EQ(decoded.rgba, pictures[i].rgba);
+        ASSERT_EQ(decoded.width, size);
+        ASSERT_EQ(decoded.height, size);
+        const host::Picture& drawn = Drawn(kIconSizes[i].drawn);
+        const int scale = size / drawn.width;
+        ASSERT_EQ(scale * drawn.width, size);
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+                ASSERT_EQ(decoded.rgba[static_cast<std::size_t>(y * size + x)],
+                          drawn.rgba[static_cast<std::size_t>(y / scale * drawn.width + x / scale)])
+                    << "column " << x << " row " << y;
     }
     EXPECT_EQ(next, file.size());
 }

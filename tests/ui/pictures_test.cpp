@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <map>
 #include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -39,21 +41,17 @@ TEST(TilePicture, IsANavySquareWithARingLitFromTheUpperLeft) {
     }
 }
 
-struct IconCase {
-    const char* name;
-    const host::Picture& (*picture)();
-    int size;
-};
+class ErrorIconTest : public ::testing::TestWithParam<int> {};
 
-void PrintTo(const IconCase& c, std::ostream* os) {
-    *os << c.name;
+const host::Picture& DrawnAt(int size) {
+    for (const host::Picture* image : ui::ErrorIconImages())
+        if (image->width == size) return *image;
+    throw std::logic_error("no error icon image of " + std::to_string(size) + " pixels");
 }
 
-class ErrorIconTest : public ::testing::TestWithParam<IconCase> {};
-
 TEST_P(ErrorIconTest, IsARimmedRedDiscWithAWhiteCrossAndALowerRightShadow) {
-    const host::Picture& icon = GetParam().picture();
-    const int n = GetParam().size;
+    const host::Picture& icon = DrawnAt(GetParam());
+    const int n = GetParam();
     ASSERT_EQ(icon.width, n);
     ASSERT_EQ(icon.height, n);
     ASSERT_EQ(icon.rgba.size(), static_cast<std::size_t>(n * n));
@@ -94,10 +92,49 @@ TEST_P(ErrorIconTest, IsARimmedRedDiscWithAWhiteCrossAndALowerRightShadow) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ErrorIconTest,
-                         ::testing::Values(IconCase{"Large", &ui::ErrorIcon32, 32},
-                                           IconCase{"Small", &ui::ErrorIcon16, 16}),
-                         [](const auto& info) { return std::string(info.param.name); });
+// Disc and cross are drawn alike on either side of both axes and of both diagonals: a pixel
+// slipped in drawing one size shows as a pixel whose mirror image differs. The shadow, which
+// only lies to the lower right, is left out.
+TEST_P(ErrorIconTest, DiscAndCrossAreSymmetricAboutTheDiscsCentre) {
+    const host::Picture& icon = DrawnAt(GetParam());
+    const int n = GetParam();
+    int low = n, high = -1;  // the disc's first and last row
+    for (int y = 0; y < n; ++y) {
+        for (int x = 0; x < n; ++x) {
+            const std::uint32_t px = At(icon, x, y);
+            if (px == kRed || px == kDarkRed || px == kWhite) {
+                low = std::min(low, y);
+                high = std::max(high, y);
+            }
+        }
+    }
+    auto disc = [&](int x, int y) {
+        const std::uint32_t px = At(icon, x, y);
+        return px == kGrey ? kClear : px;
+    };
+    const int m = low + high;  // a pixel's mirror is m - x
+    for (int y = low; y <= high; ++y) {
+        for (int x = low; x <= high; ++x) {
+            const std::uint32_t px = disc(x, y);
+            EXPECT_EQ(disc(m - x, y), px) << "left and right of " << x << "," << y;
+            EXPECT_EQ(disc(x, m - y), px) << "above and below " << x << "," << y;
+            EXPECT_EQ(disc(y, x), px) << "across the diagonal " << x << "," << y;
+        }
+    }
+    EXPECT_NE(disc(low, m / 2), kClear) << "the disc reaches its row's ends";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ErrorIconTest, ::testing::Values(16, 20, 24, 32, 40, 48),
+                         [](const auto& info) { return std::to_string(info.param) + "px"; });
+
+// The windows' own icons are two of the drawn images, which are in order of size.
+TEST(ErrorIconImages, AreSmallestFirstAndIncludeTheWindowsOwnIcons) {
+    std::vector<int> sizes;
+    for (const host::Picture* image : ui::ErrorIconImages()) sizes.push_back(image->width);
+    EXPECT_EQ(sizes, (std::vector<int>{16, 20, 24, 32, 40, 48}));
+    EXPECT_EQ(&DrawnAt(16), &ui::ErrorIcon16());
+    EXPECT_EQ(&DrawnAt(32), &ui::ErrorIcon32());
+}
 
 TEST(PictureFromRows, ReadsRowsTopDownThroughThePalette) {
     const host::Picture p = host::PictureFromRows({{'.', kClear}, {'r', kRed}}, {"r..", ".rr"});

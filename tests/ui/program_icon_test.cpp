@@ -12,7 +12,7 @@ namespace {
 
 struct SizeCase {
     int size;
-    int source;  // which error icon image: 16 or 32
+    int source;  // which error icon image, by its size
     int scale;
     int border;  // transparent pixels on each side
 };
@@ -27,7 +27,11 @@ class ProgramIconTest : public ::testing::TestWithParam<SizeCase> {};
 // pixel whose block it falls in: no blending, no off-centre placement, no cropped edge.
 TEST_P(ProgramIconTest, IsTheErrorIconBlockScaledAndCentred) {
     const SizeCase& c = GetParam();
-    const host::Picture& source = c.source == 32 ? ui::ErrorIcon32() : ui::ErrorIcon16();
+    const host::Picture* found = nullptr;
+    for (const host::Picture* image : ui::ErrorIconImages())
+        if (image->width == c.source) found = image;
+    ASSERT_NE(found, nullptr) << c.source;
+    const host::Picture& source = *found;
     const host::Picture icon = ui::ProgramIcon(c.size);
     ASSERT_EQ(icon.width, c.size);
     ASSERT_EQ(icon.height, c.size);
@@ -48,12 +52,13 @@ TEST_P(ProgramIconTest, IsTheErrorIconBlockScaledAndCentred) {
     }
 }
 
-// The hicolor theme's sizes and the Windows icon's: the image that fills more of the square
-// wins, the detailed one on a tie.
+// The hicolor theme's sizes and the Windows icon's: a size drawn for itself is that image as it
+// is; else the image that fills more of the square wins, the detailed one on a tie.
 INSTANTIATE_TEST_SUITE_P(Sizes, ProgramIconTest,
-                         ::testing::Values(SizeCase{16, 16, 1, 0}, SizeCase{22, 16, 1, 3},
-                                           SizeCase{24, 16, 1, 4}, SizeCase{32, 32, 1, 0},
-                                           SizeCase{40, 32, 1, 4}, SizeCase{48, 16, 3, 0},
+                         ::testing::Values(SizeCase{16, 16, 1, 0}, SizeCase{20, 20, 1, 0},
+                                           SizeCase{22, 20, 1, 1}, SizeCase{24, 24, 1, 0},
+                                           SizeCase{32, 32, 1, 0}, SizeCase{40, 40, 1, 0},
+                                           SizeCase{44, 40, 1, 2}, SizeCase{48, 48, 1, 0},
                                            SizeCase{64, 32, 2, 0}, SizeCase{128, 32, 4, 0},
                                            SizeCase{256, 32, 8, 0}));
 

@@ -313,8 +313,9 @@ void ExpectEdge(const Shot& shot, int t, const EdgeColours& want, const std::str
             << r.line << " at " << r.x << "," << r.y << std::hex << ": " << shot.at(r.x, r.y);
 }
 
-// The runs of `ink` across the middle row of the title in a window's own caption bar,
-// narrowest first: the widths of its stems there.
+// The runs of `ink` across the middle row of the title in a window's own caption bar that go
+// on straight up and down (a diagonal's or a bowl's run there is not a stem), narrowest first:
+// the widths of its upright stems.
 std::vector<int> TitleStems(const Shot& shot, UINT dpi, COLORREF ink) {
     const int frame = MulDiv(4, static_cast<int>(dpi), 96),
               bar = MulDiv(18, static_cast<int>(dpi), 96);
@@ -327,12 +328,19 @@ std::vector<int> TitleStems(const Shot& shot, UINT dpi, COLORREF ink) {
     std::vector<int> runs;
     if (rows.empty()) return runs;
     const int row = (rows.front().first + rows.back().second) / 2;
+    const auto upright = [&](int from, int to) {
+        for (int x = from; x < to; ++x)
+            if (row < 1 || row + 1 >= caption.height || caption.at(x, row - 1) != ink ||
+                caption.at(x, row + 1) != ink)
+                return false;
+        return true;
+    };
     int run = 0;
     for (int x = 0; x <= caption.width; ++x) {
         if (x < caption.width && caption.at(x, row) == ink) {
             ++run;
         } else if (run > 0) {
-            runs.push_back(run);
+            if (upright(x - run, x)) runs.push_back(run);
             run = 0;
         }
     }
@@ -343,7 +351,8 @@ std::vector<int> TitleStems(const Shot& shot, UINT dpi, COLORREF ink) {
 // Every edge the program draws itself, read back in order, outward in, one row per kind of
 // element: the frames of the about window and the crash dialog, buttons at rest and with the
 // focus, and sunken fields (picture boxes and bordered labels). The titles of those frames are
-// bold: no stem under two pixels, and most as wide as the classic bold caption's at the density.
+// bold: few strokes under two pixels, and most as wide as the classic bold caption's at the
+// density.
 TEST_F(LookOnWin32, EveryEdgeIsLitInTheClassicOrderOfItsKindAndCaptionsAreBold) {
     expandCrashDialog();
     click("frmBADERROR", "cmdDETAILS");
@@ -357,7 +366,11 @@ TEST_F(LookOnWin32, EveryEdgeIsLitInTheClassicOrderOfItsKindAndCaptionsAreBold) 
         ExpectEdge(shot, MulDiv(1, static_cast<int>(dpi()), 96), kWindowFrame, name);
         const std::vector<int> stems = TitleStems(shot, dpi(), kWhite);
         ASSERT_FALSE(stems.empty()) << name << "'s title";
-        EXPECT_GE(stems.front(), 2) << name << "'s title: its thinnest stem";
+        // A letter's inner strokes (the middle of an M or a W) stay one pixel in the classic
+        // bold face too; its stems are two.
+        const auto thin = std::count(stems.begin(), stems.end(), 1);
+        EXPECT_LE(3 * thin, static_cast<long>(stems.size()))
+            << name << "'s title: " << thin << " of its " << stems.size() << " stems one pixel";
         EXPECT_GE(stems[stems.size() / 2], bold) << name << "'s title: its usual stem";
     };
     struct Element {
@@ -534,6 +547,42 @@ TEST_F(LookOnWin32, EveryLabelShowsTheLinesItShowsAt96Dpi) {
     ReleaseDC(nullptr, screen);
 }
 
+// The rows at the bottom of `text`'s cell in `font` that none of its letters inks.
+int BlankRowsBelowInk(HFONT font, const std::wstring& text) {
+    HDC memory = CreateCompatibleDC(nullptr);
+    HGDIOBJ oldFont = SelectObject(memory, font);
+    SIZE size{};
+    GetTextExtentPoint32W(memory, text.c_str(), static_cast<int>(text.size()), &size);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = std::max<LONG>(1, size.cx);
+    info.bmiHeader.biHeight = -std::max<LONG>(1, size.cy);
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ oldBitmap = SelectObject(memory, bitmap);
+    const RECT all{0, 0, info.bmiHeader.biWidth, -info.bmiHeader.biHeight};
+    SetBkColor(memory, RGB(255, 255, 255));
+    SetTextColor(memory, RGB(0, 0, 0));
+    ExtTextOutW(memory, 0, 0, ETO_OPAQUE, &all, text.c_str(), static_cast<UINT>(text.size()),
+                nullptr);
+    GdiFlush();
+    const auto* quads = static_cast<const RGBQUAD*>(bits);
+    int blank = 0;
+    for (LONG y = all.bottom - 1; y >= 0; --y, ++blank) {
+        bool inked = false;
+        for (LONG x = 0; x < all.right && !inked; ++x)
+            inked = quads[y * all.right + x].rgbGreen < 128;
+        if (inked) break;
+    }
+    SelectObject(memory, oldBitmap);
+    DeleteObject(bitmap);
+    SelectObject(memory, oldFont);
+    DeleteDC(memory);
+    return blank;
+}
+
 // At every density the fitted Courier keeps each report line within the label's width and the
 // ten lines within its height. (The dialog font is a raster font that the system picks for the
 // density it runs at, so only the screen at hand can show how it fits.)
@@ -557,8 +606,16 @@ TEST(Win32Fonts, CrashDialogTextsFitTheirLabelsAtEveryDensity) {
         HGDIOBJ old = SelectObject(screen, courier);
         TEXTMETRICW metrics{};
         GetTextMetricsW(screen, &metrics);
-        EXPECT_LE(10 * metrics.tmHeight, height);
-        for (const std::string& line : Lines(report)) {
+        // The tenth line may lose the bottom of its cell to the sunken edge, as in the classic
+        // label, only where that part holds no ink of its letters.
+        const std::vector<std::string> lines = Lines(report);
+        ASSERT_EQ(lines.size(), 10u);
+        const int cut = 10 * metrics.tmHeight - height;
+        if (cut > 0) {
+            EXPECT_LE(cut, BlankRowsBelowInk(courier, host::win32::Widen(lines.back())))
+                << "the last report line is cut into its letters";
+        }
+        for (const std::string& line : lines) {
             SIZE size{};
             const std::wstring wide = host::win32::Widen(line);
             GetTextExtentPoint32W(screen, wide.c_str(), static_cast<int>(wide.size()), &size);

@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/details_report.h"
@@ -17,6 +20,7 @@
 #include "host/win32/drawing/dpi.h"
 #include "host/win32/drawing/fonts.h"
 #include "host/win32/host.h"
+#include "host/win32/icon_tool/ico_file.h"
 #include "tests/support/scripted_random.h"
 #include "tests/win32/driver.h"
 #include "tests/win32/program_fixture.h"
@@ -128,38 +132,106 @@ TEST_F(ProgramOnWin32, TilesAndIconsShowThePicturesPixels) {
     ReleaseDC(box, boxDc);
 }
 
-// The program's own icon resource, every image of it (the largest one a PNG image), is the
-// error icon the windows draw, block-scaled to the size Windows asks for.
-TEST_F(ProgramOnWin32, ProgramIconResourceHoldsTheErrorIconsPixels) {
-    for (const int size : {16, 32, 48, 256}) {
-        const host::Picture expected = ui::ProgramIcon(size);
-        const host::Picture* picture = &expected;
-        SCOPED_TRACE(size);
-        auto* icon = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1),
-                                                   IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
-        ASSERT_NE(icon, nullptr);
-        HDC screen = GetDC(nullptr);
-        HDC dc = CreateCompatibleDC(screen);
-        HBITMAP canvas = CreateCompatibleBitmap(screen, size, size);
-        ReleaseDC(nullptr, screen);
-        HGDIOBJ old = SelectObject(dc, canvas);
-        const COLORREF magenta = RGB(255, 0, 255);
-        HBRUSH brush = CreateSolidBrush(magenta);
-        RECT all{0, 0, size, size};
-        FillRect(dc, &all, brush);
-        DeleteObject(brush);
-        DrawIconEx(dc, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
-        for (int y = 0; y < size; ++y) {
-            for (int x = 0; x < size; ++x) {
-                const std::uint32_t rgba = picture->rgba[static_cast<std::size_t>(y * size + x)];
-                ASSERT_EQ(GetPixel(dc, x, y), (rgba & 0xff) ? ColourOf(rgba) : magenta)
-                    << x << "," << y;
-            }
+// Draws the icon on magenta at its own size and compares every pixel with the picture, the
+// magenta showing through where the picture is transparent.
+void ExpectIconShows(HICON icon, const host::Picture& picture) {
+    const int size = picture.width;
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP canvas = CreateCompatibleBitmap(screen, size, size);
+    ReleaseDC(nullptr, screen);
+    HGDIOBJ old = SelectObject(dc, canvas);
+    const COLORREF magenta = RGB(255, 0, 255);
+    HBRUSH brush = CreateSolidBrush(magenta);
+    RECT all{0, 0, size, size};
+    FillRect(dc, &all, brush);
+    DeleteObject(brush);
+    DrawIconEx(dc, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
+    bool same = true;
+    for (int y = 0; y < size && same; ++y) {
+        for (int x = 0; x < size && same; ++x) {
+            const std::uint32_t rgba = picture.rgba[static_cast<std::size_t>(y * size + x)];
+            const COLORREF want = (rgba & 0xff) ? ColourOf(rgba) : magenta;
+            same = GetPixel(dc, x, y) == want;
+            EXPECT_TRUE(same) << "pixel " << x << "," << y;
         }
-        SelectObject(dc, old);
-        DeleteObject(canvas);
-        DeleteDC(dc);
+    }
+    SelectObject(dc, old);
+    DeleteObject(canvas);
+    DeleteDC(dc);
+}
+
+// The side of an icon's bitmaps.
+int IconSide(HICON icon) {
+    ICONINFO info{};
+    if (!GetIconInfo(icon, &info)) return 0;
+    BITMAP bitmap{};
+    GetObjectW(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof bitmap, &bitmap);
+    if (info.hbmColor) DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+    return bitmap.bmWidth;
+}
+
+// The program's own icon resource holds an image of every size the icon tool writes, no
+// more, each listed at its own size in the resource's directory; every image of it (the
+// largest one a PNG image) is the error icon the windows draw at that size.
+TEST_F(ProgramOnWin32, ProgramIconResourceHoldsTheErrorIconsPixels) {
+    HMODULE module = GetModuleHandleW(nullptr);
+    HRSRC group =
+        FindResourceW(module, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(14));  // RT_GROUP_ICON
+    ASSERT_NE(group, nullptr);
+    const auto* directory = static_cast<const BYTE*>(LockResource(LoadResource(module, group)));
+    ASSERT_NE(directory, nullptr);
+    const int count = directory[4] | directory[5] << 8;
+    std::vector<int> listed;  // each entry of 14 bytes after the 6-byte header
+    for (int i = 0; i < count; ++i) {
+        const int side = directory[6 + 14 * i];
+        listed.push_back(side ? side : 256);
+    }
+    EXPECT_EQ(listed, std::vector<int>(std::begin(icon_tool::kProgramIconSizes),
+                                       std::end(icon_tool::kProgramIconSizes)));
+
+    for (const int size : icon_tool::kProgramIconSizes) {
+        SCOPED_TRACE(size);
+        auto* icon = static_cast<HICON>(
+            LoadImageW(module, MAKEINTRESOURCEW(1), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
+        ASSERT_NE(icon, nullptr);
+        ExpectIconShows(icon, ui::ProgramIcon(size));
         DestroyIcon(icon);
+    }
+}
+
+// Each window's big and small icon are of the sizes the system asks for at the window's
+// density (16 and 32 pixels at 96 DPI, 20 and 40 at 120, 24 and 48 at 144, 32 and 64 at 192),
+// and where the icon file has that size they show its own pixels, not a resampled image.
+TEST_F(ProgramOnWin32, WindowIconsAreTheSizesAskedForAtTheWindowsDensity) {
+    start();
+    struct Asked {
+        UINT dpi;
+        int small, big;
+    };
+    const Asked table[] = {{96, 16, 32}, {120, 20, 40}, {144, 24, 48}, {192, 32, 64}};
+    for (const char* name : {"frmWUGGLE", "frmABOUT", "frmBADERROR"}) {
+        HWND w = form(name);
+        if (!w) continue;  // made only when first shown
+        SCOPED_TRACE(name);
+        const UINT dpi = host::win32::WindowDpi(w);
+        for (const Asked& a : table) {
+            if (a.dpi != dpi) continue;
+            EXPECT_EQ(host::win32::MetricAt(SM_CXSMICON, dpi), a.small);
+            EXPECT_EQ(host::win32::MetricAt(SM_CXICON, dpi), a.big);
+        }
+        for (const auto& [which, metric] :
+             {std::pair{ICON_SMALL, SM_CXSMICON}, {ICON_BIG, SM_CXICON}}) {
+            const int side = host::win32::MetricAt(metric, dpi);
+            SCOPED_TRACE(which == ICON_SMALL ? "small icon" : "big icon");
+            auto* icon = reinterpret_cast<HICON>(SendMessageW(w, WM_GETICON, which, 0));
+            ASSERT_NE(icon, nullptr);
+            EXPECT_EQ(IconSide(icon), side);
+            const int* end = std::end(icon_tool::kProgramIconSizes);
+            if (std::find(std::begin(icon_tool::kProgramIconSizes), end, side) != end)
+                ExpectIconShows(icon, ui::ProgramIcon(side));
+        }
     }
 }
 

@@ -16,4 +16,9 @@ namespace icon_tool {
 // Pictures must be 1 to 256 pixels on each side.
 std::vector<std::uint8_t> EncodeIco(const std::vector<const host::Picture*>& pictures);
 
+// The sizes of the program's icon file: the small and the large icon at 100, 125, 150 and
+// 200 % (16 and 32, 20 and 40, 24 and 48, 32 and 64) and Explorer's extra large one, so that
+// Windows never has to resample the pixel art for a window, the taskbar or a folder view.
+inline constexpr int kProgramIconSizes[] = {16, 20, 24, 32, 40, 48, 64, 256};
+
 }  // namespace icon_tool

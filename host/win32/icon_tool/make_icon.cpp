@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <vector>
 
 #include "host/win32/icon_tool/ico_file.h"
 #include "ui/program_icon.h"
@@ -12,10 +13,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        // The sizes Explorer and the taskbar ask for, from small icons to extra large.
-        const host::Picture icons[] = {ui::ProgramIcon(16), ui::ProgramIcon(32),
-                                       ui::ProgramIcon(48), ui::ProgramIcon(256)};
-        const auto bytes = icon_tool::EncodeIco({&icons[0], &icons[1], &icons[2], &icons[3]});
+        std::vector<host::Picture> icons;
+        for (int size : icon_tool::kProgramIconSizes) icons.push_back(ui::ProgramIcon(size));
+        std::vector<const host::Picture*> images;
+        for (const host::Picture& icon : icons) images.push_back(&icon);
+        const auto bytes = icon_tool::EncodeIco(images);
         std::FILE* out = std::fopen(argv[1], "wb");
         if (!out) {
             std::perror(argv[1]);

@@ -110,11 +110,14 @@ int ThinnestStem(HDC dc, HFONT font, const std::wstring& text) {
     return thinnest;
 }
 
-// The passes the title is drawn in beyond the first, each a pixel further right, so that no
+// The passes a title is drawn in beyond the first, each a pixel further right, so that no
 // stem is under the classic bold caption's two pixels at 96 DPI (in proportion at others), on
-// a stand-in face whose bold is hinted lighter at a small size.
-int EmboldenPasses(HDC dc, HFONT font, const std::wstring& title, UINT dpi) {
-    const int stem = ThinnestStem(dc, font, title);
+// a stand-in face whose bold is hinted lighter at a small size. The face's upright stem is
+// measured on an "l", where nothing but the stem crosses the middle row: across a title's own
+// letters a diagonal or a bowl's side can run thinner than any stem, and the title then came
+// out so heavy that its counters closed ("MSPUB").
+int EmboldenPasses(HDC dc, HFONT font, UINT dpi) {
+    const int stem = ThinnestStem(dc, font, L"l");
     if (stem == 0) return 0;
     return std::max(0, classic::Scaled(2, static_cast<int>(dpi)) - stem);
 }
@@ -237,7 +240,7 @@ void PaintOwnCaption(HWND hwnd, const std::wstring& title, const std::vector<std
     if (buttons.closeBox) DrawCloseBox(dc, c.close, state.closeHeld, dpi);
     HFONT titleFont = fonts.get(Font{kDialogFace, kDialogPoints, 700}, dpi);
     SelectObject(dc, titleFont);
-    const int passes = EmboldenPasses(dc, titleFont, title, dpi);
+    const int passes = EmboldenPasses(dc, titleFont, dpi);
     const int room = c.titleRight - c.titleLeft - passes;
     if (room > 0) {
         const std::wstring shown = Fitted(dc, title, room);
