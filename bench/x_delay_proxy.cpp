@@ -4,8 +4,10 @@
 // say of each connection how often the program stopped to wait for an answer before its first
 // pixel: a reply reaching the program while nothing newer than its request had been sent
 // since is a wait (a batch of requests answered together is one), and the first pixel is the
-// first drawing request after the first map of a top-level window. A NoOperation request from
-// the program marks a new start: the counts then run from it to the next map's first pixel.
+// first drawing request after the first map of a top-level window, or that map itself where
+// the window has a picture as its background, which the server shows as it maps it. A
+// NoOperation request from the program marks a new start: the counts then run from it to the
+// next map's first pixel.
 //
 // Usage: x_delay_proxy [--delay-ms N (5)] [--log FILE]
 // Prints the new display's number on its standard output once it listens, then serves until
@@ -266,11 +268,19 @@ class Connection {
         r.minor = p[1];
         const std::uint8_t* body = p + header;
         const std::size_t bodyLen = length - header;
+        bool mapsPicture = false;
         if (r.opcode == 1 && bodyLen >= 8 && U32(body + 4) == root_) {
             topLevels_.push_back(U32(body));  // CreateWindow under the root
+            if (bodyLen >= 32 && (U32(body + 24) & 1)) background(U32(body), U32(body + 28));
+        } else if (r.opcode == 2 && bodyLen >= 12 && (U32(body + 4) & 1)) {
+            background(U32(body), U32(body + 8));  // ChangeWindowAttributes, the background
         } else if (r.opcode == 8 && bodyLen >= 4) {
             for (std::uint32_t w : topLevels_)
-                if (w == U32(body)) mapped_ = true;
+                if (w == U32(body)) {
+                    mapped_ = true;
+                    mapsPicture =
+                        std::find(pictured_.begin(), pictured_.end(), w) != pictured_.end();
+                }
         } else if (r.opcode == 16 && bodyLen >= 4) {
             r.detail.assign(reinterpret_cast<const char*>(body + 4), U16(body));
         } else if (r.opcode == 98 && bodyLen >= 4) {
@@ -290,12 +300,18 @@ class Connection {
         }
         const bool draws =
             CoreDraws(r.opcode) || (r.opcode == renderOpcode_ && RenderDraws(r.minor));
-        if (mapped_ && draws && firstPixelWaits_ < 0) {
+        if (mapped_ && (draws || mapsPicture) && firstPixelWaits_ < 0) {
             firstPixelWaits_ = waits_;
             firstPixelReplies_ = replies_;
         }
         requests_[sent_] = std::move(r);
         while (requests_.size() > 4096) requests_.erase(requests_.begin());
+    }
+
+    // A window's background pixmap: None (0) and ParentRelative (1) are no picture.
+    void background(std::uint32_t window, std::uint32_t pixmap) {
+        pictured_.erase(std::remove(pictured_.begin(), pictured_.end(), window), pictured_.end());
+        if (pixmap > 1) pictured_.push_back(window);
     }
 
     void parseResponses(Clock::time_point due) {
@@ -369,6 +385,7 @@ class Connection {
     std::uint32_t root_ = 0;
     int renderOpcode_ = -1;
     std::vector<std::uint32_t> topLevels_;
+    std::vector<std::uint32_t> pictured_;  // windows with a picture as their background
     std::uint64_t sent_ = 0, lastWait_ = 0;
     std::map<std::uint64_t, Request> requests_;
     std::map<std::uint32_t, std::string> atomNames_;

@@ -194,8 +194,8 @@ TEST(FltkBackend, PaintsTheSurfaceUnderTheControlsAndPicturesAtNaturalSize) {
     };
     s.showAtOrigin();
     // Painted as it is shown, before the toolkit's loop has turned once (drawn before the map,
-    // and again with the focus where it went): with no window manager to map it later, its
-    // pixels are on the screen as soon as show returns.
+    // with the focus where it goes): with no window manager to map it later, its pixels are on
+    // the screen as soon as show returns.
     EXPECT_GE(s.events.paints, 1);
     const double f = s.scale.pictureFactor();
     EXPECT_EQ(fltk_testing::ScreenPixel(fltk_testing::ToolkitDisplay(),
@@ -339,6 +339,30 @@ TEST(FltkBackend, EveryTickAndEveryEventBeginsATurnOfTheLoop) {
         ASSERT_TRUE(d.waitFor([&] { return clickedIn != 0; }));
         EXPECT_GT(d.ui([&] { return clickedIn; }), before) << "a click ran in an earlier turn";
     });
+}
+
+// The picture the window maps with shows the focus where it goes: the button that takes it
+// wears its black outer line on the screen as soon as show returns, before the toolkit's loop
+// has turned once, and the other button its white one.
+TEST(FltkBackend, TheFirstPictureShowsTheFocusWhereItGoes) {
+    struct Case {
+        const char* focusedBeforeShow;  // setFocus while hidden, or none
+        const char* focused;
+        const char* other;
+    };
+    for (const Case& c : {Case{nullptr, "cmdB", "cmdA"}, Case{"cmdA", "cmdA", "cmdB"}}) {
+        SCOPED_TRACE(c.focused);
+        Session s;
+        if (c.focusedBeforeShow) s.host.setFocus(s[c.focusedBeforeShow]);
+        s.showAtOrigin();
+        auto outerCorner = [&](const char* name) {
+            Fl_Widget* w = s.control(name);
+            return fltk_testing::ScreenPixel(fltk_testing::ToolkitDisplay(), w->x() + w->w() / 2,
+                                             w->y());
+        };
+        EXPECT_EQ(outerCorner(c.focused), kBlack);
+        EXPECT_EQ(outerCorner(c.other), (Colour{255, 255, 255}));
+    }
 }
 
 TEST(FltkBackend, KeysFocusAndOptionGroupsFollowTheLayout) {

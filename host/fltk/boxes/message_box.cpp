@@ -203,6 +203,7 @@ core::BoxAnswer RunMessageBox(const std::string& text, core::BoxStyle style,
     win->position(screen.x + (screen.w - outerW) / 2 + frame.left,
                   screen.y + (screen.h - outerH) / 2 + frame.top);
     const bool takeKeyboard = shared.inSight.mayTakeKeyboard();
+    win->focusToCome = [first]() -> Fl_Widget* { return first; };
     win->show();
     KeepInTaskbar(win.get());
     shared.inSight.present(win.get(), takeKeyboard);

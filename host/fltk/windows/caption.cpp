@@ -269,11 +269,15 @@ void CaptionedWindow::show() {
     fl_open_display();
     if (firstPicture_) XFreePixmap(fl_display, firstPicture_);
     firstPicture_ = 0;
+    drawnFocus_ = focusToCome ? focusToCome() : nullptr;
+    drawnLabel_ = label() ? label() : "";
     const unsigned long picture = DrawFirstPicture(w(), h(), [this] { drawAsNew(); });
     NextWindowBackground(fl_xpixel(Colour(classic::kFace)));
     BackgroundFromTheStart(this, picture);
     Fl_Double_Window::show();
     onFirstPicture_ = BackgroundGiven();
+    // Whatever is damaged from here on is what the picture does not show yet.
+    clear_damage();
     if (onFirstPicture_) {
         firstPicture_ = picture;
         // The toolkit holds a new window's paint until the server tells of its exposure, and
@@ -285,15 +289,44 @@ void CaptionedWindow::show() {
     }
 }
 
-// Everything drawn, the caption as the active window's.
+// Everything drawn, the caption as the active window's and the focus where it goes. Nothing
+// handles an event while it draws, so the focus is moved for the drawing alone.
 void CaptionedWindow::drawAsNew() {
     const bool wasActive = active_;
     active_ = true;
+    Fl_Widget* const focus = Fl::focus_;
+    if (drawnFocus_) Fl::focus_ = drawnFocus_;
     const uchar damaged = damage();
     clear_damage(FL_DAMAGE_ALL);
     draw();
     clear_damage(damaged);
+    Fl::focus_ = focus;
     active_ = wasActive;
+}
+
+namespace {
+
+// Whether a widget in `group` was damaged, other than `except`, whose damage the picture
+// already shows.
+bool DamagedWithin(const Fl_Group& group, const Fl_Widget* except) {
+    for (int i = 0; i < group.children(); ++i) {
+        const Fl_Widget* child = group.child(i);
+        if (child != except && child->damage()) return true;
+        if (const Fl_Group* inner = const_cast<Fl_Widget*>(child)->as_group())
+            if (DamagedWithin(*inner, except)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// The picture was drawn with the focus where it went, which damages the widget that takes it:
+// that damage is shown already. A change of title, of the focus or of any other widget since
+// is not.
+bool CaptionedWindow::pictureIsStale() const {
+    if (drawnLabel_ != (label() ? label() : "")) return true;
+    if (!drawnFocus_ || Fl::focus() != drawnFocus_) return true;
+    return (damage() & ~FL_DAMAGE_CHILD) != 0 || DamagedWithin(*this, drawnFocus_);
 }
 
 void CaptionedWindow::FirstPictureDue(void* window) {
@@ -303,10 +336,16 @@ void CaptionedWindow::FirstPictureDue(void* window) {
 void CaptionedWindow::showFirstPicture() {
     RemoveCheck<FirstPictureDue>(this);
     if (!firstPicture_) return;
-    DrawOver(firstPicture_, [this] { drawAsNew(); });
+    const bool stale = pictureIsStale();
+    if (stale) {
+        drawnFocus_ = Fl::focus();
+        DrawOver(firstPicture_, [this] { drawAsNew(); });
+    }
     XFreePixmap(fl_display, firstPicture_);  // the window keeps it while it is its background
     firstPicture_ = 0;
-    if (shown()) ShowBackground(fl_xid(this));
+    if (stale && shown()) ShowBackground(fl_xid(this));
+    // The window's own first paint draws it all, as the toolkit has it draw a window new.
+    damage(FL_DAMAGE_ALL);
 }
 
 void CaptionedWindow::flush() {

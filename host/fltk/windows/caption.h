@@ -12,6 +12,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "host/fltk/drawing/dpi.h"
@@ -96,12 +97,16 @@ class CaptionedWindow : public Fl_Double_Window {
     // The user starts to move the window: whatever place the program still holds it to gives
     // way.
     std::function<void()> userMoves;
+    // The widget the focus will go to as the window is shown, for the picture drawn before the
+    // map to show it there; null when none is known.
+    std::function<Fl_Widget*()> focusToCome;
 
     // A window not yet shown is drawn whole, as the newly shown window the focus goes to, and
     // made with that picture as its background (the button face, should the picture fail):
     // the server maps it with its finished picture.
     void show() override;
-    // Once the focus is where it goes: the picture drawn again with it, shown at once.
+    // Once the focus is where it goes: the picture drawn again where anything it shows has
+    // changed since, shown at once.
     void showFirstPicture();
     void flush() override;
     void draw() override;
@@ -114,6 +119,7 @@ class CaptionedWindow : public Fl_Double_Window {
   private:
     static void FirstPictureDue(void* window);
     void drawAsNew();
+    bool pictureIsStale() const;
     void drawChrome();
     void drawCaption();
     void drawCloseBox(bool pressed);
@@ -132,8 +138,10 @@ class CaptionedWindow : public Fl_Double_Window {
     ChromeLayout chrome_;
     std::unique_ptr<Fl_RGB_Image> icon_;
     bool active_ = false;
-    unsigned long firstPicture_ = 0;  // the background it was made with, until shown again
-    bool onFirstPicture_ = false;     // the server still shows the picture drawn before the map
+    unsigned long firstPicture_ = 0;   // the background it was made with, until shown again
+    bool onFirstPicture_ = false;      // the server still shows the picture drawn before the map
+    std::string drawnLabel_;           // what that picture shows: the title,
+    Fl_Widget* drawnFocus_ = nullptr;  // and the widget with the focus
     bool closeHeld_ = false, closeDown_ = false;
     bool moving_ = false;  // moving by the pointer ourselves, without the window manager
     bool keyboardMove_ = false;

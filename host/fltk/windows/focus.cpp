@@ -11,14 +11,17 @@
 
 namespace host::fltk {
 
-bool CanFocus(Control* c) {
+bool CanFocus(Control* c, bool onceShown) {
     if (!c || c->tabIndex() < 0) return false;
     const host::ControlKind k = c->kind();
     if (k != host::ControlKind::CommandButton && k != host::ControlKind::OptionButton &&
         k != host::ControlKind::PictureBox)
         return false;
     Fl_Widget* w = c->widget();
-    return w->visible_r() && w->active_r();
+    if (!onceShown) return w->visible_r() && w->active_r();
+    for (const Fl_Widget* o = w; o->parent(); o = o->parent())  // all but the window
+        if (!o->visible()) return false;
+    return w->active_r();
 }
 
 int TopWindow::handle(int event) {
@@ -94,6 +97,14 @@ void TopWindow::cycleFocus(bool backward) {
 Control* TopWindow::firstFocusable() {
     for (Control* c : tabOrder)
         if (CanFocus(c)) return c;
+    return nullptr;
+}
+
+// What takeFirstFocus will give the focus to, asked before the window is shown.
+Fl_Widget* FormWindow::focusToCome() const {
+    if (CanFocus(pendingFocus_, true)) return pendingFocus_->widget();
+    for (Control* c : native_->tabOrder)
+        if (CanFocus(c, true)) return c->widget();
     return nullptr;
 }
 

@@ -67,6 +67,7 @@ void FormWindow::show() {
         return;
     }
     const bool takeKeyboard = !design_.keptInSight || shared_.inSight.mayTakeKeyboard();
+    native->focusToCome = [this] { return focusToCome(); };
     native->show();
     KeepInTaskbar(native);
     WatchFrameExtents(native);

@@ -100,6 +100,7 @@ class FormWindow {
     void keepPlaceWhileHidden();
     static void settlePosition(void* data);
     void takeFirstFocus(bool now);
+    Fl_Widget* focusToCome() const;
     void watch();
     Timer& timer(int row);
     static void arm(Timer& t);

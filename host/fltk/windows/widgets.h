@@ -149,7 +149,8 @@ class TopWindow : public CaptionedWindow {
     Control* firstFocusable();
 };
 
-// Whether a control can take the focus right now.
-bool CanFocus(Control* c);
+// Whether a control can take the focus right now; with `onceShown`, whether it can once its
+// window is shown, shown yet or not.
+bool CanFocus(Control* c, bool onceShown = false);
 
 }  // namespace host::fltk
