@@ -21,11 +21,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
 
 #include "core/random_source.h"
 #include "host/fltk/fltk_host.h"
 #include "host/fltk/windows/form_window.h"
+#include "support/scripted_random.h"
 #include "ui/control_window.h"
 #include "ui/crash_dialog.h"
 #include "ui/program.h"
@@ -33,18 +33,7 @@
 namespace {
 
 // Chosen values first, then a fixed stream; reseeding changes nothing.
-class FixedRandom : public core::RandomSource {
-  public:
-    void reseed() override {}
-    float next() override {
-        if (queue.empty()) return stream.next();
-        const float v = queue.front();
-        queue.pop_front();
-        return v;
-    }
-    std::deque<float> queue;
-    core::SeededStream stream{19980130};
-};
+using FixedRandom = testing_support::ScriptedRandom;
 
 void Stamp(unsigned long window) {
     const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -68,14 +57,10 @@ struct Probe {
     bool hidden = false;
 };
 
-// A matching tick whose pick is `pick`: six catalogue values, the program, the pick, then two
-// equal numbers.
+// A matching tick whose pick is `pick`, naming NOTES.
 void QueueTick(FixedRandom& random, int pick) {
-    for (int i = 0; i < 6; ++i) random.queue.push_back(0.5f);
-    random.queue.push_back(0.3f);
-    random.queue.push_back((static_cast<float>(pick) - 0.5f) / 55.0f);
-    random.queue.push_back(0.0f);
-    random.queue.push_back(0.0f);
+    random.queue(
+        testing_support::Tick::Match(pick).program(8).address(4999, 4999).ip(127, 127, 127, 127));
 }
 
 void ClickDetails(void* data) {
@@ -135,7 +120,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "window_probe: %s\n", failure->c_str());
         return 1;
     }
+    core::SeededStream stream{19980130};
     FixedRandom random;
+    random.stream = [&stream] { return stream.next(); };
     host::fltk::FltkHost host(random);
     ui::Program program(host);
     program.start();

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/number_text.h"
+#include "core/tick_draws.h"
 
 namespace core {
 
@@ -30,12 +31,14 @@ std::string GetWindowsDir(const WindowsDirQuery& query) {
 // Long on purpose: the fifty rows stand in one list, in the order of the picks that choose
 // them, so that row n is the n-th entry a reader counts; only the six draws come before them.
 ErrorTable BuildErrorTable(RandomSource& random, const WindowsDirQuery& query) {
-    const float sngADDR1 = static_cast<float>(Draw(random, 9999));
-    const float sngADDR2 = static_cast<float>(Draw(random, 9999));
-    const float sngIP1 = static_cast<float>(Draw(random, 255));
-    const float sngIP2 = static_cast<float>(Draw(random, 255));
-    const float sngIP3 = static_cast<float>(Draw(random, 255));
-    const std::int16_t intIP4 = static_cast<std::int16_t>(Draw(random, 255));
+    TickDraws drawn;
+    drawn.drawPart(random, true, 1);
+    const float sngADDR1 = static_cast<float>(drawn[TickDraw::Address1]);
+    const float sngADDR2 = static_cast<float>(drawn[TickDraw::Address2]);
+    const float sngIP1 = static_cast<float>(drawn[TickDraw::Ip1]);
+    const float sngIP2 = static_cast<float>(drawn[TickDraw::Ip2]);
+    const float sngIP3 = static_cast<float>(drawn[TickDraw::Ip3]);
+    const std::int16_t intIP4 = static_cast<std::int16_t>(drawn[TickDraw::Ip4]);
 
     const std::string address = TextOf(sngADDR1) + ":" + TextOf(sngADDR2);
     const std::string windowsDir = GetWindowsDir(query);

@@ -1,10 +1,11 @@
 #include "core/error_tick.h"
 
+#include "core/tick_draws.h"
+
 namespace core {
 
 namespace {
 
-constexpr int kPicks = 55;
 constexpr int kFirstCrashPick = 51;
 
 bool IsAbortRetryIgnorePick(int pick) {
@@ -18,14 +19,16 @@ TickDecision RunTick(Module1& module, RandomSource& random, const WindowsDirQuer
     random.reseed();
     const ErrorTable strERRORS = BuildErrorTable(random, query);
     FillProgramList(module.strPROGRAMS);
-    module.intPROGRAM = static_cast<std::int16_t>(Draw(random, ProgramList::kCount) + 1);
-
-    TickDecision d;
-    d.pick = static_cast<std::int16_t>(Draw(random, kPicks) + 1);
     // A range of 0 (no run started) still draws; the numbers are then both 1.
     const int range = module.intRANGE > 0 ? module.intRANGE : 1;
-    d.sngNUMBER1 = static_cast<float>(Draw(random, range) + 1);
-    d.intNUMBER2 = static_cast<std::int16_t>(Draw(random, range) + 1);
+    TickDraws drawn;
+    drawn.drawPart(random, false, range);
+    module.intPROGRAM = static_cast<std::int16_t>(drawn[TickDraw::Program] + 1);
+
+    TickDecision d;
+    d.pick = static_cast<std::int16_t>(drawn[TickDraw::Pick] + 1);
+    d.sngNUMBER1 = static_cast<float>(drawn[TickDraw::Number1] + 1);
+    d.intNUMBER2 = static_cast<std::int16_t>(drawn[TickDraw::Number2] + 1);
 
     if (static_cast<double>(d.sngNUMBER1) != static_cast<double>(d.intNUMBER2)) return d;
 

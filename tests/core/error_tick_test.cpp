@@ -23,7 +23,7 @@ const core::WindowsDirQuery kCWindows = [](char* b, unsigned n) {
 // A source whose tick picks `pick` and draws numbers a and b in `range`.
 ScriptedRandom TickSource(int pick, int a, int b, int range, int program = 5) {
     ScriptedRandom r;
-    testing_support::QueueTick(r, program, pick, a, b, range);
+    r.queue(testing_support::Tick(range).program(program).pick(pick).numbers(a, b));
     return r;
 }
 

@@ -65,8 +65,7 @@ void XUser::bringForward(const TopWindow& w) {
 void XUser::click(int x, int y) {
     // Onto the user's own screen, which need not be the one the pointer is on: a warp to its
     // root crosses screens, where a faked motion stays on the pointer's screen.
-    XWarpPointer(display_, 0, DefaultRootWindow(display_), 0, 0, 0, 0, x, y);
-    XSync(display_, False);
+    point(x, y);
     XTestFakeButtonEvent(display_, 1, True, CurrentTime);
     XTestFakeButtonEvent(display_, 1, False, CurrentTime);
     XSync(display_, False);
@@ -79,6 +78,18 @@ void XUser::key(const char* keysym, bool alt) {
     XTestFakeKeyEvent(display_, code, True, CurrentTime);
     XTestFakeKeyEvent(display_, code, False, CurrentTime);
     if (alt) XTestFakeKeyEvent(display_, altCode, False, CurrentTime);
+    XSync(display_, False);
+}
+
+unsigned long XUser::focus() {
+    ::Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(display_, &focus, &revert);
+    return focus;
+}
+
+void XUser::point(int x, int y) {
+    XWarpPointer(display_, 0, DefaultRootWindow(display_), 0, 0, 0, 0, x, y);
     XSync(display_, False);
 }
 

@@ -34,6 +34,10 @@ class XUser {
     void click(int x, int y);
     // A key by its X name ("Return", "a"), with Alt held where asked.
     void key(const char* keysym, bool alt = false);
+    // The window that has the keyboard: 0 for none, 1 for whichever the pointer is on.
+    unsigned long focus();
+    // Puts the pointer at a point of the screen, as a hand on the mouse would.
+    void point(int x, int y);
     // Moves the window, as a drag on its frame would.
     void move(const TopWindow& w, int x, int y);
     // Destroys the window from outside its program, which then meets errors for it.

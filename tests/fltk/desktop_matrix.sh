@@ -11,11 +11,13 @@
 # box ends the program, and a shaded window comes back unshaded. A person typing into a
 # terminal while a box and the crash dialog come up keeps the keys, and both stay above the
 # terminal until clicked; a person idle finds the box focused. The control window keeps its
-# place after thirty trips to About and its size against full screen, maximise and resize.
-# Usage: desktop_matrix.sh WUGGLE SCRIPTED_WUGGLE
+# place after thirty trips to About; it, a box and the crash dialog keep their sizes against
+# full screen, maximise and resize.
+# Usage: desktop_matrix.sh WUGGLE SCRIPTED_WUGGLE TYPIST
 set -uo pipefail
 wuggle=$1
 scripted=$2
+typist=$3
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/xvfb.sh"
 source "$here/../../scripts/lib/fail.sh"
@@ -210,6 +212,7 @@ case_body() {  # NAME WM WHEN WORK PHASE
         geometry "$1"
         local x0=$OX y0=$OY
         xdotool mousemove $((OX + 60)) $((OY + border + 9)) mousedown 1
+        # Paced, so that the program sees a drag in steps rather than one jump.
         sleep 0.2
         xdotool mousemove_relative -- 30 20; sleep 0.1
         xdotool mousemove_relative -- 30 20; sleep 0.1
@@ -223,6 +226,7 @@ case_body() {  # NAME WM WHEN WORK PHASE
         ((OX - x0 == 80 && OY - y0 == 50)) ||
             fail "$2: a drag of 80,50 by the caption moved it by $((OX - x0)),$((OY - y0))"
         # Whatever place the program held the window to a moment ago gives way to the drag.
+        # Nothing must move for a while longer than the program holds a window to a place.
         local x1=$OX y1=$OY
         sleep 1.2
         geometry "$1"
@@ -253,7 +257,8 @@ case_body() {  # NAME WM WHEN WORK PHASE
     }
     start_app() {  # PROGRAM ARG...
         "$@" & app=$!
-        if [ "$when" = after ]; then sleep 1; start_wm; fi
+        # A late manager comes once the program's control window is on the screen.
+        if [ "$when" = after ]; then window "$control_title" >/dev/null || exit 1; start_wm; fi
     }
     ends_cleanly() {
         kill -TERM "$app"
@@ -266,6 +271,7 @@ case_body() {  # NAME WM WHEN WORK PHASE
     refuses_close() {  # ID TITLE: the manager's close (its button, Alt+F4) leaves it there
         wmctrl -i -c "$1" 2>/dev/null
         xdotool windowfocus "$1" 2>/dev/null; xdotool key alt+F4
+        # Nothing must happen: a manager that closes it does so at once, well within this.
         sleep 0.4
         xdotool search --onlyvisible --name "^$2\$" >/dev/null || fail "the manager closed \"$2\""
         local actions
@@ -339,8 +345,7 @@ case_body() {  # NAME WM WHEN WORK PHASE
     [ "$HEIGHT" -eq $collapsed ] || fail "collapsed client $HEIGHT px high, want $collapsed"
     refuses_close "$dialog" "$crash_title"
     click "$dialog" 350 77  # Details>>, with the box still open
-    sleep 0.3
-    geometry "$dialog"
+    for _ in $(seq 1 50); do geometry "$dialog"; [ "$HEIGHT" -eq $expanded ] && break; sleep 0.1; done
     [ "$HEIGHT" -eq $expanded ] || fail "expanded client $HEIGHT px high, want $expanded"
     click "$dialog" 350 19  # Close
     gone "$crash_title" || fail "Close did not put the dialog away while the box was open"
@@ -381,9 +386,59 @@ weston_body() {
 }
 
 # The person at work in a terminal of their own while the errors of a run come up: every box
-# and crash dialog stays in sight above the terminal and takes none of the keys typed into it.
+# and crash dialog stays in sight above the terminal, raised by a click, and takes none of the
+# keys typed into it.
 # A Return that a box took would answer it; a key that it took would be missing from the text.
 phrase="the quick brown fox jumps over the lazy dog"
+# Where no compositor runs, the screen shows the window's own pixels: its face at the corners
+# of its client area and its caption bar's colour at the bar's start, not a terminal's.
+own_pixels() {  # ID
+    [ "$wm" = mutter ] && return 0
+    geometry "$1"
+    local shot=$work/screen.png at colours
+    import -window root "$shot" 2>/dev/null || return 1
+    colours=$(for at in "$((X + 1)),$((Y + 1))" "$((X + WIDTH - 2)),$((Y + 1))" \
+                        "$((X + 1)),$((Y + HEIGHT - 2))" "$((X + WIDTH - 2)),$((Y + HEIGHT - 2))" \
+                        "$((OX + border)),$((OY + border))"; do
+        convert "$shot" -crop "1x1+${at%,*}+${at#*,}" -depth 8 txt:- |
+            sed -n 's/.*\(#[0-9A-F]\{6\}\).*/\1/p'
+    done | tr '\n' ' ')
+    [[ "$colours" =~ ^(#C0C0C0 ){4}(#808080|#000080)\ $ ]] || { note "on the screen: $colours"; return 1; }
+}
+# A manager's full screen and maximise and another program's resize, each tried whatever the
+# one before did: the window is back at its size and place a moment later. Adds what went
+# wrong to `problems`.
+keeps_size() {  # ID WHAT
+    local how size x0 y0
+    geometry "$1"
+    size=${OW}x$OH x0=$OX y0=$OY
+    for how in fullscreen maximised resized; do
+        case $how in
+            fullscreen) wmctrl -i -r "$1" -b add,fullscreen 2>/dev/null ;;
+            maximised) wmctrl -i -r "$1" -b add,maximized_vert,maximized_horz 2>/dev/null ;;
+            resized) xdotool windowsize "$1" 800 600 2>/dev/null ;;
+        esac
+        # A manager takes a moment to carry out the request, and the program one to undo it:
+        # first the change, if one comes, then the way back.
+        for _ in $(seq 1 10); do
+            geometry "$1"
+            [ "${OW}x$OH $OX,$OY" = "$size $x0,$y0" ] || break
+            sleep 0.1
+        done
+        for _ in $(seq 1 30); do
+            geometry "$1"
+            [ "${OW}x$OH $OX,$OY" = "$size $x0,$y0" ] && break
+            sleep 0.1
+        done
+        note "$2, $how: ${OW}x$OH at $OX,$OY"
+        [ "${OW}x$OH $OX,$OY" = "$size $x0,$y0" ] ||
+            problems+=" $how, the $2 is ${OW}x$OH at $OX,$OY, not $size at $x0,$y0;"
+        # Put back as it was for the next request, where the program did not.
+        wmctrl -i -r "$1" -b remove,fullscreen,maximized_vert,maximized_horz 2>/dev/null
+        xdotool windowsize "$1" "${size%x*}" "${size#*x}" windowmove "$1" "$x0" "$y0" 2>/dev/null
+        settled "$1"
+    done
+}
 stands_above() {  # ID OTHER: ID is higher than OTHER in the stacking order
     local list a b ia ib
     a=$(printf '0x%x' "$1") b=$(printf '0x%x' "$2")
@@ -404,8 +459,9 @@ focused_on() {  # ID: waits a few seconds for the keyboard's focus to be on the 
 }
 shown() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 typing_body() {  # "" or "-maximised": the terminal's size
-    local typed=$work/typed count=$work/count stop=$work/stop term
-    xterm -T person -geometry 80x24+10+10 ${1:+-maximized} -e sh -c "stty -echo; cat >>'$typed'" &
+    local typed=$work/typed count=$work/count stop=$work/stop astray=$work/astray term
+    # Over the middle of the screen, where the errors come up.
+    xterm -T person -geometry 80x24+200+200 ${1:+-maximized} -e sh -c "stty -echo; cat >>'$typed'" &
     term=$(window person) || exit 1
     # The box comes at the 33rd tick, about 8 s after the start, the crash dialog 5 ticks later;
     # the run hides the control window, and the person has gone back to the terminal.
@@ -413,6 +469,9 @@ typing_body() {  # "" or "-maximised": the terminal's size
     start_app "$scripted" --go "${quiet[@]}" 1 0 0 0 0 51
     focus "$term"
     focused_on "$term" || fail "the terminal did not get the focus"
+    # The person's hand is on their own work: the pointer on the terminal, off the middle.
+    geometry "$term"
+    xdotool mousemove $((OX + 40)) $((OY + 40))
     # The terminal shows it takes keys before the person sets to work: a maximised one may
     # still be settling into its size.
     local tries
@@ -425,45 +484,61 @@ typing_body() {  # "" or "-maximised": the terminal's size
     # Under load the start may take so long that the box comes first: that would show nothing.
     shown "$tick_box_title" && fail "the box came up before the typing began"
     : >"$typed"
-    (
-        n=0
-        while [ ! -e "$stop" ] && xdotool type --delay 40 "$phrase" && xdotool key Return; do
-            n=$((n + 1)); echo $n >"$count"
-        done
-    ) &
-    local typist=$! box dialog focus_taken=no lines
+    # One typist for the whole while: the person is never idle between lines.
+    "$typist" "$phrase" "$stop" "$count" >"$astray" &
+    local typing=$! box dialog focus_taken=no lines watchers=()
     # A box that the typing answers may be gone before it is seen at all: it took the focus.
+    # What focus each window gets is logged from when it is found.
     box=$(window "$tick_box_title" 2>/dev/null) || { box=""; focus_taken=yes; }
+    [ -n "$box" ] && { xev -id "$box" -event focus_change >"$work/box-focus" 2>&1 & watchers+=($!); }
     for _ in $(seq 1 5); do
         [ -n "$box" ] && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$box" ] && focus_taken=yes
         sleep 0.1
     done
     dialog=$(window "$crash_title" 2>/dev/null) || { dialog=""; focus_taken=yes; }
+    [ -n "$dialog" ] && { xev -id "$dialog" -event focus_change >"$work/dialog-focus" 2>&1 & watchers+=($!); }
+    # The person clicks into their terminal, off the errors, as a click into their own window
+    # raises it; with no manager nothing raises on a click, and the terminal raises itself.
+    xdotool click 1
+    [ "$wm" = none ] && xdotool windowraise "$term"
     # Three seconds more of typing at the least: two more lines, each 2 s long.
     lines=$(cat "$count" 2>/dev/null || echo 0)
     for _ in $(seq 1 200); do
         [ "$(cat "$count" 2>/dev/null || echo 0)" -ge $((lines + 2)) ] && break
         sleep 0.1
     done
-    touch "$stop"; wait $typist
+    touch "$stop"; wait $typing
     local box_shown=no dialog_shown=no on_top=no whole=no
     shown "$tick_box_title" && box_shown=yes
     shown "$crash_title" && dialog_shown=yes
     [ -n "$box" ] && [ -n "$dialog" ] && stands_above "$box" "$term" &&
-        stands_above "$dialog" "$term" && on_top=yes
+        stands_above "$dialog" "$term" && own_pixels "$dialog" && on_top=yes
+    # Every key went to the terminal, and no focus came to the box or the dialog.
+    [ -s "$astray" ] && focus_taken=yes
+    grep -q FocusIn "$work/box-focus" "$work/dialog-focus" 2>/dev/null && focus_taken=yes
+    kill "${watchers[@]}" 2>/dev/null
     lines=$(cat "$count")
     for _ in $(seq 1 50); do [ "$(wc -l <"$typed")" -ge "$lines" ] && break; sleep 0.1; done
     [ "$(wc -l <"$typed")" -eq "$lines" ] && ! grep -vqx "$phrase" "$typed" && whole=yes
     local answered=no; [ $box_shown = no ] || [ $dialog_shown = no ] && answered=yes
     note "typing$1: answered by typing $answered, on top $on_top, focus taken $focus_taken, text whole $whole"
+    if [ $focus_taken = yes ] || [ $box_shown = no ] || [ $dialog_shown = no ]; then
+        note "keys gone astray: $(head -c 300 "$astray"); the box's focus: $(grep -A2 Focus "$work/box-focus" 2>/dev/null | head -c 600)"
+    fi
     [ $box_shown = yes ] || fail "the box was answered by the keys typed into the terminal"
     [ $dialog_shown = yes ] || fail "the crash dialog went while the person typed"
     [ $on_top = yes ] || fail "a box or the crash dialog stands below the terminal"
     [ $focus_taken = no ] || fail "a box or the crash dialog took the focus from the terminal"
     [ $whole = yes ] || fail "the text typed is not whole: $(head -c 300 "$typed")"
+    # Each keeps its size against the manager and other programs, as the control window does.
+    local problems=""
+    [ -z "$1" ] && keeps_size "$dialog" "crash dialog"
     # The dialog stands over the box, both in the middle of the screen.
     click "$dialog" 350 19  # Close
     gone "$crash_title" || fail "a click on Close did not put the crash dialog away"
+    own_pixels "$box" || fail "the box's place on the screen shows another window"
+    [ -z "$1" ] && keeps_size "$box" box
+    [ -z "$problems" ] || fail "$problems"
     geometry "$box"
     click "$box" $((WIDTH / 2)) $((HEIGHT - 23))  # OK
     gone "$tick_box_title" || fail "a click on OK did not answer the box"
@@ -514,33 +589,9 @@ place_body() {
     # Each request is tried whatever the one before did, and all of them said.
     local problems=""
     [ $bad = 0 ] || problems+=" after About and back the control window moved from $x0,$y0;"
-    local size=454x435 how
-    for how in fullscreen maximised resized; do
-        case $how in
-            fullscreen) wmctrl -i -r "$control" -b add,fullscreen 2>/dev/null ;;
-            maximised) wmctrl -i -r "$control" -b add,maximized_vert,maximized_horz 2>/dev/null ;;
-            resized) xdotool windowsize "$control" 800 600 2>/dev/null ;;
-        esac
-        # A manager takes a moment to carry out the request, and the program one to undo it:
-        # first the change, if one comes, then the way back.
-        for _ in $(seq 1 10); do
-            geometry "$control"
-            [ "${OW}x$OH $OX,$OY" = "$size $x0,$y0" ] || break
-            sleep 0.1
-        done
-        for _ in $(seq 1 30); do
-            geometry "$control"
-            [ "${OW}x$OH $OX,$OY" = "$size $x0,$y0" ] && break
-            sleep 0.1
-        done
-        note "$how: ${OW}x$OH at $OX,$OY"
-        [ "${OW}x$OH $OX,$OY" = "$size $x0,$y0" ] ||
-            problems+=" $how, the control window is ${OW}x$OH at $OX,$OY, not $size at $x0,$y0;"
-        # Put back as it was for the next request, where the program did not.
-        wmctrl -i -r "$control" -b remove,fullscreen,maximized_vert,maximized_horz 2>/dev/null
-        xdotool windowsize "$control" 454 435 windowmove "$control" "$x0" "$y0" 2>/dev/null
-        settled "$control"
-    done
+    geometry "$control"
+    [ "${OW}x$OH" = 454x435 ] || problems+=" the control window is ${OW}x$OH, not 454x435;"
+    keeps_size "$control" "control window"
     [ -z "$problems" ] || fail "$problems"
     echo "[$name] passed"
 }

@@ -20,6 +20,7 @@
 #include "tests/fltk/driver.h"
 #include "tests/fltk/native.h"
 #include "tests/fltk/program_fixture.h"
+#include "tests/support/ink_reader.h"
 
 namespace {
 
@@ -29,6 +30,9 @@ using fltk_testing::NativeControl;
 using fltk_testing::NativeWindow;
 using fltk_testing::RunWithDriver;
 using host::Colour;
+using Picture = testing_support::Picture<host::Colour>;
+using testing_support::InkRows;
+using testing_support::InkSpan;
 
 // The tests' own name for the program's fixture.
 class FltkLook : public fltk_testing::ProgramOnFltk {};
@@ -101,34 +105,6 @@ std::vector<std::string> LinesAt96(const host::fltk::Control& c, int width,
     return out;
 }
 
-// The bands of rows holding `ink` in an image `w` wide: each a first and a last row.
-std::vector<std::pair<int, int>> InkRows(const std::vector<Colour>& px, int w, Colour ink) {
-    std::vector<std::pair<int, int>> bands;
-    const int h = static_cast<int>(px.size()) / w;
-    for (int y = 0; y < h; ++y) {
-        bool any = false;
-        for (int x = 0; x < w && !any; ++x) any = px[static_cast<std::size_t>(y * w + x)] == ink;
-        if (!any) continue;
-        if (!bands.empty() && bands.back().second == y - 1)
-            bands.back().second = y;
-        else
-            bands.emplace_back(y, y);
-    }
-    return bands;
-}
-
-// The first and last column with ink within rows top..bottom; -1, -1 where there is none.
-std::pair<int, int> InkSpan(const std::vector<Colour>& px, int w, Colour ink, int top, int bottom) {
-    int left = -1, right = -1;
-    for (int y = top; y <= bottom; ++y)
-        for (int x = 0; x < w; ++x)
-            if (px[static_cast<std::size_t>(y * w + x)] == ink) {
-                if (left < 0 || x < left) left = x;
-                right = std::max(right, x);
-            }
-    return {left, right};
-}
-
 struct Shown {
     const char* form;
     const char* control;
@@ -171,8 +147,8 @@ void ExpectLinesShown(Driver& d, Fl_Widget* widget, const Shown& what, Colour in
         r.w -= e.textLeft;
         e.textLeft = 0;
     }
-    const std::vector<Colour> px = d.pixels(r);
-    const auto bands = InkRows(px, r.w, ink);
+    const Picture px{r.w, r.h, d.pixels(r)};
+    const auto bands = InkRows(px, ink);
 
     std::vector<std::size_t> shown;  // the indexes of the lines that leave ink
     for (std::size_t i = 0; i < e.lines.size(); ++i)
@@ -192,7 +168,7 @@ void ExpectLinesShown(Driver& d, Fl_Widget* widget, const Shown& what, Colour in
             EXPECT_LT(bands[b].first, row + e.pitch);
         }
         EXPECT_LT(bands[b].second, r.h - 1) << "cut off at the bottom";
-        const auto [left, right] = InkSpan(px, r.w, ink, bands[b].first, bands[b].second);
+        const auto [left, right] = InkSpan(px, ink, bands[b].first, bands[b].second);
         const int width = d.ui([&] {  // a leading space leaves no ink
             fl_font(e.font, e.size);
             return static_cast<int>(fl_width(line.c_str() + line.find_first_not_of(' ')));
@@ -312,22 +288,7 @@ std::vector<int> StemWidths(Driver& d, host::fltk::CaptionedWindow* window, Colo
     const fltk_testing::Rect g = d.geometry(window);
     const host::fltk::ChromeLayout c = d.ui([&] { return window->chrome(); });
     const fltk_testing::Rect bar{g.x + c.titleX, g.y + c.barY, c.titleRight - c.titleX, c.barH};
-    const std::vector<Colour> px = d.pixels(bar);
-    const auto rows = InkRows(px, bar.w, title);
-    std::vector<int> runs;
-    if (rows.empty()) return runs;
-    const int row = (rows.front().first + rows.back().second) / 2;
-    int run = 0;
-    for (int x = 0; x <= bar.w; ++x) {
-        if (x < bar.w && px[static_cast<std::size_t>(row * bar.w + x)] == title) {
-            ++run;
-        } else if (run > 0) {
-            runs.push_back(run);
-            run = 0;
-        }
-    }
-    std::sort(runs.begin(), runs.end());
-    return runs;
+    return testing_support::StemWidths(Picture{bar.w, bar.h, d.pixels(bar)}, title);
 }
 
 // Every edge the program draws, read back in order, outward in, for each kind of element: the

@@ -38,7 +38,7 @@ class FromOutside : public fltk_testing::ProgramOnFltk {
   protected:
     FromOutside() {
         random_.onReseed = [this] {
-            if (random_.pending() == 0) testing_support::QueueTick(random_, 5, 1, 1, 2, 10);
+            if (random_.pending() == 0) random_.queue(testing_support::Tick::NoMatch().program(5));
         };
     }
 

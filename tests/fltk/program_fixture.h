@@ -36,7 +36,7 @@ class ProgramOnFltk : public testing::Test {
     }
     int px(double twips) const { return HostScale(host_).px(twips); }
     // Queues one tick whose two numbers match, so that it shows row `pick` of the catalogue.
-    void matchingTick(int pick) { testing_support::QueueTick(random_, 5, pick, 1, 1, 10); }
+    void matchingTick(int pick) { random_.queue(testing_support::Tick::Match(pick).program(5)); }
 
     testing_support::ScriptedRandom random_;
     host::fltk::FltkHost host_{random_};

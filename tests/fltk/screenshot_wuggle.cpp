@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include "host/fltk/fltk_host.h"
 #include "support/scripted_random.h"
@@ -16,39 +17,12 @@ namespace {
 constexpr int kBoxTick = 1, kBoxPick = 10;
 constexpr int kCrashTick = 22, kCrashPick = 51;
 
-class ScreenshotStream : public core::RandomSource {
-  public:
-    void reseed() override {
-        ++tick_;
-        draw_ = 0;
-    }
-    float next() override {
-        const int draw = draw_++;
-        const float free = Uniform();
-        const int pick = tick_ == kBoxTick ? kBoxPick : tick_ == kCrashTick ? kCrashPick : 0;
-        // The six catalogue fields and the program come from the sequence, then the pick and
-        // the two numbers (the smallest range), then the crash report's draws.
-        switch (draw) {
-            case 7:
-                return pick > 0 ? testing_support::ValueFor(pick - 1, 55) : free;
-            case 8:
-                return testing_support::ValueFor(0, 10);
-            case 9:
-                return testing_support::ValueFor(pick > 0 ? 0 : 1, 10);
-            default:
-                return free;
-        }
-    }
-
-  private:
-    float Uniform() {  // 24 bits of a 64-bit linear congruential generator
-        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
-        return static_cast<float>(state_ >> 40) / 16777216.0f;
-    }
-    std::uint64_t state_ = 19980130;
-    int tick_ = 0;
-    int draw_ = 0;
-};
+// 24 bits of a 64-bit linear congruential generator: every draw that no tick chooses.
+float Uniform() {
+    static std::uint64_t state = 19980130;
+    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<float>(state >> 40) / 16777216.0f;
+}
 
 }  // namespace
 
@@ -57,7 +31,12 @@ int main() {
         std::fprintf(stderr, "screenshot_wuggle: %s\n", failure->c_str());
         return 1;
     }
-    ScreenshotStream random;
+    testing_support::ScriptedRandom random;
+    random.stream = Uniform;
+    std::vector<testing_support::Tick> ticks(kCrashTick, testing_support::Tick::NoMatch());
+    ticks[kBoxTick - 1] = testing_support::Tick::Match(kBoxPick);
+    ticks[kCrashTick - 1] = testing_support::Tick::Match(kCrashPick);
+    testing_support::ScriptTicks(random, ticks);
     host::fltk::FltkHost host(random);
     ui::Program program(host);
     program.start();

@@ -18,42 +18,6 @@
 #include "ui/control_window.h"
 #include "ui/program.h"
 
-namespace {
-
-class TickScript : public core::RandomSource {
-  public:
-    explicit TickScript(std::vector<int> picks) : picks_(std::move(picks)) {}
-    void reseed() override {
-        ++tick_;
-        draw_ = 0;
-    }
-    float next() override {
-        const int draw = draw_++;
-        const int pick =
-            tick_ >= 1 && tick_ <= static_cast<int>(picks_.size()) ? picks_[tick_ - 1] : 0;
-        // The six catalogue fields, then the program, the pick and the two numbers (range 10).
-        switch (draw) {
-            case 6:
-                return testing_support::ValueFor(4, 25);  // MSPUB
-            case 7:
-                return testing_support::ValueFor(pick > 0 ? pick - 1 : 0, 55);
-            case 8:
-                return testing_support::ValueFor(0, 10);
-            case 9:
-                return testing_support::ValueFor(pick > 0 ? 0 : 1, 10);
-            default:
-                return 0.0f;
-        }
-    }
-
-  private:
-    std::vector<int> picks_;
-    int tick_ = 0;
-    int draw_ = 0;
-};
-
-}  // namespace
-
 int main(int argc, char** argv) {
     std::vector<int> picks;
     const bool go = argc > 1 && std::strcmp(argv[1], "--go") == 0;
@@ -62,7 +26,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "scripted_wuggle: %s\n", failure->c_str());
         return 1;
     }
-    TickScript random(picks);
+    // Every other draw is 0, the program MSPUB.
+    testing_support::ScriptedRandom random;
+    std::vector<testing_support::Tick> ticks;
+    for (int pick : picks) {
+        ticks.push_back(pick > 0 ? testing_support::Tick::Match(pick).program(5)
+                                 : testing_support::Tick::NoMatch().program(5));
+    }
+    testing_support::ScriptTicks(random, ticks, testing_support::Tick::NoMatch().program(5));
     host::fltk::FltkHost host(random);
     ui::Program program(host);
     program.start();

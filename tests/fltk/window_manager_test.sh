@@ -33,6 +33,16 @@ eventually() {
 has_property() {
     xprop -id "$1" "$2" 2>/dev/null | grep -q " = "
 }
+# Succeeds once the root window has property $1, even an empty one.
+root_has() {
+    xprop -root "$1" 2>/dev/null | grep -q "^$1("
+}
+# Succeeds once the manager calls window $1 (decimal, as xdotool gives it) the active one.
+active_is() {
+    local active
+    active=$(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p')
+    [ -n "$active" ] && ((active == $1))
+}
 
 under_icewm() {
     local id about l r t b outerW outerH dx dy hints
@@ -41,8 +51,10 @@ under_icewm() {
     trap 'kill "$wm" "$app" 2>/dev/null; rm -rf "$work"' EXIT
     echo 'Theme="win95/default.theme"' >"$work/theme"
     ICEWM_PRIVCFG=$work icewm >/dev/null 2>&1 & wm=$!
-    for _ in $(seq 1 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.05; done
-    sleep 1  # the manager announces itself before it has settled
+    # The manager announces itself before it has settled: it has once it has measured the
+    # work area and listed the windows it manages.
+    eventually root_has _NET_WORKAREA || fail "IceWM told no work area"
+    eventually root_has _NET_CLIENT_LIST || fail "IceWM listed no windows"
     "$wuggle" & app=$!
     id=$(find "^$control_title\$")
     [ -n "$id" ] || fail "the control window did not map"
@@ -65,16 +77,22 @@ under_icewm() {
     [ "$hints" = "0x3, 0x4, 0x0, 0x0, 0x0" ] || fail "about window asks for $hints"
     # The window manager cannot close the dialog; its own button brings the control window
     # back, and closing that one ends the program with status 0.
+    eventually active_is "$about" || fail "the manager never made the about window active"
     xdotool key alt+F4
+    # Nothing must happen: a manager that closes it does so at once, well within this.
     sleep 0.5
     xdotool search --onlyvisible --name "^$about_title\$" >/dev/null ||
         fail "the window manager closed the about window"
     xdotool key Return
     find "^$control_title\$" >/dev/null ||
         fail "Excellent! did not bring the control window back"
-    sleep 0.3
-    xdotool key alt+F4
-    for _ in $(seq 1 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.05; done
+    # Whether the manager has taken the control window back as its active one cannot be read
+    # (IceWM does not always say so), so Alt+F4 is pressed again until the program ends, each
+    # press given 2 s.
+    for _ in $(seq 1 10); do
+        xdotool key alt+F4
+        for _ in $(seq 1 40); do kill -0 "$app" 2>/dev/null || break 2; sleep 0.05; done
+    done
     kill -0 "$app" 2>/dev/null && fail "closing the control window did not end the program"
     wait "$app" || fail "the program ended with status $?"
     echo "window manager: 5 passed, 0 failed"

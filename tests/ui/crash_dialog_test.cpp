@@ -143,7 +143,8 @@ TEST(CrashDialogFrame, HeightsFollowTheClientAreaWhateverTheFrameBecomes) {
         ASSERT_TRUE(host.click("frmWUGGLE", "cmdGO"));
         // The platform keeps the client area and reports the outer height with the new frame.
         dialog.height += c.beforePresenting - c.atStart;
-        for (int i = 0; i < 10; ++i) host.script.push(testing_support::kMaxNext);
+        for (std::size_t i = 0; i < core::kTickDrawCount; ++i)
+            host.script.push(testing_support::kMaxNext);
         ASSERT_TRUE(host.tick());
         ASSERT_TRUE(dialog.visible);
         dialog.height += c.beforeDetails - c.beforePresenting;

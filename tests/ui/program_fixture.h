@@ -36,17 +36,16 @@ class ProgramTest : public ::testing::Test {
         host.clearRecords();
     }
 
-    // Queues the ten draws of one tick: the six catalogue fields (two address numbers, then
-    // four zeros for the IP address), the program index 1..25, the pick 1..55 and the two
-    // numbers 1..range.
+    // Queues one tick of the run's range: the program 1..25, the pick 1..55, the two numbers
+    // 1..range, the address `addr1`:`addr2` and the IP address 0.0.0.0.
     void queueTick(int program, int pick, int first, int second, int addr1 = 1234,
                    int addr2 = 567) {
-        const int range = module().intRANGE;
-        for (float v : {ValueFor(addr1, 9999), ValueFor(addr2, 9999), 0.0f, 0.0f, 0.0f, 0.0f,
-                        ValueFor(program - 1, 25), ValueFor(pick - 1, 55),
-                        ValueFor(first - 1, range), ValueFor(second - 1, range)}) {
-            host.script.push(v);
-        }
+        host.script.queue(testing_support::Tick(module().intRANGE)
+                              .program(program)
+                              .pick(pick)
+                              .numbers(first, second)
+                              .address(addr1, addr2)
+                              .ip(0, 0, 0, 0));
     }
 
     FakeHost host;

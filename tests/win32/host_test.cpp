@@ -51,6 +51,27 @@ host::FormDesign DialogWithTimer() {
     return design;
 }
 
+// The host on the system's clock, and the events of the one window a test makes.
+class Win32HostTest : public testing::Test {
+  protected:
+    // Makes the window of `design`, shown unless `shown` is false, and returns its handle.
+    HWND open(const host::FormDesign& design = DialogWithTimer(), bool shown = true) {
+        window = host.createWindow(design, events);
+        if (shown) host.show(window);
+        return WindowHandle(host, design.name);
+    }
+
+    host::ClockRandom random;
+    host::win32::Win32Host host{random};
+    CountingEvents events;
+    host::WindowId window = 0;
+};
+using Win32HostMessageBox = Win32HostTest;
+using Win32HostTimer = Win32HostTest;
+using Win32HostGeometry = Win32HostTest;
+using Win32HostWindow = Win32HostTest;
+using Win32HostWindowsDirectory = Win32HostTest;
+
 struct BoxCase {
     int style;
     int press;
@@ -61,7 +82,7 @@ struct BoxCase {
 
 // Each style shows its own buttons, and the button pressed comes back as the answer; the text
 // arrives whole, its CR breaks, "&" and non-ASCII characters included.
-TEST(Win32HostMessageBox, StylesShowTheirButtonsAndReturnTheAnswerPressed) {
+TEST_F(Win32HostMessageBox, StylesShowTheirButtonsAndReturnTheAnswerPressed) {
     const std::vector<BoxCase> cases = {
         {16, IDOK, 1, {IDOK}, "Error starting OLE32.DLL! Please consult your manual."},
         {18, IDABORT, 3, {IDABORT, IDRETRY, IDIGNORE}, "Error at address 7:56."},
@@ -70,8 +91,6 @@ TEST(Win32HostMessageBox, StylesShowTheirButtonsAndReturnTheAnswerPressed) {
         {48, IDOK, 1, {IDOK}, "Line one\rLine two\r\rAfter an empty line\r"},
         {64, IDOK, 1, {IDOK}, "Fish & chips caf\xc3\xa9 &Alt"},
     };
-    host::ClockRandom random;
-    host::win32::Win32Host host(random);
     for (const BoxCase& c : cases) {
         SCOPED_TRACE("style " + std::to_string(c.style) + ", text " + c.text);
         BoxAnswerer answerer({c.press});
@@ -87,10 +106,8 @@ TEST(Win32HostMessageBox, StylesShowTheirButtonsAndReturnTheAnswerPressed) {
 
 // A message box keeps the system's current look, its buttons in the visual style the system
 // has, while the forms' own controls take none (the look tests hold them to that).
-TEST(Win32HostMessageBox, KeepsTheSystemsVisualStyle) {
+TEST_F(Win32HostMessageBox, KeepsTheSystemsVisualStyle) {
     if (!IsThemeActive()) GTEST_SKIP() << "the system draws no visual style";
-    host::ClockRandom random;
-    host::win32::Win32Host host(random);
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round == 0 ? "the first box" : "a later box");
         BoxAnswerer answerer({IDOK});
@@ -107,11 +124,9 @@ TEST(Win32HostMessageBox, KeepsTheSystemsVisualStyle) {
 
 // A new timer is idle; an interval starts it, clearing the flag stops it, setting the flag
 // resumes it with the interval it had.
-TEST(Win32HostTimer, IntervalAndEnabledFlagDecideWhetherTicksCome) {
-    host::ClockRandom random;
-    host::win32::Win32Host host(random);
-    CountingEvents events;
-    const host::WindowId w = host.createWindow(DialogWithTimer(), events);
+TEST_F(Win32HostTimer, IntervalAndEnabledFlagDecideWhetherTicksCome) {
+    open(DialogWithTimer(), false);
+    const host::WindowId w = window;
 
     PumpFor(300);
     EXPECT_EQ(events.ticks, 0) << "interval 0 delivers nothing";
@@ -132,12 +147,9 @@ TEST(Win32HostTimer, IntervalAndEnabledFlagDecideWhetherTicksCome) {
 
 // A height set is the outer height Windows measures, caption and border included; the window
 // grows downward from where it stands and its width never changes.
-TEST(Win32HostGeometry, HeightsAreOuterHeights) {
-    host::ClockRandom random;
-    host::win32::Win32Host host(random);
-    CountingEvents events;
-    const host::WindowId w = host.createWindow(DialogWithTimer(), events);
-    HWND hwnd = WindowHandle(host, "frmTEST");
+TEST_F(Win32HostGeometry, HeightsAreOuterHeights) {
+    HWND hwnd = open(DialogWithTimer(), false);
+    const host::WindowId w = window;
     const UINT dpi = host::win32::WindowDpi(hwnd);
     EXPECT_EQ(ClientRect(hwnd).right, TwipsToPixels(5955, dpi));
     EXPECT_EQ(ClientRect(hwnd).bottom, TwipsToPixels(3630, dpi));
@@ -161,13 +173,9 @@ TEST(Win32HostGeometry, HeightsAreOuterHeights) {
 // would bring a close button with it wherever a window manager draws it; the window draws its
 // own caption bar, which moves the window and holds no button. A close request reaches the
 // window's events and closes nothing by itself.
-TEST(Win32HostWindow, WithoutAControlBoxNoCaptionButtonAndCloseRequestsCloseNothing) {
-    host::ClockRandom random;
-    host::win32::Win32Host host(random);
-    CountingEvents events;
-    const host::WindowId w = host.createWindow(DialogWithTimer(), events);
-    host.show(w);
-    HWND hwnd = WindowHandle(host, "frmTEST");
+TEST_F(Win32HostWindow, WithoutAControlBoxNoCaptionButtonAndCloseRequestsCloseNothing) {
+    HWND hwnd = open();
+    const host::WindowId w = window;
     const LONG_PTR style = GetWindowLongPtrW(hwnd, GWL_STYLE);
     EXPECT_FALSE(style &
                  (WS_SYSMENU | WS_CAPTION | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
@@ -218,13 +226,9 @@ void CALLBACK NoteOpenMenu(HWND, UINT, UINT_PTR id, DWORD) {
 // window manager frames it. The close box closes only when released on it; the icon and
 // Alt+Space open the window menu under the icon; an item's access key or a click on it gives
 // its command.
-TEST(Win32HostWindow, WithAControlBoxTheOwnCaptionHasIconCloseBoxAndMenuBar) {
-    host::ClockRandom random;
-    host::win32::Win32Host host(random);
-    CountingEvents events;
-    const host::WindowId w = host.createWindow(WindowWithControlBox(), events);
-    host.show(w);
-    HWND hwnd = WindowHandle(host, "frmTEST");
+TEST_F(Win32HostWindow, WithAControlBoxTheOwnCaptionHasIconCloseBoxAndMenuBar) {
+    HWND hwnd = open(WindowWithControlBox());
+    const host::WindowId w = window;
     ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(hwnd); }, 2000));
     const LONG_PTR style = GetWindowLongPtrW(hwnd, GWL_STYLE);
     EXPECT_TRUE(style & WS_SYSMENU) << "a window menu";
@@ -365,13 +369,9 @@ TEST(Win32HostDeathTest, AnUnknownNameEndsTheProgramWithOneLine) {
 
 // Another program hides or minimises a window that the program shows: it comes back, visible
 // and restored. One the program hides itself stays hidden.
-TEST(Win32HostWindow, HiddenOrMinimisedByOthersComesBack) {
-    host::ClockRandom random;
-    host::win32::Win32Host host(random);
-    CountingEvents events;
-    const host::WindowId w = host.createWindow(DialogWithTimer(), events);
-    host.show(w);
-    HWND hwnd = WindowHandle(host, "frmTEST");
+TEST_F(Win32HostWindow, HiddenOrMinimisedByOthersComesBack) {
+    HWND hwnd = open();
+    const host::WindowId w = window;
     for (int how : {SW_HIDE, SW_MINIMIZE, SW_SHOWMINNOACTIVE}) {
         ShowWindow(hwnd, how);
         EXPECT_TRUE(!IsWindowVisible(hwnd) || IsIconic(hwnd)) << how;
@@ -385,13 +385,8 @@ TEST(Win32HostWindow, HiddenOrMinimisedByOthersComesBack) {
 
 // After a change of screen size, a window left wholly off the screen is centred on it again;
 // one with any part still on the screen stays where it is.
-TEST(Win32HostWindow, AScreenChangeBringsBackOnlyAWindowWhollyOffTheScreen) {
-    host::ClockRandom random;
-    host::win32::Win32Host host(random);
-    CountingEvents events;
-    const host::WindowId w = host.createWindow(DialogWithTimer(), events);
-    host.show(w);
-    HWND hwnd = WindowHandle(host, "frmTEST");
+TEST_F(Win32HostWindow, AScreenChangeBringsBackOnlyAWindowWhollyOffTheScreen) {
+    HWND hwnd = open();
     const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
     auto outer = [&] {
         RECT r{};
@@ -410,9 +405,7 @@ TEST(Win32HostWindow, AScreenChangeBringsBackOnlyAWindowWhollyOffTheScreen) {
 
 // The catalogue's directory query through the real GetWindowsDirectoryA gives the directory
 // that the system itself announces.
-TEST(Win32HostWindowsDirectory, IsTheDirectoryTheSystemReports) {
-    host::ClockRandom random;
-    host::win32::Win32Host host(random);
+TEST_F(Win32HostWindowsDirectory, IsTheDirectoryTheSystemReports) {
     char windir[MAX_PATH] = {};
     ASSERT_GT(GetEnvironmentVariableA("windir", windir, MAX_PATH), 0u);
     const std::string dir = core::GetWindowsDir(

@@ -20,6 +20,7 @@
 #include "host/win32/drawing/dpi.h"
 #include "host/win32/drawing/fonts.h"
 #include "host/win32/drawing/text.h"
+#include "tests/support/ink_reader.h"
 #include "tests/win32/program_fixture.h"
 #include "ui/layouts.h"
 #include "ui/texts.h"
@@ -40,11 +41,11 @@ constexpr COLORREF kGrey = RGB(128, 128, 128);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 
 // What a window shows on the screen, its frame included with `whole`.
-struct Shot {
-    int width = 0, height = 0;
-    std::vector<COLORREF> pixels;
-    COLORREF at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
-};
+using Shot = testing_support::Picture<COLORREF>;
+using testing_support::InkColumns;
+using testing_support::InkRows;
+using testing_support::InkSpan;
+using testing_support::Profile;
 
 Shot Capture(HWND hwnd, bool whole = false) {
     RECT r{};
@@ -78,56 +79,6 @@ Shot Capture(HWND hwnd, bool whole = false) {
     DeleteDC(memory);
     ReleaseDC(hwnd, source);
     return shot;
-}
-
-// The bands of rows that hold a pixel of `ink`: each a first and a last row.
-std::vector<std::pair<int, int>> InkRows(const Shot& s, COLORREF ink) {
-    std::vector<std::pair<int, int>> bands;
-    for (int y = 0; y < s.height; ++y) {
-        bool any = false;
-        for (int x = 0; x < s.width && !any; ++x) any = s.at(x, y) == ink;
-        if (!any) continue;
-        if (!bands.empty() && bands.back().second == y - 1)
-            bands.back().second = y;
-        else
-            bands.emplace_back(y, y);
-    }
-    return bands;
-}
-
-// The runs of columns that hold ink within rows top..bottom, each a first and a last column:
-// one per letter where no two letters touch.
-std::vector<std::pair<int, int>> InkColumns(const Shot& s, COLORREF ink, int top, int bottom) {
-    std::vector<std::pair<int, int>> runs;
-    for (int x = 0; x < s.width; ++x) {
-        bool any = false;
-        for (int y = top; y <= bottom && !any; ++y) any = s.at(x, y) == ink;
-        if (!any) continue;
-        if (!runs.empty() && runs.back().second == x - 1)
-            runs.back().second = x;
-        else
-            runs.emplace_back(x, x);
-    }
-    return runs;
-}
-
-// The rows top..bottom drawn in text, for a failure's message.
-std::string Profile(const Shot& s, COLORREF ink, int top, int bottom) {
-    std::string text;
-    for (int y = top; y <= bottom; ++y) {
-        text += '\n';
-        for (int x = 0; x < s.width; ++x) text += s.at(x, y) == ink ? '#' : '.';
-    }
-    return text;
-}
-
-// The rightmost column with ink within rows top..bottom.
-int InkRight(const Shot& s, COLORREF ink, int top, int bottom) {
-    int right = -1;
-    for (int y = top; y <= bottom; ++y)
-        for (int x = 0; x < s.width; ++x)
-            if (s.at(x, y) == ink) right = std::max(right, x);
-    return right;
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -215,7 +166,7 @@ class LookOnWin32 : public ProgramOnWin32 {
         return "(none)";
     }
     void expandCrashDialog() {
-        start({{5, 55, true}});
+        start({testing_support::Tick::Match(55).program(5)});
         launch();
         ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(form("frmBADERROR")); }, 5000));
     }
@@ -319,33 +270,8 @@ void ExpectEdge(const Shot& shot, int t, const EdgeColours& want, const std::str
 std::vector<int> TitleStems(const Shot& shot, UINT dpi, COLORREF ink) {
     const int frame = MulDiv(4, static_cast<int>(dpi), 96),
               bar = MulDiv(18, static_cast<int>(dpi), 96);
-    Shot caption;  // the bar alone, inside the frame's lit lines
-    caption.width = shot.width - 2 * frame;
-    caption.height = bar;
-    for (int y = frame; y < frame + bar; ++y)
-        for (int x = frame; x < shot.width - frame; ++x) caption.pixels.push_back(shot.at(x, y));
-    const auto rows = InkRows(caption, ink);
-    std::vector<int> runs;
-    if (rows.empty()) return runs;
-    const int row = (rows.front().first + rows.back().second) / 2;
-    const auto upright = [&](int from, int to) {
-        for (int x = from; x < to; ++x)
-            if (row < 1 || row + 1 >= caption.height || caption.at(x, row - 1) != ink ||
-                caption.at(x, row + 1) != ink)
-                return false;
-        return true;
-    };
-    int run = 0;
-    for (int x = 0; x <= caption.width; ++x) {
-        if (x < caption.width && caption.at(x, row) == ink) {
-            ++run;
-        } else if (run > 0) {
-            if (upright(x - run, x)) runs.push_back(run);
-            run = 0;
-        }
-    }
-    std::sort(runs.begin(), runs.end());
-    return runs;
+    // The bar alone, inside the frame's lit lines.
+    return testing_support::StemWidths(shot.crop(frame, frame, shot.width - 2 * frame, bar), ink);
 }
 
 // Every edge the program draws itself, read back in order, outward in, one row per kind of
@@ -489,7 +415,7 @@ TEST_F(LookOnWin32, CrashDialogShowsItsFiveLinesAndTheWholeReportUnwrapped) {
         // Drawn whole on its row: its ink reaches as far right as the whole line measures.
         const int width = TextWidth(details, report[i]);
         EXPECT_LE(width, shot.width);
-        EXPECT_GT(InkRight(shot, kBlack, rows[i].first, rows[i].second), width - pitch);
+        EXPECT_GT(InkSpan(shot, kBlack, rows[i].first, rows[i].second).second, width - pitch);
     }
 }
 

@@ -158,12 +158,9 @@ int PoseFor(const char* name, bool parts) {
         if (std::strcmp(pose.name, name) == 0) posed = &pose;
     if (!posed) return 2;
     testing_support::ScriptedRandom random;
-    bool queued = false;
-    random.onReseed = [&] {
-        // One matching tick naming MSPUB, then ticks that draw two numbers that differ.
-        testing_support::QueueTick(random, 5, posed->pick, 1, queued ? 2 : 1, 10);
-        queued = true;
-    };
+    // One matching tick naming MSPUB, then ticks that draw two numbers that differ.
+    testing_support::ScriptTicks(random, {testing_support::Tick::Match(posed->pick).program(5)},
+                                 testing_support::Tick::NoMatch().program(5).pick(posed->pick));
     host::win32::Win32Host host(random);
     poseHost = &host;
     ui::Program program(host);

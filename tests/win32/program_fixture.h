@@ -7,8 +7,8 @@
 #include <windows.h>
 
 #include <cstdint>
-#include <deque>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "host/win32/drawing/dpi.h"
@@ -22,15 +22,9 @@ namespace win32_testing {
 
 using host::win32::TwipsToPixels;
 using testing_support::ScriptedRandom;
+using testing_support::Tick;
 
 constexpr int kSmallRange = 10;
-
-// What one tick draws: the program name's index, the pick, and whether the two numbers match.
-struct TickPlan {
-    int program = 1;
-    int pick = 1;
-    bool match = false;
-};
 
 inline COLORREF ColourOf(std::uint32_t rgba) {
     return RGB(rgba >> 24, rgba >> 16 & 0xff, rgba >> 8 & 0xff);
@@ -38,15 +32,9 @@ inline COLORREF ColourOf(std::uint32_t rgba) {
 
 class ProgramOnWin32 : public testing::Test {
   protected:
-    // Ticks follow `plans` in turn; every tick after them draws two numbers that differ.
-    void start(std::vector<TickPlan> plans = {}) {
-        plans_.assign(plans.begin(), plans.end());
-        random_.onReseed = [this] {
-            const TickPlan plan = plans_.empty() ? TickPlan{} : plans_.front();
-            if (!plans_.empty()) plans_.pop_front();
-            testing_support::QueueTick(random_, plan.program, plan.pick, 1, plan.match ? 1 : 2,
-                                       kSmallRange);
-        };
+    // Ticks follow `ticks` in turn; every tick after them draws two numbers that differ.
+    void start(std::vector<Tick> ticks = {}) {
+        testing_support::ScriptTicks(random_, std::move(ticks), Tick::NoMatch(kSmallRange));
         host_ = std::make_unique<host::win32::Win32Host>(random_);
         program_ = std::make_unique<ui::Program>(*host_);
         program_->start();
@@ -88,7 +76,6 @@ class ProgramOnWin32 : public testing::Test {
     }
 
     ScriptedRandom random_;
-    std::deque<TickPlan> plans_;
     std::unique_ptr<host::win32::Win32Host> host_;
     std::unique_ptr<ui::Program> program_;
 };

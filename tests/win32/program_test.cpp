@@ -32,6 +32,7 @@ namespace {
 
 using host::win32::TwipsToPixels;
 using testing_support::ScriptedRandom;
+using testing_support::Tick;
 using testing_support::ValueFor;
 using win32_testing::BoxAnswerer;
 using win32_testing::ClientRect;
@@ -40,7 +41,6 @@ using win32_testing::OpenBoxes;
 using win32_testing::ProgramOnWin32;
 using win32_testing::PumpFor;
 using win32_testing::PumpUntil;
-using win32_testing::TickPlan;
 using win32_testing::WindowRect;
 using win32_testing::WindowText;
 
@@ -327,7 +327,7 @@ TEST_F(ProgramOnWin32, ForcedRunShowsTheStopBoxAndTheFollowUpForEachAnswer) {
     };
     for (const AnswerCase& c : cases) {
         SCOPED_TRACE("pick " + std::to_string(c.pick) + ", answer " + std::to_string(c.answer));
-        start({{3, c.pick, true}});
+        start({Tick::Match(c.pick).program(3)});
         BoxAnswerer answerer({c.answer, IDOK}, 700);
         int reseedsAtFirstBox = -1;
         answerer.onSeen = [&](const win32_testing::SeenBox&) {
@@ -356,7 +356,7 @@ TEST_F(ProgramOnWin32, ForcedRunShowsTheStopBoxAndTheFollowUpForEachAnswer) {
 }
 
 TEST_F(ProgramOnWin32, CrashDialogCollapsedThenExpandedWithTheReport) {
-    start({{5, 55, true}});
+    start({Tick::Match(55).program(5)});
     launch();
     HWND dialog = form("frmBADERROR");
     ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(dialog); }, 5000));

@@ -204,6 +204,7 @@ core::BoxAnswer RunMessageBox(const std::string& text, core::BoxStyle style,
                   screen.y + (screen.h - outerH) / 2 + frame.top);
     const bool takeKeyboard = shared.inSight.mayTakeKeyboard();
     win->focusToCome = [first]() -> Fl_Widget* { return first; };
+    shared.inSight.prepare(win.get(), takeKeyboard);
     win->show();
     KeepInTaskbar(win.get());
     shared.inSight.present(win.get(), takeKeyboard);

@@ -68,6 +68,7 @@ void FormWindow::show() {
     }
     const bool takeKeyboard = !design_.keptInSight || shared_.inSight.mayTakeKeyboard();
     native->focusToCome = [this] { return focusToCome(); };
+    if (design_.keptInSight) shared_.inSight.prepare(native, takeKeyboard);
     native->show();
     KeepInTaskbar(native);
     WatchFrameExtents(native);

@@ -1,5 +1,7 @@
 #include "host/fltk/x11/in_sight.h"
 
+// The toolkit tells a window's native window from its internals.
+#define FL_INTERNALS
 #include <FL/Fl.H>
 #include <FL/x.H>
 #include <X11/Xatom.h>
@@ -54,6 +56,30 @@ void SendState(::Window xid, long action, const char* state) {
                SubstructureNotifyMask | SubstructureRedirectMask, &e);
 }
 
+// A user time of 0 asks a manager not to focus a window as it maps.
+void AskNoFocusOnMap(::Window xid) {
+    long never = 0;
+    XChangeProperty(fl_display, xid, AtomOf("_NET_WM_USER_TIME"), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char*>(&never), 1);
+}
+
+// The toolkit makes and maps a window in one call. Xlib calls one function after each request
+// (with no data, so these are the process's, as the toolkit's display is); the first request
+// after the window's making, before its map, finds it made.
+const Fl_Window* unfocusedToBe = nullptr;
+int (*afterBefore)(Display*) = nullptr;
+
+int AskAsMade(Display* d) {
+    Fl_X* made = unfocusedToBe ? Fl_X::i(unfocusedToBe) : nullptr;
+    if (made && made->xid) {
+        XSetAfterFunction(d, afterBefore);
+        unfocusedToBe = nullptr;
+        AskNoFocusOnMap(made->xid);
+        return 0;
+    }
+    return afterBefore ? afterBefore(d) : 0;
+}
+
 }  // namespace
 
 std::optional<double> SecondsSinceInput() {
@@ -83,6 +109,20 @@ bool InSight::mayTakeKeyboard() {
     return false;
 }
 
+void InSight::prepare(Fl_Window* window, bool takeKeyboard) {
+    if (takeKeyboard || !window || !fl_display) return;
+    if (window->shown()) {
+        AskNoFocusOnMap(fl_xid(window));
+        return;
+    }
+    if (unfocusedToBe) {  // an earlier window was never made
+        unfocusedToBe = nullptr;
+        XSetAfterFunction(fl_display, afterBefore);
+    }
+    unfocusedToBe = window;
+    afterBefore = XSetAfterFunction(fl_display, AskAsMade);
+}
+
 void InSight::present(Fl_Window* window, bool takeKeyboard) {
     if (!window || !window->shown()) return;
     const ::Window xid = fl_xid(window);
@@ -93,12 +133,11 @@ void InSight::present(Fl_Window* window, bool takeKeyboard) {
     XChangeProperty(fl_display, xid, AtomOf("_NET_WM_STATE"), XA_ATOM, 32, PropModeReplace,
                     reinterpret_cast<unsigned char*>(&above), 1);
     WatchStacking(window);
-    if (!takeKeyboard) {
-        // A user time of 0 asks a manager not to focus a window as it maps.
-        long never = 0;
-        XChangeProperty(fl_display, xid, AtomOf("_NET_WM_USER_TIME"), XA_CARDINAL, 32,
-                        PropModeReplace, reinterpret_cast<unsigned char*>(&never), 1);
+    if (unfocusedToBe == window) {  // the show made no window: the hook goes
+        unfocusedToBe = nullptr;
+        XSetAfterFunction(fl_display, afterBefore);
     }
+    if (!takeKeyboard) AskNoFocusOnMap(xid);
 }
 
 void InSight::putAway(Fl_Window* window) {

@@ -35,9 +35,12 @@ class InSight {
     // Whether a window shown now should take the keyboard: not where the person is at work
     // in another program's window, which is kept as the person's window.
     bool mayTakeKeyboard();
+    // Right before the toolkit's first show of `window`: where it must not take the keyboard,
+    // the manager is asked not to focus it as it maps. The ask is on the window before its
+    // map goes out, as a manager reads it the moment it takes the window in.
+    void prepare(Fl_Window* window, bool takeKeyboard);
     // Right after the toolkit's show of `window`, before a window manager takes it in: kept
-    // above the other windows until put away. Where it must not take the keyboard, the
-    // manager is asked not to focus it as it maps.
+    // above the other windows until put away.
     void present(Fl_Window* window, bool takeKeyboard);
     void putAway(Fl_Window* window);
     // The other program's window that had the keyboard when a window last did not take it.
