@@ -8,12 +8,6 @@
 // the same strings. Each Expose is drawn whole, straight onto the window. It stays up until it
 // is ended.
 
-// clang-format off
-// Before the X11 headers, whose macros (None, Bool) would clash with its names.
-#include "host/common/classic_metrics.h"
-#include "ui/pictures.h"
-// clang-format on
-
 #include <X11/Xft/Xft.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -26,6 +20,9 @@
 #include <cstring>
 #include <utility>
 #include <vector>
+
+#include "host/common/classic_metrics.h"
+#include "ui/pictures.h"
 
 namespace {
 

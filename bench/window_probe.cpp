@@ -15,6 +15,7 @@
 // its standard output: id 0 means the window to watch is the next one mapped.
 
 #include <FL/Fl.H>
+#include <FL/x.H>
 
 #include <chrono>
 #include <cstdio>
@@ -23,14 +24,11 @@
 
 #include "core/random_source.h"
 #include "host/fltk/fltk_host.h"
-#include "host/fltk/form_window.h"
+#include "host/fltk/windows/form_window.h"
 #include "support/scripted_random.h"
 #include "ui/control_window.h"
 #include "ui/crash_dialog.h"
 #include "ui/program.h"
-
-// After the program's headers: X11's None macro would swallow host::Border::None.
-#include <FL/x.H>
 
 namespace {
 

@@ -14,7 +14,7 @@ enum class BoxStyle : int {
 };
 
 enum class BoxAnswer : int {
-    None = 0,  // the box could not be shown
+    NotShown = 0,  // the box could not be shown
     Ok = 1,
     Abort = 3,
     Retry = 4,

@@ -75,7 +75,7 @@ struct ControlId {
 };
 
 enum class ControlKind { Label, PictureBox, Frame, OptionButton, CommandButton, Image, Timer };
-enum class Border { None, FixedSingle, Sunken };
+enum class Border { Borderless, FixedSingle, Sunken };
 enum class Align { Left, Center };
 
 // One row of a layout table. Left and top are relative to the client area of the container
@@ -92,7 +92,7 @@ struct ControlDesign {
     bool accessKey = false;
     Font font;
     std::optional<Colour> back, fore;  // nullopt: the system's colour for the kind
-    Border border = Border::None;
+    Border border = Border::Borderless;
     Align align = Align::Left;
     const Picture* picture = nullptr;  // PictureBox and Image: shown at natural size, top left
     bool visible = true;
@@ -154,7 +154,7 @@ class Host {
     virtual ~Host() = default;
 
     // A message box with the style's icon and buttons; waits until it is answered, while
-    // timers keep ticking. BoxAnswer::None where the platform could not show it.
+    // timers keep ticking. BoxAnswer::NotShown where the platform could not show it.
     virtual core::BoxAnswer messageBox(const std::string& text, core::BoxStyle style,
                                        const std::string& title) = 0;
 

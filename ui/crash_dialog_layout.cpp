@@ -25,7 +25,7 @@ host::FormDesign Make() {
     f.controls = {
         //          name           container  left   top  width height tab  caption
         PictureBox("picRIGHT",     "",         135,  135,  555,  555,  0,  &ErrorIcon32()),
-        Label(     "lblBADERROR",  "",         855,  135, 3435, 1185,  1,  "This program has performed an illegal operation", kDialogFont, Border::None, Align::Left),
+        Label(     "lblBADERROR",  "",         855,  135, 3435, 1185,  1,  "This program has performed an illegal operation", kDialogFont, Border::Borderless, Align::Left),
         Button(    "cmdCLOSE",                4680,  120, 1155,  330,  2,  "&Close", kDialogFont, true),
         Button(    "cmdDETAILS",              4680,  990, 1155,  330,  3,  "&Details>>", kDialogFont, true),
         Label(     "lblDETAILS",   "",         180, 1560, 5625, 1995,  4,  "MSPUB has caused an invalid page fault in", kDetailsFont, Border::FixedSingle, Align::Left),

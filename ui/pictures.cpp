@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "host/common/pixel_rows.h"
+#include "host/pixel_rows.h"
 
 namespace ui {
 

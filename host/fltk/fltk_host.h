@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "host/common/form_host.h"
-#include "host/fltk/form_window.h"
 #include "host/fltk/host.h"
+#include "host/fltk/windows/form_window.h"
 
 namespace host::fltk {
 
@@ -25,7 +25,7 @@ class FltkHost final : public FormHost<FormWindow> {
     int run() override;
 
     // All the host keeps for its windows and boxes besides the windows themselves.
-    const Shared& shared() const { return *shared_; }
+    const HostState& shared() const { return *shared_; }
 
     core::BoxAnswer messageBox(const std::string& text, core::BoxStyle style,
                                const std::string& title) override;
@@ -45,7 +45,7 @@ class FltkHost final : public FormHost<FormWindow> {
     void openFaces();
 
     core::RandomSource& random_;
-    std::unique_ptr<Shared> shared_;
+    std::unique_ptr<HostState> shared_;
     std::vector<host::Font> unopenedFaces_;  // what the windows made so far draw in
     bool shownOnce_ = false;
 };

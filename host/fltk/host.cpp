@@ -9,13 +9,13 @@
 #include <cstring>
 
 #include "host/common/standard_streams.h"
-#include "host/fltk/display.h"
-#include "host/fltk/event_sounds.h"
-#include "host/fltk/face_preload.h"
+#include "host/fltk/boxes/event_sounds.h"
+#include "host/fltk/boxes/message_box.h"
+#include "host/fltk/drawing/face_preload.h"
 #include "host/fltk/fltk_host.h"
-#include "host/fltk/loop_callbacks.h"
-#include "host/fltk/message_box.h"
-#include "host/fltk/shallow_display.h"
+#include "host/fltk/x11/display.h"
+#include "host/fltk/x11/loop_callbacks.h"
+#include "host/fltk/x11/shallow_display.h"
 
 namespace host::fltk {
 
@@ -37,12 +37,16 @@ double BoundedDisplayDpi() {
 }  // namespace
 
 FltkHost::FltkHost(core::RandomSource& random)
-    : random_(random), shared_(std::make_unique<Shared>(BoundedDisplayDpi())) {
+    : random_(random), shared_(std::make_unique<HostState>(BoundedDisplayDpi())) {
     DrawTextPlainlyWhenShallow();
     Fl::background(192, 192, 192);
     Fl::foreground(0, 0, 0);
     Fl::visible_focus(1);
     AddSystemHandler<onSystemEvent>(this);
+}
+
+std::optional<std::string> OpenDisplay() {
+    return OpenToolkitDisplay();
 }
 
 std::unique_ptr<RunningHost> MakeHost(core::RandomSource& random) {
@@ -65,7 +69,7 @@ int FltkHost::run() {
 // A window manager announces the frame it put around a window as a property of the window.
 int FltkHost::onSystemEvent(void* event, void* data) {
     auto* self = static_cast<FltkHost*>(data);
-    Shared& shared = *self->shared_;
+    HostState& shared = *self->shared_;
     const XEvent& e = *static_cast<const XEvent*>(event);
     shared.server.onEvent(e);
     shared.eventSounds.onEvent(e);
@@ -82,7 +86,7 @@ int FltkHost::onSystemEvent(void* event, void* data) {
 
 core::BoxAnswer FltkHost::messageBox(const std::string& text, core::BoxStyle style,
                                      const std::string& title) {
-    BoxContext box{*shared_, shared_->frame.get()};
+    BoxSurroundings box{*shared_, shared_->frame.get()};
     return RunMessageBox(text, style, title, box);
 }
 

@@ -2,9 +2,9 @@
 
 #include <windows.h>
 
-#include "host/win32/dpi.h"
-#include "host/win32/message_box.h"
-#include "host/win32/pictures.h"
+#include "host/win32/boxes/message_box.h"
+#include "host/win32/drawing/dpi.h"
+#include "host/win32/drawing/pictures.h"
 #include "host/win32/win32_host.h"
 
 namespace host::win32 {

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "host/common/form_host.h"
-#include "host/win32/form_window.h"
 #include "host/win32/host.h"
+#include "host/win32/windows/form_window.h"
 
 namespace host::win32 {
 

@@ -6,8 +6,8 @@
 # Usage: callbacks_in_turn.sh SOURCE_DIR
 set -uo pipefail
 cd "$1/host/fltk" || exit 1
-direct=$(grep -nE "Fl::(add_timeout|repeat_timeout|remove_timeout|add_system_handler|remove_system_handler|add_fd|add_idle|add_check|remove_check)\b" \
-    -- *.cpp *.h | grep -v "^loop_callbacks\.h:")
+direct=$(grep -rnE "Fl::(add_timeout|repeat_timeout|remove_timeout|add_system_handler|remove_system_handler|add_fd|add_idle|add_check|remove_check)\b" \
+    --include='*.cpp' --include='*.h' . | grep -v "^\./x11/loop_callbacks\.h:")
 if [ -n "$direct" ]; then
     echo "FAIL: toolkit callbacks that begin no turn of the loop:" >&2
     echo "$direct" >&2

@@ -15,7 +15,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "host/fltk/widgets.h"
+#include "host/fltk/windows/widgets.h"
 
 namespace fltk_testing {
 

@@ -8,12 +8,12 @@
 #include <thread>
 
 #include "host/fltk/fltk_host.h"
-#include "host/fltk/window_manager.h"
+#include "host/fltk/x11/window_manager.h"
 #include "session.h"
 #include "support/scripted_random.h"
 #include "tests/fltk/native.h"
 
-// After the test framework and the host: X11's macros (None, Bool) would swallow their names.
+// After the test framework: X11's Bool macro would swallow its testing::Bool.
 #include <FL/Fl.H>
 #include <FL/x.H>
 #include <X11/Xatom.h>

@@ -6,7 +6,8 @@
 
 #include "host/fltk/fltk_host.h"
 
-// After the test framework: the toolkit's drawing header brings X11's None macro.
+// After the test framework: the toolkit's drawing header brings X11's Bool macro, which would
+// swallow the framework's testing::Bool.
 #include <FL/fl_draw.H>
 
 #include <cmath>
@@ -22,9 +23,9 @@
 #include "core/details_report.h"
 #include "core/error_tick.h"
 #include "core/random_source.h"
-#include "host/fltk/fonts.h"
-#include "host/fltk/turn_memo.h"
-#include "host/fltk/widgets.h"
+#include "host/fltk/drawing/fonts.h"
+#include "host/fltk/windows/widgets.h"
+#include "host/fltk/x11/turn_memo.h"
 #include "session.h"
 #include "support/host_contract.h"
 #include "support/scripted_random.h"
@@ -107,7 +108,7 @@ struct Session {
     }
     // From the window's top edge to the client area: the caption bar, the border and any
     // menu bar.
-    int menuHeight() { return NativeWindow(host, id)->clientTop; }
+    int menuHeight() { return NativeWindow(host, id)->surfaceTop; }
     int clientLeft() { return NativeWindow(host, id)->clientLeft(); }
     int chromeWidth() { return NativeWindow(host, id)->chromeWidth(); }
     int chromeBottom() {

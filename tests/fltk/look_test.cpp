@@ -3,6 +3,9 @@
 // off, whatever faces the system has.
 
 #include <gtest/gtest.h>
+// After the test framework: the toolkit's drawing header brings X11's Bool macro, which would
+// swallow the framework's testing::Bool.
+#include <FL/fl_draw.H>
 
 #include <algorithm>
 #include <cmath>
@@ -11,19 +14,13 @@
 #include <utility>
 #include <vector>
 
-#include "host/fltk/fonts.h"
+#include "host/fltk/drawing/fonts.h"
+#include "host/fltk/drawing/text.h"
 #include "host/fltk/host.h"
-#include "host/fltk/text.h"
 #include "tests/fltk/driver.h"
 #include "tests/fltk/native.h"
 #include "tests/fltk/program_fixture.h"
 #include "tests/support/ink_reader.h"
-
-// After the host's headers; X11's None macro, which it brings, is taken away again.
-#include <FL/fl_draw.H>
-#ifdef None
-#undef None
-#endif
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <FL/x.H>
 
-#include "host/fltk/form_window.h"
+#include "host/fltk/windows/form_window.h"
 
 namespace fltk_testing {
 

@@ -8,9 +8,9 @@
 
 #include <string>
 
-#include "host/fltk/dpi.h"
+#include "host/fltk/drawing/dpi.h"
 #include "host/fltk/fltk_host.h"
-#include "host/fltk/widgets.h"
+#include "host/fltk/windows/widgets.h"
 
 struct _XDisplay;  // Xlib's Display, kept out of this header with its macros
 

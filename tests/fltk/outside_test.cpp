@@ -13,7 +13,7 @@
 
 #include "core/error_tick.h"
 #include "host/fltk/host.h"
-#include "host/fltk/window_manager.h"
+#include "host/fltk/x11/window_manager.h"
 #include "support/scripted_random.h"
 #include "tests/fltk/driver.h"
 #include "tests/fltk/native.h"

@@ -48,7 +48,7 @@ TEST_F(FltkProgram, ControlWindowMapsCentredAtItsSizeOverItsTiles) {
         ASSERT_TRUE(d.waitFor([&] { return window->shown(); }));
         ASSERT_TRUE(d.waitDrawn(window));
         const auto g = d.geometry(window);
-        const int menu = d.ui([&] { return native(control())->clientTop; });
+        const int menu = d.ui([&] { return native(control())->surfaceTop; });
         const int left = d.ui([&] { return native(control())->clientLeft(); });
         int sx, sy, sw, sh;
         d.ui([&] { Fl::screen_xywh(sx, sy, sw, sh, 0); });

@@ -15,17 +15,17 @@
 #include <vector>
 
 #include "host/common/icon_tool/png_writer.h"
-#include "host/fltk/caption.h"
-#include "host/fltk/display.h"
-#include "host/fltk/dpi.h"
-#include "host/fltk/event_sounds.h"
-#include "host/fltk/fonts.h"
-#include "host/fltk/frame_bounds.h"
-#include "host/fltk/message_box.h"
-#include "host/fltk/pictures.h"
-#include "host/fltk/sound_theme.h"
-#include "host/fltk/text.h"
-#include "host/fltk/xsettings.h"
+#include "host/fltk/boxes/event_sounds.h"
+#include "host/fltk/boxes/message_box.h"
+#include "host/fltk/boxes/sound_theme.h"
+#include "host/fltk/drawing/dpi.h"
+#include "host/fltk/drawing/fonts.h"
+#include "host/fltk/drawing/pictures.h"
+#include "host/fltk/drawing/text.h"
+#include "host/fltk/windows/caption.h"
+#include "host/fltk/x11/display.h"
+#include "host/fltk/x11/frame_bounds.h"
+#include "host/fltk/x11/xsettings.h"
 
 namespace {
 

@@ -189,7 +189,7 @@ core::BoxAnswer FakeHost::messageBox(const std::string& text, core::BoxStyle sty
     ++boxesShown_;
     ++openBoxes_;
     maxOpenBoxes_ = std::max(maxOpenBoxes_, openBoxes_);
-    BoxCall call{text, style, title, openBoxes_, core::BoxAnswer::None};
+    BoxCall call{text, style, title, openBoxes_, core::BoxAnswer::NotShown};
     if (whileBoxOpen) whileBoxOpen(call);
     if (answers.empty()) {
         call.answer = defaultAnswer;

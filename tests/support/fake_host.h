@@ -56,7 +56,7 @@ class FakeHost : public host::Host {
         core::BoxStyle style = core::BoxStyle::StopOk;
         std::string title;
         int openAtOnce = 0;  // boxes open while this one was, itself included
-        core::BoxAnswer answer = core::BoxAnswer::None;
+        core::BoxAnswer answer = core::BoxAnswer::NotShown;
     };
 
     struct DrawCall {

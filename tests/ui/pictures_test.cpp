@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "host/common/pixel_rows.h"
+#include "host/pixel_rows.h"
 
 namespace ui_testing {
 namespace {

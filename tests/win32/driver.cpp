@@ -1,6 +1,6 @@
 #include "tests/win32/driver.h"
 
-#include "host/win32/text.h"
+#include "host/win32/drawing/text.h"
 
 namespace win32_testing {
 namespace {

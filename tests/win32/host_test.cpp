@@ -14,7 +14,7 @@
 #include "core/error_catalogue.h"
 #include "host/common/classic_metrics.h"
 #include "host/common/clock_random.h"
-#include "host/win32/dpi.h"
+#include "host/win32/drawing/dpi.h"
 #include "host/win32/win32_host.h"
 #include "tests/support/host_contract.h"
 #include "tests/win32/driver.h"

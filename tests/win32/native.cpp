@@ -1,6 +1,6 @@
 #include "tests/win32/native.h"
 
-#include "host/win32/form_window.h"
+#include "host/win32/windows/form_window.h"
 
 namespace win32_testing {
 namespace {

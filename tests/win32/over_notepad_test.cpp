@@ -57,8 +57,8 @@ bool Above(HWND upper, HWND lower) {
 
 TEST_F(ProgramOnWin32, BoxStandsOverNotepadBroughtToTheFront) {
     // The box comes at the tenth tick, two seconds and more after Go.
-    std::vector<Tick> ticks(9, Tick::NoMatch());
-    ticks.push_back(Tick::Match(8).program(3));
+    std::vector<Tick> ticks(9, Tick::NoMatch(kSmallRange));
+    ticks.push_back(Tick::Match(8, kSmallRange).program(3));
     start(ticks);
     Notepad notepad;
     STARTUPINFOW startup{};

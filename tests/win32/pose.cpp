@@ -13,9 +13,9 @@
 #include <memory>
 
 #include "host/common/classic_metrics.h"
-#include "host/win32/caption.h"
-#include "host/win32/dpi.h"
+#include "host/win32/drawing/dpi.h"
 #include "host/win32/win32_host.h"
+#include "host/win32/windows/caption.h"
 #include "tests/support/scripted_random.h"
 #include "tests/win32/driver.h"
 #include "tests/win32/native.h"

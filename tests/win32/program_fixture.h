@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "host/win32/dpi.h"
+#include "host/win32/drawing/dpi.h"
 #include "host/win32/win32_host.h"
 #include "tests/support/scripted_random.h"
 #include "tests/win32/driver.h"

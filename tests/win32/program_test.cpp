@@ -17,8 +17,8 @@
 
 #include "core/details_report.h"
 #include "host/common/classic_metrics.h"
-#include "host/win32/dpi.h"
-#include "host/win32/fonts.h"
+#include "host/win32/drawing/dpi.h"
+#include "host/win32/drawing/fonts.h"
 #include "host/win32/host.h"
 #include "host/win32/icon_tool/ico_file.h"
 #include "tests/support/scripted_random.h"
