@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
     while (std::fgets(line, sizeof line, stdin)) {
         if (std::strncmp(line, "end", 3) == 0) {
             XDestroyWindow(d, w);
-            XSync(d, False);
+            XCloseDisplay(d);  // its window's going told; a sanitizer build counts no leak
             std::printf("gone\n");
             return 0;
         }

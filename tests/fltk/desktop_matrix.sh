@@ -22,6 +22,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/xvfb.sh"
 source "$here/../../scripts/lib/fail.sh"
 source "$here/../../scripts/lib/titles.sh"
+source "$here/../../scripts/lib/edit_distance.sh"
 results=$(mktemp -d)
 trap '[ -n "${KEEP:-}" ] || rm -rf "$results"' EXIT; [ -n "${KEEP:-}" ] && echo "logs in $results"
 
@@ -155,22 +156,6 @@ case_body() {  # NAME WM WHEN WORK PHASE
     }
     pixel() {  # X Y: the colour there in what SHOT shows, as #RRGGBB
         import -window "$SHOT" png:- 2>/dev/null | convert - -crop "1x1+$1+$2" -depth 8 txt:- | sed -n 's/.*\(#[0-9A-F]\{6\}\).*/\1/p'
-    }
-    edit_distance() {  # A B: the fewest single-character edits that turn A into B
-        awk -v a="$1" -v b="$2" 'BEGIN {
-            n = length(a); m = length(b)
-            for (j = 0; j <= m; j++) d[0, j] = j
-            for (i = 1; i <= n; i++) {
-                d[i, 0] = i
-                for (j = 1; j <= m; j++) {
-                    c = d[i - 1, j - 1] + (substr(a, i, 1) != substr(b, j, 1))
-                    if (d[i - 1, j] + 1 < c) c = d[i - 1, j] + 1
-                    if (d[i, j - 1] + 1 < c) c = d[i, j - 1] + 1
-                    d[i, j] = c
-                }
-            }
-            print d[n, m]
-        }'
     }
     focus() {  # ID: gives the window the focus, through the manager where one runs
         if [ "$wm" = none ]; then

@@ -45,22 +45,7 @@ crash-details cmdDETAILS dim
 crash-details lblDETAILS
 "
 
-edit_distance() {  # A B: the fewest single-character edits that turn A into B
-    awk -v a="$1" -v b="$2" 'BEGIN {
-        n = length(a); m = length(b)
-        for (j = 0; j <= m; j++) d[0, j] = j
-        for (i = 1; i <= n; i++) {
-            d[i, 0] = i
-            for (j = 1; j <= m; j++) {
-                c = d[i - 1, j - 1] + (substr(a, i, 1) != substr(b, j, 1))
-                if (d[i - 1, j] + 1 < c) c = d[i - 1, j] + 1
-                if (d[i, j - 1] + 1 < c) c = d[i, j - 1] + 1
-                d[i, j] = c
-            }
-        }
-        print d[n, m]
-    }'
-}
+source "$root/scripts/lib/edit_distance.sh"
 
 # What is compared: the letters, digits and signs without spaces (the reader's spacing of an
 # unsmoothed face is its own), the shapes it cannot tell apart made one.
@@ -85,7 +70,7 @@ read_part() {
     [ "$mean" = 1 ] && convert part.png -negate part.png
     convert part.png -filter point -resize "${scale}%" -blur 0x1 -threshold 50% \
         -bordercolor white -border 30 big.png
-    tesseract big.png stdout --psm 6 -c load_system_dawg=0 -c load_freq_dawg=0 2>/dev/null |
+    OMP_THREAD_LIMIT=1 tesseract big.png stdout --psm 6 -c load_system_dawg=0 -c load_freq_dawg=0 2>/dev/null |
         tr '\n' ' ' | tr -s ' ' | sed 's/^ //; s/ $//'
 }
 
