@@ -6,7 +6,19 @@
 namespace host::win32 {
 namespace {
 
-// A top-down 32-bit DIB section whose pixels the caller fills as BGRA words.
+std::uint32_t Bgra(std::uint32_t rgba, bool premultiply) {
+    std::uint32_t r = rgba >> 24 & 0xff, g = rgba >> 16 & 0xff, b = rgba >> 8 & 0xff;
+    const std::uint32_t a = rgba & 0xff;
+    if (premultiply) {
+        r = r * a / 255;
+        g = g * a / 255;
+        b = b * a / 255;
+    }
+    return a << 24 | r << 16 | g << 8 | b;
+}
+
+}  // namespace
+
 HBITMAP MakeDib(int width, int height, std::uint32_t** bits) {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
@@ -20,19 +32,6 @@ HBITMAP MakeDib(int width, int height, std::uint32_t** bits) {
     *bits = static_cast<std::uint32_t*>(raw);
     return bitmap;
 }
-
-std::uint32_t Bgra(std::uint32_t rgba, bool premultiply) {
-    std::uint32_t r = rgba >> 24 & 0xff, g = rgba >> 16 & 0xff, b = rgba >> 8 & 0xff;
-    const std::uint32_t a = rgba & 0xff;
-    if (premultiply) {
-        r = r * a / 255;
-        g = g * a / 255;
-        b = b * a / 255;
-    }
-    return a << 24 | r << 16 | g << 8 | b;
-}
-
-}  // namespace
 
 int NaturalPixels(int picturePixels, UINT dpi) {
     return MulDiv(picturePixels, static_cast<int>(dpi), 96);

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <map>
 #include <utility>
 
@@ -34,6 +35,9 @@ class PictureCache {
     std::map<std::pair<const Picture*, int>, HBITMAP> scaled_;
     std::map<HBITMAP, HDC> sources_;  // each bitmap selected into a context of its own
 };
+
+// A top-down 32-bit DIB section whose pixels the caller fills (or reads) as BGRA words.
+HBITMAP MakeDib(int width, int height, std::uint32_t** bits);
 
 // The picture's size on a display of `dpi`.
 int NaturalPixels(int picturePixels, UINT dpi);

@@ -5,6 +5,7 @@
 
 #include "host/common/classic_metrics.h"
 #include "host/win32/drawing/classic_look.h"
+#include "host/win32/drawing/pictures.h"
 
 namespace host::win32 {
 namespace {
@@ -67,14 +68,8 @@ int ThinnestStem(HDC dc, HFONT font, const std::wstring& text) {
     RECT extent{0, 0, 0, 0};
     DrawTextW(memory, text.c_str(), n, &extent, DT_SINGLELINE | DT_NOPREFIX | DT_CALCRECT);
     const int w = std::max<LONG>(1, extent.right), h = std::max<LONG>(1, extent.bottom);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = w;
-    info.bmiHeader.biHeight = -h;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    std::uint32_t* bits = nullptr;
+    HBITMAP bitmap = MakeDib(w, h, &bits);
     int thinnest = 0;
     if (bitmap && bits) {
         HGDIOBJ oldBitmap = SelectObject(memory, bitmap);
@@ -82,8 +77,7 @@ int ThinnestStem(HDC dc, HFONT font, const std::wstring& text) {
         ExtTextOutW(memory, 0, 0, ETO_OPAQUE, &extent, nullptr, 0, nullptr);
         look::Text(memory, text, extent, DT_SINGLELINE | DT_NOPREFIX, RGB(0, 0, 0), true);
         GdiFlush();
-        const auto* quads = static_cast<const RGBQUAD*>(bits);
-        const auto inked = [&](int x, int y) { return quads[y * w + x].rgbGreen < 128; };
+        const auto inked = [&](int x, int y) { return (bits[y * w + x] >> 8 & 0xff) < 128; };
         int top = -1, bottom = -1;
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
