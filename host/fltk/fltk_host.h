@@ -10,6 +10,7 @@
 
 #include "host/common/form_host.h"
 #include "host/fltk/host.h"
+#include "host/fltk/host_state.h"
 #include "host/fltk/windows/form_window.h"
 
 namespace host::fltk {

@@ -34,6 +34,10 @@ double BoundedDisplayDpi() {
     return dpi;
 }
 
+FramedWindowParts FramedPartsOf(HostState& state) {
+    return {state.scale, state.fonts, state.server, state.holds};
+}
+
 }  // namespace
 
 FltkHost::FltkHost(core::RandomSource& random)
@@ -86,7 +90,9 @@ int FltkHost::onSystemEvent(void* event, void* data) {
 
 core::BoxAnswer FltkHost::messageBox(const std::string& text, core::BoxStyle style,
                                      const std::string& title) {
-    BoxSurroundings box{*state_, state_->frame.get()};
+    HostState& s = *state_;
+    BoxSurroundings box{FramedPartsOf(s), s.images,      s.inSight,    s.watch,
+                        s.blankIcon,      s.eventSounds, s.frame.get()};
     return RunMessageBox(text, style, title, box);
 }
 
@@ -109,7 +115,9 @@ double FltkHost::screenHeight() {
 
 WindowId FltkHost::createWindow(const FormDesign& design, WindowEvents& events) {
     state_->frame.get();  // asked of the window manager before the first window is placed
-    const WindowId id = adopt(std::make_unique<FormWindow>(design, events, *state_));
+    HostState& s = *state_;
+    const FormWindowParts parts{FramedPartsOf(s), s.images, s.tiles, s.frame, s.watch, s.inSight};
+    const WindowId id = adopt(std::make_unique<FormWindow>(design, events, parts));
     if (id == 1) unopenedFaces_.push_back(BoxFont());
     for (const host::Font& f : FontsOf(design)) unopenedFaces_.push_back(f);
     if (shownOnce_) openFaces();

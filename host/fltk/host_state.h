@@ -2,7 +2,8 @@
 
 // All that one host keeps for its windows and boxes, made with the host and ended after the
 // last of its windows: nothing of it outlives the host, so a host made after another starts
-// as the first one did.
+// as the first one did. The host hands each window and box only the parts it uses
+// (FramedWindowParts, FormWindowParts, BoxSurroundings); the rest is the host's own.
 
 #include "host/fltk/drawing/caption_icon.h"
 #include "host/fltk/drawing/dpi.h"
