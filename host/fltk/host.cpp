@@ -116,7 +116,7 @@ double FltkHost::screenHeight() {
 WindowId FltkHost::createWindow(const FormDesign& design, WindowEvents& events) {
     state_->frame.get();  // asked of the window manager before the first window is placed
     HostState& s = *state_;
-    const FormWindowParts parts{FramedPartsOf(s), s.images, s.tiles, s.frame, s.watch, s.inSight};
+    const FormWindowParts parts{FramedPartsOf(s), s.images, s.frame, s.watch, s.inSight};
     const WindowId id = adopt(std::make_unique<FormWindow>(design, events, parts));
     if (id == 1) unopenedFaces_.push_back(BoxFont());
     for (const host::Font& f : FontsOf(design)) unopenedFaces_.push_back(f);

@@ -216,7 +216,7 @@ void FormWindow::makeWindow(int menuHeight) {
         struct Flush {
             TiledDraws& tiles;
             ~Flush() { tiles.flush(); }
-        } flush{host_.tiles};
+        } flush{tiles_};
         PaintCanvas canvas(*this);
         events_.onPaint(canvas);
     };

@@ -29,8 +29,8 @@ void FormWindow::drawPicture(const host::Picture& picture, double x, double y) {
     const int py = native_->surfaceTop + host_.scale.px(y);
     if (!fl_not_clipped(px, py, image->w(), image->h())) return;
     const unsigned long offscreen = host_.images.offscreen(picture);
-    if (offscreen && host_.tiles.add(offscreen, image->w(), image->h(), px, py)) return;
-    host_.tiles.flush();
+    if (offscreen && tiles_.add(offscreen, image->w(), image->h(), px, py)) return;
+    tiles_.flush();
     image->draw(px, py);
 }
 

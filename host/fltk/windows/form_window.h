@@ -22,11 +22,10 @@
 namespace host::fltk {
 
 // What a form's window is made, drawn, placed and shown with besides its frame's parts: the
-// pictures, the tiled draws of a paint, the frame a window manager is expected to add, the
-// watch over shown windows and the windows kept in sight. All of it is the host's.
+// pictures, the frame a window manager is expected to add, the watch over shown windows and
+// the windows kept in sight. All of it is the host's.
 struct FormWindowParts : FramedWindowParts {
     PictureImages& images;
-    TiledDraws& tiles;
     ExpectedFrame& frame;
     WindowWatch& watch;
     InSight& inSight;
@@ -123,6 +122,7 @@ class FormWindow {
     FormDesign design_;
     WindowEvents& events_;
     const FormWindowParts host_;
+    TiledDraws tiles_;  // the draws of this window's paint, gathered
     std::unique_ptr<TopWindow> native_;
     std::map<std::string, Control*> controls_;
     std::map<std::string, std::unique_ptr<Timer>> timers_;
