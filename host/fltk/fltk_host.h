@@ -2,7 +2,7 @@
 
 // The host services on FLTK 1.3 and X11: one FormWindow per form, the classic message boxes,
 // the toolkit's timeouts for the timers, all on the thread that made the host. The tests make
-// it themselves and reach its windows through form() and shared().
+// it themselves and reach its windows through form() and state().
 
 #include <memory>
 #include <string>
@@ -10,6 +10,7 @@
 
 #include "host/common/form_host.h"
 #include "host/fltk/host.h"
+#include "host/fltk/host_state.h"
 #include "host/fltk/windows/form_window.h"
 
 namespace host::fltk {
@@ -25,7 +26,7 @@ class FltkHost final : public FormHost<FormWindow> {
     int run() override;
 
     // All the host keeps for its windows and boxes besides the windows themselves.
-    const HostState& shared() const { return *shared_; }
+    const HostState& state() const { return *state_; }
 
     core::BoxAnswer messageBox(const std::string& text, core::BoxStyle style,
                                const std::string& title) override;
@@ -45,7 +46,7 @@ class FltkHost final : public FormHost<FormWindow> {
     void openFaces();
 
     core::RandomSource& random_;
-    std::unique_ptr<HostState> shared_;
+    std::unique_ptr<HostState> state_;
     std::vector<host::Font> unopenedFaces_;  // what the windows made so far draw in
     bool shownOnce_ = false;
 };

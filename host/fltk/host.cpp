@@ -34,10 +34,14 @@ double BoundedDisplayDpi() {
     return dpi;
 }
 
+FramedWindowParts FramedPartsOf(HostState& state) {
+    return {state.scale, state.fonts, state.server, state.holds};
+}
+
 }  // namespace
 
 FltkHost::FltkHost(core::RandomSource& random)
-    : random_(random), shared_(std::make_unique<HostState>(BoundedDisplayDpi())) {
+    : random_(random), state_(std::make_unique<HostState>(BoundedDisplayDpi())) {
     DrawTextPlainlyWhenShallow();
     Fl::background(192, 192, 192);
     Fl::foreground(0, 0, 0);
@@ -69,13 +73,13 @@ int FltkHost::run() {
 // A window manager announces the frame it put around a window as a property of the window.
 int FltkHost::onSystemEvent(void* event, void* data) {
     auto* self = static_cast<FltkHost*>(data);
-    HostState& shared = *self->shared_;
+    HostState& state = *self->state_;
     const XEvent& e = *static_cast<const XEvent*>(event);
-    shared.server.onEvent(e);
-    shared.eventSounds.onEvent(e);
-    shared.inSight.onEvent(e);
-    if (shared.watch.onEvent(e)) return 1;
-    shared.focus.onEvent(e);
+    state.server.onEvent(e);
+    state.eventSounds.onEvent(e);
+    state.inSight.onEvent(e);
+    if (state.watch.onEvent(e)) return 1;
+    state.focus.onEvent(e);
     if (e.type != PropertyNotify || !IsFrameExtentsAtom(e.xproperty.atom)) return 0;
     for (auto& f : self->forms()) {
         TopWindow* native = f->native();
@@ -86,7 +90,9 @@ int FltkHost::onSystemEvent(void* event, void* data) {
 
 core::BoxAnswer FltkHost::messageBox(const std::string& text, core::BoxStyle style,
                                      const std::string& title) {
-    BoxSurroundings box{*shared_, shared_->frame.get()};
+    HostState& s = *state_;
+    BoxSurroundings box{FramedPartsOf(s), s.images,      s.inSight,    s.watch,
+                        s.blankIcon,      s.eventSounds, s.frame.get()};
     return RunMessageBox(text, style, title, box);
 }
 
@@ -100,16 +106,18 @@ unsigned FltkHost::windowsDirectory(char* buffer, unsigned size) {
 }
 
 double FltkHost::screenWidth() {
-    return shared_->scale.twips(shared_->server.screen().w);
+    return state_->scale.twips(state_->server.screen().w);
 }
 
 double FltkHost::screenHeight() {
-    return shared_->scale.twips(shared_->server.screen().h);
+    return state_->scale.twips(state_->server.screen().h);
 }
 
 WindowId FltkHost::createWindow(const FormDesign& design, WindowEvents& events) {
-    shared_->frame.get();  // asked of the window manager before the first window is placed
-    const WindowId id = adopt(std::make_unique<FormWindow>(design, events, *shared_));
+    state_->frame.get();  // asked of the window manager before the first window is placed
+    HostState& s = *state_;
+    const FormWindowParts parts{FramedPartsOf(s), s.images, s.frame, s.watch, s.inSight};
+    const WindowId id = adopt(std::make_unique<FormWindow>(design, events, parts));
     if (id == 1) unopenedFaces_.push_back(BoxFont());
     for (const host::Font& f : FontsOf(design)) unopenedFaces_.push_back(f);
     if (shownOnce_) openFaces();
@@ -122,7 +130,7 @@ WindowId FltkHost::createWindow(const FormDesign& design, WindowEvents& events) 
 // so before any click of the person's (Go among them) can be handled. The server's idle
 // counter, which every box reads, is found then too.
 void FltkHost::openFaces() {
-    OpenFaces(unopenedFaces_, shared_->fonts, shared_->scale);
+    OpenFaces(unopenedFaces_, state_->fonts, state_->scale);
     unopenedFaces_.clear();
 }
 
@@ -131,7 +139,7 @@ void FltkHost::show(WindowId w) {
         FormHost::show(w);
         return;
     }
-    OpenFaces(FontsOf(form(w).design()), shared_->fonts, shared_->scale);
+    OpenFaces(FontsOf(form(w).design()), state_->fonts, state_->scale);
     FormHost::show(w);
     // The program goes on to build its hidden windows before it waits for events; the server
     // shows this one meanwhile.
@@ -142,7 +150,7 @@ void FltkHost::show(WindowId w) {
 }
 
 void FltkHost::playAlert(WindowId w, AlertSound sound) {
-    PlayEventSound(sound, SourceOf(*form(w).native()), shared_->eventSounds);
+    PlayEventSound(sound, SourceOf(*form(w).native()), state_->eventSounds);
 }
 
 void FltkHost::end() {

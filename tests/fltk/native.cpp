@@ -17,7 +17,7 @@ Fl_Widget* NativeControl(const host::fltk::FltkHost& host, host::WindowId w,
 }
 
 const host::fltk::Scale& HostScale(const host::fltk::FltkHost& host) {
-    return host.shared().scale;
+    return host.state().scale;
 }
 
 _XDisplay* ToolkitDisplay() {

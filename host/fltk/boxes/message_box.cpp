@@ -65,7 +65,9 @@ CaptionButtons BoxChrome(int closeAnswer) {
 class BoxWindow : public CaptionedWindow {
   public:
     BoxWindow(int w, int h, BoxSurroundings& box, int closeAnswer)
-        : CaptionedWindow(w, h, box.shared, BoxChrome(closeAnswer)), closeAnswer_(closeAnswer) {
+        : CaptionedWindow(w, h, box, BoxChrome(closeAnswer)),
+          watch_(box.watch),
+          closeAnswer_(closeAnswer) {
         end();
         resizable(nullptr);
         // A close box, Alt+F4, a manager's close or Escape answers only a box that has an
@@ -79,17 +81,19 @@ class BoxWindow : public CaptionedWindow {
         fl_color(look::Face());
         fl_rectf(0, 0, w(), h());
     }
-    ~BoxWindow() override { shared().watch.unwatch(this); }
+    ~BoxWindow() override { watch_.unwatch(this); }
+    WindowWatch& watch() const { return watch_; }
     int answer = 0;
 
   private:
+    WindowWatch& watch_;
     int closeAnswer_;
 };
 
 // A box that someone else destroys counts as answered with its first button, as Enter would
 // answer it; one that a smaller screen leaves out of sight is centred on it again.
 void WatchBox(BoxWindow* box, int firstAnswer, const FrameExtents& frame) {
-    WindowWatch& watch = box->shared().watch;
+    WindowWatch& watch = box->watch();
     watch.watch(box, WatchHandlers{[box, firstAnswer] { box->answer = firstAnswer; },
                                    [box, frame, &watch] { watch.bringOntoScreen(box, frame); }});
 }
@@ -108,11 +112,11 @@ Look TextLook(const std::string& text, BoxSurroundings& box) {
     Look l;
     l.caption = text;
     l.face = BoxFont();
-    l.fonts = &box.shared.fonts;
-    l.scale = &box.shared.scale;
+    l.fonts = &box.fonts;
+    l.scale = &box.scale;
     l.back = look::Face();
     l.fore = look::Text();
-    l.bevel = box.shared.scale.metric(1);
+    l.bevel = box.scale.metric(1);
     return l;
 }
 
@@ -182,15 +186,14 @@ ButtonWidget* AddContents(BoxWindow& win, const BoxKind& kind, Fl_RGB_Image* ico
 
 core::BoxAnswer RunMessageBox(const std::string& text, core::BoxStyle style,
                               const std::string& title, BoxSurroundings& box) {
-    HostState& shared = box.shared;
     const BoxKind kind = BoxKindFor(style);
-    Fl_RGB_Image* icon = kind.icon ? shared.images.image(*kind.icon) : nullptr;
-    const ScreenArea screen = shared.server.screen();
+    Fl_RGB_Image* icon = kind.icon ? box.images.image(*kind.icon) : nullptr;
+    const ScreenArea screen = box.server.screen();
     const Look textLook = TextLook(text, box);
     const CaptionButtons chrome = BoxChrome(kind.closeAnswer);
-    const int captionW = CaptionWidthFor(title, shared.scale, shared.fonts, chrome) -
-                         2 * LayOutChrome(shared.scale, chrome, 0).border;
-    const BoxLayout l = LayOut(kind, icon, textLook, shared.scale, screen.w, captionW);
+    const int captionW = CaptionWidthFor(title, box.scale, box.fonts, chrome) -
+                         2 * LayOutChrome(box.scale, chrome, 0).border;
+    const BoxLayout l = LayOut(kind, icon, textLook, box.scale, screen.w, captionW);
 
     Fl_Group::current(nullptr);
     auto win = std::make_unique<BoxWindow>(l.width, l.height, box, kind.closeAnswer);
@@ -202,28 +205,28 @@ core::BoxAnswer RunMessageBox(const std::string& text, core::BoxStyle style,
     const int outerH = win->h() + frame.top + frame.bottom;
     win->position(screen.x + (screen.w - outerW) / 2 + frame.left,
                   screen.y + (screen.h - outerH) / 2 + frame.top);
-    const bool takeKeyboard = shared.inSight.mayTakeKeyboard();
+    const bool takeKeyboard = box.inSight.mayTakeKeyboard();
     win->focusToCome = [first]() -> Fl_Widget* { return first; };
-    shared.inSight.prepare(win.get(), takeKeyboard);
+    box.inSight.prepare(win.get(), takeKeyboard);
     win->show();
     KeepInTaskbar(win.get());
-    shared.inSight.present(win.get(), takeKeyboard);
-    const BoxModality modal(win.get(), shared.holds);
+    box.inSight.present(win.get(), takeKeyboard);
+    const BoxModality modal(win.get(), box.holds);
     ApplyWindowFunctions(win.get(), kind.closeAnswer != 0);
     MarkAsDialog(win.get());
-    shared.blankIcon.give(win.get());
+    box.blankIcon.give(win.get());
     WatchBox(win.get(), kind.buttons.front().answer, frame);
     if (takeKeyboard)
         first->take_focus();
     else
-        win->takeFocusWhenActivated(first, shared.inSight.personsWindow());
+        win->takeFocusWhenActivated(first, box.inSight.personsWindow());
     win->showFirstPicture();
-    PlayEventSound(kind.sound, SourceOf(*win), shared.eventSounds);
+    PlayEventSound(kind.sound, SourceOf(*win), box.eventSounds);
 
     while (win->answer == 0 && win->shown()) Fl::wait();
     const int answer = win->answer != 0 ? win->answer : kind.buttons.front().answer;
-    shared.watch.unwatch(win.get());
-    shared.inSight.putAway(win.get());
+    box.watch.unwatch(win.get());
+    box.inSight.putAway(win.get());
     win->hide();
     return static_cast<core::BoxAnswer>(answer);
 }

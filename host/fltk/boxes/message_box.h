@@ -4,11 +4,15 @@
 #include <vector>
 
 #include "host/fltk/boxes/box_icons.h"
+#include "host/fltk/drawing/caption_icon.h"
 #include "host/fltk/drawing/dpi.h"
 #include "host/fltk/drawing/fonts.h"
 #include "host/fltk/drawing/pictures.h"
-#include "host/fltk/windows/host_state.h"
+#include "host/fltk/windows/caption.h"
+#include "host/fltk/x11/in_sight.h"
 #include "host/fltk/x11/window_manager.h"
+#include "host/fltk/x11/window_watch.h"
+#include "host/fltk/x11/xsettings.h"
 #include "host/host.h"
 
 namespace host::fltk {
@@ -28,10 +32,17 @@ struct BoxKind {
 };
 BoxKind BoxKindFor(core::BoxStyle style);
 
-// What a box needs from its host to look and behave like the other windows.
-struct BoxSurroundings {
-    HostState& shared;
-    FrameExtents frame;  // what the window manager is expected to add
+// What a box needs from its host to look and behave like the other windows: besides its
+// frame's parts, the pictures, the windows kept in sight, the watch over shown windows, the
+// blank caption icon, the desktop's switch for event sounds, and the frame a window manager is
+// expected to add.
+struct BoxSurroundings : FramedWindowParts {
+    PictureImages& images;
+    InSight& inSight;
+    WindowWatch& watch;
+    BlankIcon& blankIcon;
+    EventSoundsSwitch& eventSounds;
+    FrameExtents frame;
 };
 
 // Shows a modal box centred on the screen, runs the event loop (timers included) until it is

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "host/fltk/windows/host_state.h"
+#include "host/fltk/windows/caption.h"
 #include "host/fltk/x11/window_manager.h"
 
 namespace host::fltk {
@@ -36,21 +36,21 @@ bool IsInput(int event) {
 
 // The toolkit's one dispatch hook is handed nothing but the window: its host is the one of
 // the window itself or, for a window of the toolkit's own (a menu), of the framed windows on
-// screen.
-HostState* HostOf(const Fl_Window* window) {
-    if (auto* c = dynamic_cast<const CaptionedWindow*>(window)) return &c->shared();
+// screen. Any framed window of a host answers for the host's server and boxes.
+const CaptionedWindow* FramedWindowOfHost(const Fl_Window* window) {
+    if (auto* c = dynamic_cast<const CaptionedWindow*>(window)) return c;
     for (Fl_Window* w = Fl::first_window(); w; w = Fl::next_window(w))
-        if (auto* c = dynamic_cast<CaptionedWindow*>(w)) return &c->shared();
+        if (auto* c = dynamic_cast<const CaptionedWindow*>(w)) return c;
     return nullptr;
 }
 
 int Dispatch(int event, Fl_Window* window) {
     if (window && IsInput(event)) {
-        HostState* host = HostOf(window);
+        const CaptionedWindow* host = FramedWindowOfHost(window);
         const auto managerRuns = [&] {
-            return host ? host->server.managerWindow() != 0 : WindowManagerRunning() != 0;
+            return host ? host->server().managerWindow() != 0 : WindowManagerRunning() != 0;
         };
-        if (Fl_Window* box = host ? host->holds.holderOf(window) : nullptr) {
+        if (Fl_Window* box = host ? host->holds().holderOf(window) : nullptr) {
             // A click on a window the box holds brings the box forward, as the system does;
             // with no window manager the box also takes back the focus the click gave away.
             if (event == FL_PUSH && box->shown()) {

@@ -16,7 +16,6 @@
 #include "host/common/classic_metrics.h"
 #include "host/fltk/drawing/classic_look.h"
 #include "host/fltk/drawing/first_picture.h"
-#include "host/fltk/windows/host_state.h"
 #include "host/fltk/x11/display.h"
 #include "host/fltk/x11/loop_callbacks.h"
 #include "host/fltk/x11/window_manager.h"
@@ -149,7 +148,7 @@ void FocusWindow(::Window xid) {
 // A framed window of this host, not another's nor one of the toolkit's own (a menu).
 CaptionedWindow* FocusHandOver::ours(unsigned long xid) const {
     auto* w = dynamic_cast<CaptionedWindow*>(fl_find(xid));
-    return w && &w->shared().focus == this ? w : nullptr;
+    return w && &w->server() == &server_ ? w : nullptr;
 }
 
 // With no window manager nobody hands the focus over: a window takes it as it appears or is
@@ -229,12 +228,13 @@ int CaptionWidthFor(const std::string& title, const Scale& scale, FontTable& fon
     return left + titleW + scale.metric(classic::kTitleSlack) + right;
 }
 
-CaptionedWindow::CaptionedWindow(int clientW, int clientH, HostState& shared,
+CaptionedWindow::CaptionedWindow(int clientW, int clientH, const FramedWindowParts& host,
                                  CaptionButtons buttons)
     : Fl_Double_Window(0, 0),
-      shared_(shared),
-      scale_(shared.scale),
-      fonts_(shared.fonts),
+      scale_(host.scale),
+      fonts_(host.fonts),
+      server_(host.server),
+      holds_(host.holds),
       buttons_(buttons) {
     chrome_ = LayOutChrome(scale_, buttons_, 0);
     size(clientW + chromeWidth(), clientH + chromeHeight());
@@ -577,7 +577,7 @@ int CaptionedWindow::handle(int event) {
 // moves its own frames make. Without one the window follows the pointer until released.
 void CaptionedWindow::startMove() {
     if (userMoves) userMoves();
-    if (shared_.server.managerSupports("_NET_WM_MOVERESIZE")) {
+    if (server_.managerSupports("_NET_WM_MOVERESIZE")) {
         AskManagerToMove(this, Fl::event_x_root(), Fl::event_y_root(), false);
         return;
     }
@@ -631,7 +631,7 @@ void CaptionedWindow::openSystemMenu() {
         items->popup(chrome_.barX, chrome_.barY + chrome_.barH, nullptr, nullptr, &style);
     if (picked == &items[1]) {
         if (userMoves) userMoves();
-        if (shared_.server.managerSupports("_NET_WM_MOVERESIZE")) {
+        if (server_.managerSupports("_NET_WM_MOVERESIZE")) {
             AskManagerToMove(this, x() + w() / 2, y() + chrome_.barY + chrome_.barH / 2, true);
             return;
         }

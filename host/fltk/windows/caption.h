@@ -23,10 +23,20 @@ union _XEvent;  // Xlib's XEvent; the header stays free of Xlib and its macros
 
 namespace host::fltk {
 
-struct HostState;
+class BoxHolds;
 class CaptionedWindow;
 
 enum class CloseBox { Absent, Enabled, Disabled };
+
+// What every framed window of one host draws with and answers to; all of it is the host's and
+// outlives its windows. A window's `server` also tells which host it belongs to, and its
+// `holds` which of its host's boxes keep it from its input.
+struct FramedWindowParts {
+    const Scale& scale;
+    FontTable& fonts;
+    ServerAnswers& server;
+    BoxHolds& holds;
+};
 
 struct CaptionButtons {
     bool systemMenu = false;  // an icon at the caption's left opens the window's menu
@@ -65,12 +75,13 @@ class FocusHandOver {
 
 class CaptionedWindow : public Fl_Double_Window {
   public:
-    // A window whose client area is `clientW` by `clientH` pixels; `shared` is its host's and
-    // outlives it.
-    CaptionedWindow(int clientW, int clientH, HostState& shared, CaptionButtons buttons);
+    // A window whose client area is `clientW` by `clientH` pixels.
+    CaptionedWindow(int clientW, int clientH, const FramedWindowParts& host,
+                    CaptionButtons buttons);
     ~CaptionedWindow() override;
 
-    HostState& shared() const { return shared_; }
+    ServerAnswers& server() const { return server_; }
+    BoxHolds& holds() const { return holds_; }
 
     int clientLeft() const { return chrome_.border; }
     int clientTopEdge() const { return chrome_.captionTop; }
@@ -131,9 +142,10 @@ class CaptionedWindow : public Fl_Double_Window {
     bool pointerOver() const;
     bool waitForPerson(int event);
 
-    HostState& shared_;
     const Scale& scale_;
     FontTable& fonts_;
+    ServerAnswers& server_;
+    BoxHolds& holds_;
     CaptionButtons buttons_;
     ChromeLayout chrome_;
     std::unique_ptr<Fl_RGB_Image> icon_;

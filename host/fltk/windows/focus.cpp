@@ -118,7 +118,7 @@ void FormWindow::takeFirstFocus(bool now) {
     if (now)
         focus->widget()->take_focus();
     else
-        native_->takeFocusWhenActivated(focus->widget(), shared_.inSight.personsWindow());
+        native_->takeFocusWhenActivated(focus->widget(), host_.inSight.personsWindow());
 }
 
 void FormWindow::setFocus(int row) {

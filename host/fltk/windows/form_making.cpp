@@ -180,13 +180,13 @@ Fl_Color ColourOf(const std::optional<host::Colour>& c, Fl_Color otherwise) {
 }  // namespace
 
 FormWindow::FormWindow(const host::FormDesign& design, host::WindowEvents& events,
-                       HostState& shared)
-    : design_(design), events_(events), shared_(shared) {
+                       const FormWindowParts& host)
+    : design_(design), events_(events), host_(host) {
     Fl_Group::current(nullptr);
     const host::Font dialogFont{};
-    const int menuHeight = design_.menu.empty() ? 0
-                                                : shared_.fonts.size(dialogFont, shared_.scale) +
-                                                      shared_.scale.metric(9);
+    const int menuHeight = design_.menu.empty()
+                               ? 0
+                               : host_.fonts.size(dialogFont, host_.scale) + host_.scale.metric(9);
     makeWindow(menuHeight);
     if (!design_.menu.empty()) makeMenu(menuHeight);
     // Containers come before what they hold, whatever the order of the rows.
@@ -197,13 +197,13 @@ FormWindow::FormWindow(const host::FormDesign& design, host::WindowEvents& event
 }
 
 void FormWindow::makeWindow(int menuHeight) {
-    const Scale& scale = shared_.scale;
+    const Scale& scale = host_.scale;
     const int clientW = scale.px(design_.clientWidth), clientH = scale.px(design_.clientHeight);
     // A window with a control box has the window menu behind its icon and a close box; the
     // others have a bare caption.
     CaptionButtons chrome;
     if (design_.controlBox) chrome = CaptionButtons{true, CloseBox::Enabled};
-    native_ = std::make_unique<TopWindow>(clientW, menuHeight + clientH, shared_, chrome);
+    native_ = std::make_unique<TopWindow>(clientW, menuHeight + clientH, host_, chrome);
     TopWindow* native = native_.get();
     native->copy_label(design_.caption.c_str());
     native->xclass("wuggle");
@@ -216,7 +216,7 @@ void FormWindow::makeWindow(int menuHeight) {
         struct Flush {
             TiledDraws& tiles;
             ~Flush() { tiles.flush(); }
-        } flush{shared_.tiles};
+        } flush{tiles_};
         PaintCanvas canvas(*this);
         events_.onPaint(canvas);
     };
@@ -237,12 +237,12 @@ void FormWindow::makeWindow(int menuHeight) {
 
 void FormWindow::makeMenu(int menuHeight) {
     const host::Font dialogFont{};
-    auto* bar = new MenuBar(native_->clientLeft(), native_->clientTopEdge(),
-                            native_->w() - native_->chromeWidth(), menuHeight, shared_.fonts,
-                            shared_.scale);
+    auto* bar =
+        new MenuBar(native_->clientLeft(), native_->clientTopEdge(),
+                    native_->w() - native_->chromeWidth(), menuHeight, host_.fonts, host_.scale);
     bar->box(FL_FLAT_BOX);
     bar->color(look::Face());
-    bar->textsize(shared_.fonts.size(dialogFont, shared_.scale));
+    bar->textsize(host_.fonts.size(dialogFont, host_.scale));
     for (const host::MenuItemDesign& item : design_.menu) {
         auto m = std::make_unique<MenuItem>();
         m->form = this;
@@ -307,12 +307,12 @@ std::vector<Control*> FormWindow::makeControls(Origins& origins) {
 // The widget for one row, at its place in its container; a container also gets its origin.
 Control* FormWindow::makeControl(const host::ControlDesign& c, const Origin& origin,
                                  Origins& origins) {
-    const Scale& scale = shared_.scale;
+    const Scale& scale = host_.scale;
     const int x = origin.x + scale.px(c.left);
     const int y = origin.y + scale.px(c.top);
     const int w = scale.px(c.width), h = scale.px(c.height);
     const Look l = lookOf(c);
-    Fl_RGB_Image* image = c.picture ? shared_.images.image(*c.picture) : nullptr;
+    Fl_RGB_Image* image = c.picture ? host_.images.image(*c.picture) : nullptr;
     switch (c.kind) {
         case host::ControlKind::Label:
             return new LabelWidget(x, y, w, h, c.name, l);
@@ -351,13 +351,13 @@ Look FormWindow::lookOf(const host::ControlDesign& c) const {
     l.caption = c.caption;
     l.accessKey = c.accessKey;
     l.face = c.font;
-    l.fonts = &shared_.fonts;
-    l.scale = &shared_.scale;
+    l.fonts = &host_.fonts;
+    l.scale = &host_.scale;
     l.back = ColourOf(c.back, look::Face());
     l.fore = ColourOf(c.fore, look::Text());
     l.border = c.border;
     l.align = c.align;
-    l.bevel = shared_.scale.metric(1);
+    l.bevel = host_.scale.metric(1);
     return l;
 }
 

@@ -23,14 +23,14 @@ void TopWindow::drawSurface() {
 // The canvas exists only while the window paints, so this runs only inside its draw, clipped
 // to the client area.
 void FormWindow::drawPicture(const host::Picture& picture, double x, double y) {
-    Fl_RGB_Image* image = shared_.images.image(picture);
+    Fl_RGB_Image* image = host_.images.image(picture);
     if (!image) return;
-    const int px = native_->clientLeft() + shared_.scale.px(x);
-    const int py = native_->surfaceTop + shared_.scale.px(y);
+    const int px = native_->clientLeft() + host_.scale.px(x);
+    const int py = native_->surfaceTop + host_.scale.px(y);
     if (!fl_not_clipped(px, py, image->w(), image->h())) return;
-    const unsigned long offscreen = shared_.images.offscreen(picture);
-    if (offscreen && shared_.tiles.add(offscreen, image->w(), image->h(), px, py)) return;
-    shared_.tiles.flush();
+    const unsigned long offscreen = host_.images.offscreen(picture);
+    if (offscreen && tiles_.add(offscreen, image->w(), image->h(), px, py)) return;
+    tiles_.flush();
     image->draw(px, py);
 }
 

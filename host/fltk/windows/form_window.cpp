@@ -15,7 +15,7 @@
 namespace host::fltk {
 
 FormWindow::~FormWindow() {
-    shared_.watch.unwatch(native_.get());
+    host_.watch.unwatch(native_.get());
     RemoveTimeout<settlePosition>(this);
     for (auto& t : timers_) RemoveTimeout<onTimer>(t.second.get());
 }
@@ -27,12 +27,12 @@ Control& FormWindow::control(int row, NameKind wanted) const {
 
 // Measured now: a window manager may start, stop, restart or change its frames at any time.
 FrameExtents FormWindow::frameOf() {
-    const ScreenArea screen = shared_.server.screen();
+    const ScreenArea screen = host_.server.screen();
     const FrameExtents expected =
-        BoundedFrame(shared_.frame.get(), native_->w(), native_->h(), screen.w, screen.h);
-    if (!shared_.server.managerWindow()) return expected;
-    if (auto seen = ReadFrameExtents(native_.get(), shared_.server)) {
-        shared_.frame.seen(*seen);
+        BoundedFrame(host_.frame.get(), native_->w(), native_->h(), screen.w, screen.h);
+    if (!host_.server.managerWindow()) return expected;
+    if (auto seen = ReadFrameExtents(native_.get(), host_.server)) {
+        host_.frame.seen(*seen);
         lastSeen_ = seen;
         return *seen;
     }
@@ -45,10 +45,10 @@ FrameExtents FormWindow::frameOf() {
 void FormWindow::frameChanged() {
     TopWindow* native = native_.get();
     const std::optional<FrameExtents> before = lastSeen_;
-    const std::optional<FrameExtents> now = ReadFrameExtents(native, shared_.server);
+    const std::optional<FrameExtents> now = ReadFrameExtents(native, host_.server);
     if (!now || (before && *before == *now)) return;
     lastSeen_ = now;
-    shared_.frame.seen(*now);
+    host_.frame.seen(*now);
     if (!wantLeft_ && !wantTop_) {
         const FrameExtents old = before.value_or(placedWith_);
         if (const auto origin = ClientOrigin(native)) {
@@ -66,13 +66,13 @@ void FormWindow::show() {
         native->show();  // raises it
         return;
     }
-    const bool takeKeyboard = !design_.keptInSight || shared_.inSight.mayTakeKeyboard();
+    const bool takeKeyboard = !design_.keptInSight || host_.inSight.mayTakeKeyboard();
     native->focusToCome = [this] { return focusToCome(); };
-    if (design_.keptInSight) shared_.inSight.prepare(native, takeKeyboard);
+    if (design_.keptInSight) host_.inSight.prepare(native, takeKeyboard);
     native->show();
     KeepInTaskbar(native);
     WatchFrameExtents(native);
-    if (design_.keptInSight) shared_.inSight.present(native, takeKeyboard);
+    if (design_.keptInSight) host_.inSight.present(native, takeKeyboard);
     // The toolkit maps a window that would stick out of the screen at a place inside it, yet
     // keeps the asked place as the window's own; the windows go where the program put them,
     // negative edges included.
@@ -84,7 +84,7 @@ void FormWindow::show() {
     // drawn again with what the caller sets next (a caption, the focus) as the window first
     // paints, or at presentNow, and the window's own paint puts the same pixels.
     lastSeen_.reset();  // a window mapped anew may get another frame
-    if (shared_.server.managerWindow() && (wantLeft_ || wantTop_)) settleSoon();
+    if (host_.server.managerWindow() && (wantLeft_ || wantTop_)) settleSoon();
     watch();
 }
 
@@ -95,8 +95,8 @@ void FormWindow::presentNow() {
 
 void FormWindow::watch() {
     const auto destroyed = [this] { events_.onDestroyed(); };
-    const auto screenChanged = [this] { shared_.watch.bringOntoScreen(native_.get(), frameOf()); };
-    shared_.watch.watch(native_.get(), WatchHandlers{destroyed, screenChanged});
+    const auto screenChanged = [this] { host_.watch.bringOntoScreen(native_.get(), frameOf()); };
+    host_.watch.watch(native_.get(), WatchHandlers{destroyed, screenChanged});
 }
 
 void FormWindow::settleSoon() {
@@ -134,8 +134,8 @@ void FormWindow::settlePosition(void* data) {
     // A window manager may change its mind about the frame while it decorates a new window,
     // or place it elsewhere while it starts up itself; for a second the outer edges asked
     // for win over both.
-    if (const std::optional<FrameExtents> seen = ReadFrameExtents(native, f.shared_.server)) {
-        f.shared_.frame.seen(*seen);
+    if (const std::optional<FrameExtents> seen = ReadFrameExtents(native, f.host_.server)) {
+        f.host_.frame.seen(*seen);
         f.lastSeen_ = seen;
         // Where the frame is not the one the edges were worked out with, the outer rectangle
         // keeps the middle it would have had.
@@ -157,8 +157,8 @@ void FormWindow::settlePosition(void* data) {
 }
 
 void FormWindow::hide() {
-    shared_.watch.unwatch(native_.get());
-    shared_.inSight.putAway(native_.get());
+    host_.watch.unwatch(native_.get());
+    host_.inSight.putAway(native_.get());
     keepPlaceWhileHidden();
     native_->hide();
 }
@@ -169,10 +169,10 @@ void FormWindow::hide() {
 // to, held as a place the program gave.
 void FormWindow::keepPlaceWhileHidden() {
     TopWindow* native = native_.get();
-    if (!native->shown() || !shared_.server.managerWindow() || wantLeft_ || wantTop_) return;
+    if (!native->shown() || !host_.server.managerWindow() || wantLeft_ || wantTop_) return;
     const auto origin = ClientOrigin(native);
     if (!origin) return;
-    const FrameExtents f = lastSeen_.value_or(shared_.frame.get());
+    const FrameExtents f = lastSeen_.value_or(host_.frame.get());
     wantLeft_ = origin->first - f.left;
     wantTop_ = origin->second - f.top;
     placedWith_ = f;
@@ -191,14 +191,14 @@ void FormWindow::setCaption(const std::string& caption) {
 void FormWindow::setLeft(double twips) {
     const FrameExtents f = frameOf();
     // The program's coordinates start at the corner of the screen it runs on.
-    wantLeft_ = shared_.server.screen().x + shared_.scale.px(twips);
+    wantLeft_ = host_.server.screen().x + host_.scale.px(twips);
     placedWith_ = f;
     native_->position(*wantLeft_ + f.left, native_->y());
 }
 
 void FormWindow::setTop(double twips) {
     const FrameExtents f = frameOf();
-    wantTop_ = shared_.server.screen().y + shared_.scale.px(twips);
+    wantTop_ = host_.server.screen().y + host_.scale.px(twips);
     placedWith_ = f;
     native_->position(native_->x(), *wantTop_ + f.top);
 }
@@ -206,27 +206,27 @@ void FormWindow::setTop(double twips) {
 void FormWindow::setHeight(double twips) {
     const FrameExtents f = frameOf();
     const int outer =
-        std::max(native_->chromeHeight() + 1, shared_.scale.px(twips) - f.top - f.bottom);
+        std::max(native_->chromeHeight() + 1, host_.scale.px(twips) - f.top - f.bottom);
     native_->size(native_->w(), outer);
     ApplyWindowFunctions(native_.get(), design_.controlBox);
 }
 
 double FormWindow::left() {
-    return shared_.scale.twips(native_->x() - frameOf().left - shared_.server.screen().x);
+    return host_.scale.twips(native_->x() - frameOf().left - host_.server.screen().x);
 }
 
 double FormWindow::top() {
-    return shared_.scale.twips(native_->y() - frameOf().top - shared_.server.screen().y);
+    return host_.scale.twips(native_->y() - frameOf().top - host_.server.screen().y);
 }
 
 double FormWindow::width() {
     const FrameExtents f = frameOf();
-    return shared_.scale.twips(native_->w() + f.left + f.right);
+    return host_.scale.twips(native_->w() + f.left + f.right);
 }
 
 double FormWindow::height() {
     const FrameExtents f = frameOf();
-    return shared_.scale.twips(native_->h() + f.top + f.bottom);
+    return host_.scale.twips(native_->h() + f.top + f.bottom);
 }
 
 void FormWindow::setControlCaption(int row, const std::string& caption) {
@@ -262,11 +262,11 @@ bool FormWindow::isSelected(int row) const {
 }
 
 double FormWindow::controlWidth(int row) const {
-    return shared_.scale.twips(control(row).widget()->w());
+    return host_.scale.twips(control(row).widget()->w());
 }
 
 double FormWindow::controlHeight(int row) const {
-    return shared_.scale.twips(control(row).widget()->h());
+    return host_.scale.twips(control(row).widget()->h());
 }
 
 FormWindow::Timer& FormWindow::timer(int row) {

@@ -11,17 +11,30 @@
 #include <vector>
 
 #include "host/fltk/drawing/dpi.h"
-#include "host/fltk/windows/host_state.h"
+#include "host/fltk/drawing/pictures.h"
+#include "host/fltk/drawing/tiled_draws.h"
 #include "host/fltk/windows/widgets.h"
+#include "host/fltk/x11/in_sight.h"
 #include "host/fltk/x11/window_manager.h"
+#include "host/fltk/x11/window_watch.h"
 #include "host/host.h"
 
 namespace host::fltk {
 
+// What a form's window is made, drawn, placed and shown with besides its frame's parts: the
+// pictures, the frame a window manager is expected to add, the watch over shown windows and
+// the windows kept in sight. All of it is the host's.
+struct FormWindowParts : FramedWindowParts {
+    PictureImages& images;
+    ExpectedFrame& frame;
+    WindowWatch& watch;
+    InSight& inSight;
+};
+
 class FormWindow {
   public:
-    // Makes the window with every control, hidden. `events` and `shared` outlive the form.
-    FormWindow(const FormDesign& design, WindowEvents& events, HostState& shared);
+    // Makes the window with every control, hidden. `events` and the parts outlive the form.
+    FormWindow(const FormDesign& design, WindowEvents& events, const FormWindowParts& host);
     FormWindow(const FormWindow&) = delete;
     FormWindow& operator=(const FormWindow&) = delete;
     ~FormWindow();
@@ -108,7 +121,8 @@ class FormWindow {
 
     FormDesign design_;
     WindowEvents& events_;
-    HostState& shared_;
+    const FormWindowParts host_;
+    TiledDraws tiles_;  // the draws of this window's paint, gathered
     std::unique_ptr<TopWindow> native_;
     std::map<std::string, Control*> controls_;
     std::map<std::string, std::unique_ptr<Timer>> timers_;

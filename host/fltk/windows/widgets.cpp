@@ -249,8 +249,8 @@ int ButtonWidget::handle(int event) {
     return Fl_Button::handle(event);
 }
 
-TopWindow::TopWindow(int clientW, int clientH, HostState& shared, CaptionButtons chrome)
-    : CaptionedWindow(clientW, clientH, shared, chrome) {
+TopWindow::TopWindow(int clientW, int clientH, const FramedWindowParts& host, CaptionButtons chrome)
+    : CaptionedWindow(clientW, clientH, host, chrome) {
     NoteServerNews();
     end();
     resizable(nullptr);

@@ -133,7 +133,7 @@ class ButtonWidget : public Fl_Button, public Control {
 class TopWindow : public CaptionedWindow {
   public:
     // `clientH` takes the menu bar, if any, and the client area below it.
-    TopWindow(int clientW, int clientH, HostState& shared, CaptionButtons chrome);
+    TopWindow(int clientW, int clientH, const FramedWindowParts& host, CaptionButtons chrome);
     Fl_Color surface = 0;
     int surfaceTop = 0;  // from the window's top edge to the client area, below any menu bar
     std::function<void()> paint;
