@@ -1,9 +1,16 @@
-// end() from three message boxes deep: the process is gone at once with status 0.
+// How the Windows program ends: end() from three message boxes deep is gone at once with
+// status 0; an allocation that finds no memory ends it with status 1 and one line.
 
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <new>
 #include <string>
+
+#include "host/common/out_of_memory.h"
 
 namespace {
 
@@ -24,6 +31,20 @@ TEST(Win32HostEnd, EndsTheProcessWithStatusZeroFromInsideNestedBoxes) {
     CloseHandle(child.hProcess);
     ASSERT_EQ(waited, WAIT_OBJECT_0) << "the child did not end";
     EXPECT_EQ(status, 0u) << "3: a handler ran after end(); 4: a box closed; 5: the loop ended";
+}
+
+[[noreturn]] void AllocateMoreThanThereIs() {
+    host::EndWhenMemoryRunsOut();
+    // More than any address space holds; volatile, so that it is not folded away.
+    volatile std::size_t most = std::numeric_limits<std::size_t>::max() / 2;
+    void* p = ::operator new(most);
+    std::printf("%p\n", p);
+    std::_Exit(0);
+}
+
+TEST(Win32HostEndDeathTest, AnAllocationThatFindsNoMemoryEndsTheRunWithOneLine) {
+    EXPECT_EXIT(AllocateMoreThanThereIs(), testing::ExitedWithCode(1),
+                "^wuggle: out of memory\r?\n$");
 }
 
 }  // namespace
