@@ -200,6 +200,16 @@ class FormWindow {
         // is on it, so that it is drawn pressed.
         int pressed = kNothing;
         bool pressedShown = false;
+
+        // What the caption shows of it, with the window's small icon.
+        CaptionState shown(HICON icon) const {
+            return {active, pressedShown && pressed == kCloseBox, pressedShown ? pressed : kNothing,
+                    icon};
+        }
+        void release() {
+            pressed = kNothing;
+            pressedShown = false;
+        }
     };
     CaptionTrack caption_;
 

@@ -88,8 +88,7 @@ std::optional<LRESULT> FormWindow::formMessage(const Target& target, UINT messag
             return 0;
         case WM_CAPTURECHANGED:
             if (caption_.pressed == kNothing) return std::nullopt;
-            caption_.pressed = kNothing;
-            caption_.pressedShown = false;
+            caption_.release();
             paintCaption();
             return 0;
         case WM_SYSCOMMAND:
@@ -222,11 +221,8 @@ LRESULT FormWindow::onNonClientActivate(HWND, WPARAM wp, LPARAM) {
 }
 
 void FormWindow::paintCaption() {
-    const CaptionState state{caption_.active,
-                             caption_.pressedShown && caption_.pressed == kCloseBox,
-                             caption_.pressedShown ? caption_.pressed : kNothing, smallIcon_};
-    PaintOwnCaption(hwnd_, Widen(design_.caption), caption_.menuTexts, caption_.buttons, state,
-                    fonts_, dpi());
+    PaintOwnCaption(hwnd_, Widen(design_.caption), caption_.menuTexts, caption_.buttons,
+                    caption_.shown(smallIcon_), fonts_, dpi());
 }
 
 // The icon opens the window menu; the close box and the menu's items are pressed until the
@@ -272,8 +268,7 @@ void FormWindow::trackPress(bool released, LPARAM lp) {
         }
         return;
     }
-    caption_.pressed = kNothing;
-    caption_.pressedShown = false;
+    caption_.release();
     ReleaseCapture();
     paintCaption();
     if (!on) return;
