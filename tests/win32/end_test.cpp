@@ -4,13 +4,9 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <limits>
-#include <new>
 #include <string>
 
-#include "host/common/out_of_memory.h"
+#include "tests/support/memory_run_out.h"
 
 namespace {
 
@@ -33,17 +29,8 @@ TEST(Win32HostEnd, EndsTheProcessWithStatusZeroFromInsideNestedBoxes) {
     EXPECT_EQ(status, 0u) << "3: a handler ran after end(); 4: a box closed; 5: the loop ended";
 }
 
-[[noreturn]] void AllocateMoreThanThereIs() {
-    host::EndWhenMemoryRunsOut();
-    // More than any address space holds; volatile, so that it is not folded away.
-    volatile std::size_t most = std::numeric_limits<std::size_t>::max() / 2;
-    void* p = ::operator new(most);
-    std::printf("%p\n", p);
-    std::_Exit(0);
-}
-
 TEST(Win32HostEndDeathTest, AnAllocationThatFindsNoMemoryEndsTheRunWithOneLine) {
-    EXPECT_EXIT(AllocateMoreThanThereIs(), testing::ExitedWithCode(1),
+    EXPECT_EXIT(testing_support::AllocateMoreThanThereIs(), testing::ExitedWithCode(1),
                 "^wuggle: out of memory\r?\n$");
 }
 
