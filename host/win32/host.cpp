@@ -4,15 +4,18 @@
 
 #include "host/win32/boxes/message_box.h"
 #include "host/win32/drawing/dpi.h"
-#include "host/win32/drawing/pictures.h"
 #include "host/win32/win32_host.h"
+#include "host/win32/windows/host_state.h"
 
 namespace host::win32 {
 
 Win32Host::Win32Host(core::RandomSource& random)
-    : random_(random), pictures_(std::make_unique<PictureCache>()) {}
+    : random_(random), state_(std::make_unique<HostState>()) {}
 
-Win32Host::~Win32Host() = default;
+// The windows go before what they share.
+Win32Host::~Win32Host() {
+    destroyWindows();
+}
 
 std::unique_ptr<RunningHost> MakeHost(core::RandomSource& random) {
     return std::make_unique<Win32Host>(random);
@@ -30,7 +33,7 @@ int Win32Host::run() {
 
 core::BoxAnswer Win32Host::messageBox(const std::string& text, core::BoxStyle style,
                                       const std::string& title) {
-    return RunMessageBox(text, style, title);
+    return RunMessageBox(state_->boxes, text, style, title);
 }
 
 unsigned Win32Host::windowsDirectory(char* buffer, unsigned size) {
@@ -46,7 +49,7 @@ double Win32Host::screenHeight() {
 }
 
 WindowId Win32Host::createWindow(const FormDesign& design, WindowEvents& events) {
-    return adopt(std::make_unique<FormWindow>(design, events, *pictures_));
+    return adopt(std::make_unique<FormWindow>(design, events, *state_));
 }
 
 void Win32Host::playAlert(WindowId w, AlertSound sound) {

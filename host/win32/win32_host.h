@@ -13,7 +13,7 @@
 
 namespace host::win32 {
 
-class PictureCache;
+struct HostState;
 
 class Win32Host final : public FormHost<FormWindow> {
   public:
@@ -40,7 +40,7 @@ class Win32Host final : public FormHost<FormWindow> {
 
   private:
     core::RandomSource& random_;
-    std::unique_ptr<PictureCache> pictures_;
+    std::unique_ptr<HostState> state_;
 };
 
 }  // namespace host::win32

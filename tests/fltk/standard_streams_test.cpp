@@ -11,12 +11,10 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <limits>
-#include <new>
 #include <string>
 #include <vector>
 
-#include "host/common/out_of_memory.h"
+#include "tests/support/memory_run_out.h"
 
 namespace {
 
@@ -105,23 +103,13 @@ TEST(StandardStreams, WhatTheLibrariesWriteStillReachesAReader) {
     EXPECT_EXIT(ReadBackBothLines(), testing::ExitedWithCode(0), "");
 }
 
-#if !defined(__SANITIZE_ADDRESS__)
-[[noreturn]] void AllocateMoreThanThereIs() {
-    host::EndWhenMemoryRunsOut();
-    // More than any address space holds; volatile, so that it is not folded away.
-    volatile std::size_t most = std::numeric_limits<std::size_t>::max() / 2;
-    void* p = ::operator new(most);
-    std::printf("%p\n", p);
-    std::_Exit(0);
-}
-#endif
-
 TEST(OutOfMemory, AnAllocationThatFindsNoMemoryEndsTheRunWithOneLine) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the address sanitizer ends an allocation it cannot serve itself";
 #else
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(AllocateMoreThanThereIs(), testing::ExitedWithCode(1), "^wuggle: out of memory\n$");
+    EXPECT_EXIT(testing_support::AllocateMoreThanThereIs(), testing::ExitedWithCode(1),
+                "^wuggle: out of memory\n$");
 #endif
 }
 

@@ -1,9 +1,12 @@
-// end() from three message boxes deep: the process is gone at once with status 0.
+// How the Windows program ends: end() from three message boxes deep is gone at once with
+// status 0; an allocation that finds no memory ends it with status 1 and one line.
 
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <string>
+
+#include "tests/support/memory_run_out.h"
 
 namespace {
 
@@ -24,6 +27,11 @@ TEST(Win32HostEnd, EndsTheProcessWithStatusZeroFromInsideNestedBoxes) {
     CloseHandle(child.hProcess);
     ASSERT_EQ(waited, WAIT_OBJECT_0) << "the child did not end";
     EXPECT_EQ(status, 0u) << "3: a handler ran after end(); 4: a box closed; 5: the loop ended";
+}
+
+TEST(Win32HostEndDeathTest, AnAllocationThatFindsNoMemoryEndsTheRunWithOneLine) {
+    EXPECT_EXIT(testing_support::AllocateMoreThanThereIs(), testing::ExitedWithCode(1),
+                "^wuggle: out of memory\r?\n$");
 }
 
 }  // namespace

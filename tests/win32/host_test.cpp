@@ -1,11 +1,12 @@
-// The Win32 host on layouts of its own: message boxes, timers, heights, unknown names and the
-// Windows directory.
+// The Win32 host on layouts of its own: message boxes, timers, heights, unknown names, the
+// Windows directory, and hosts made one after another.
 
 #include <gtest/gtest.h>
 #include <windows.h>
 // The theme functions need the Windows types declared first.
 #include <uxtheme.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -413,6 +414,45 @@ TEST_F(Win32HostWindowsDirectory, IsTheDirectoryTheSystemReports) {
     EXPECT_EQ(CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, dir.c_str(), -1, windir, -1),
               CSTR_EQUAL)
         << dir << " vs " << windir;
+}
+
+// Hosts made one after another in one process, as the tests make them: nothing the first one
+// kept reaches the second. A picture the first host drew and that changed before the second
+// draws it, at the same place in memory, comes out as it is now; the first host's windows end
+// with it.
+TEST(Win32HostsInTurn, ALaterHostDrawsAPictureAsItIsNowAndTheEarlierOnesWindowsAreGone) {
+    host::Picture picture{2, 2, std::vector<std::uint32_t>(4, 0xFF0000FF)};  // opaque red
+    host::FormDesign design = DialogWithTimer();
+    design.controls = {ui::layout::Image("imgTEST", 0, 0, 30, 30, &picture)};
+    CountingEvents events;
+    // The window's client area as the form paints it, hidden or not, at its top left pixel.
+    auto drawnCorner = [&](host::win32::Win32Host& h) {
+        const HWND hwnd = WindowHandle(h, design.name);
+        HDC screen = GetDC(nullptr);
+        HDC memory = CreateCompatibleDC(screen);
+        HBITMAP bitmap = CreateCompatibleBitmap(screen, 8, 8);
+        HGDIOBJ old = SelectObject(memory, bitmap);
+        SendMessageW(hwnd, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT);
+        const COLORREF corner = GetPixel(memory, 0, 0);
+        SelectObject(memory, old);
+        DeleteObject(bitmap);
+        DeleteDC(memory);
+        ReleaseDC(nullptr, screen);
+        return corner;
+    };
+    host::ClockRandom random;
+    HWND earlier = nullptr;
+    {
+        host::win32::Win32Host first{random};
+        first.createWindow(design, events);
+        earlier = WindowHandle(first, design.name);
+        EXPECT_EQ(drawnCorner(first), RGB(255, 0, 0));
+    }
+    EXPECT_FALSE(IsWindow(earlier)) << "the first host's window outlived it";
+    picture.rgba.assign(4, 0x0000FFFF);  // opaque blue
+    host::win32::Win32Host second{random};
+    second.createWindow(design, events);
+    EXPECT_EQ(drawnCorner(second), RGB(0, 0, 255)) << "the second host drew the first one's copy";
 }
 
 }  // namespace

@@ -440,7 +440,8 @@ TEST_F(LookOnWin32, EveryLabelShowsTheLinesItShowsAt96Dpi) {
         {"frmBADERROR", "lblBADERROR", {}, kBlack},
         {"frmBADERROR", "lblDETAILS", {"Courier", 9.75, 400}, kBlack},
     };
-    host::win32::FontSet at96;
+    host::win32::InstalledFaces faces;
+    host::win32::FontSet at96{faces};
     HDC screen = GetDC(nullptr);
     for (const Shown& l : labels) {
         SCOPED_TRACE(std::string(l.form) + "." + l.control);
@@ -458,7 +459,7 @@ TEST_F(LookOnWin32, EveryLabelShowsTheLinesItShowsAt96Dpi) {
             if (wide.find_first_not_of(L" \n") == std::wstring::npos) continue;
             SIZE size{};
             GetTextExtentPoint32W(screen, wide.c_str(), static_cast<int>(wide.size()), &size);
-            if (size.cx <= width96 * host::win32::MostOverrun(l.font, 96)) {
+            if (size.cx <= width96 * host::win32::MostOverrun(l.font, 96, faces)) {
                 ++lines;
                 continue;
             }
@@ -524,7 +525,8 @@ TEST(Win32Fonts, CrashDialogTextsFitTheirLabelsAtEveryDensity) {
     HDC screen = GetDC(nullptr);
     for (UINT dpi : {96u, 120u, 144u, 168u, 192u}) {
         SCOPED_TRACE("dpi " + std::to_string(dpi));
-        host::win32::FontSet fonts;
+        host::win32::InstalledFaces faces;
+        host::win32::FontSet fonts{faces};
         // Inside the sunken edge of two pixels on each side.
         const int width = TwipsToPixels(5625, dpi) - 4, height = TwipsToPixels(1995, dpi) - 4;
         HFONT courier = fonts.fitted(host::Font{"Courier", 9.75, 400}, dpi, width,
@@ -559,7 +561,8 @@ TEST(Win32Fonts, CrashDialogTextsFitTheirLabelsAtEveryDensity) {
 TEST(Win32Fonts, TheDialogFaceKeepsItsProportionAndWeightAtTheScreensDensity) {
     const UINT dpi = host::win32::SystemDpi();
     SCOPED_TRACE("dpi " + std::to_string(dpi));
-    host::win32::FontSet fonts;
+    host::win32::InstalledFaces faces;
+    host::win32::FontSet fonts{faces};
     HDC screen = GetDC(nullptr);
     for (LONG weight : {400L, 700L}) {
         HGDIOBJ old = SelectObject(screen, fonts.get(host::Font{"", 0, weight}, dpi));

@@ -8,27 +8,6 @@
 namespace host::win32 {
 namespace {
 
-// The message boxes keep the system's current common controls, which the program's own windows,
-// drawn in the classic look, never ask for: the program's manifest names none, and a context
-// made from the boxes' own manifest is active while a box is made and up. The common controls
-// are so loaded at the first box rather than before the control window; made once, the context
-// lasts the process. Without it (a system that cannot make it) a box comes up all the same.
-HANDLE BoxActivationContext() {
-    static const HANDLE context = [] {
-        wchar_t path[MAX_PATH] = {};
-        HMODULE self = GetModuleHandleW(nullptr);
-        if (!GetModuleFileNameW(self, path, MAX_PATH)) return INVALID_HANDLE_VALUE;
-        ACTCTXW request{};
-        request.cbSize = sizeof request;
-        request.dwFlags = ACTCTX_FLAG_RESOURCE_NAME_VALID | ACTCTX_FLAG_HMODULE_VALID;
-        request.lpSource = path;
-        request.hModule = self;
-        request.lpResourceName = MAKEINTRESOURCEW(WUGGLE_BOX_MANIFEST);
-        return CreateActCtxW(&request);
-    }();
-    return context;
-}
-
 // Every box that comes up on this thread while one is asked for is made topmost as it is
 // activated: the style flag alone is not honoured everywhere (Wine leaves the box among the
 // ordinary windows).
@@ -47,10 +26,30 @@ LRESULT CALLBACK MakeBoxesTopmost(int code, WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
-core::BoxAnswer RunMessageBox(const std::string& text, core::BoxStyle style,
-                              const std::string& title) {
+HANDLE BoxActivation::context() {
+    if (made_) return context_;
+    made_ = true;
+    wchar_t path[MAX_PATH] = {};
+    HMODULE self = GetModuleHandleW(nullptr);
+    if (!GetModuleFileNameW(self, path, MAX_PATH)) return context_;
+    ACTCTXW request{};
+    request.cbSize = sizeof request;
+    request.dwFlags = ACTCTX_FLAG_RESOURCE_NAME_VALID | ACTCTX_FLAG_HMODULE_VALID;
+    request.lpSource = path;
+    request.hModule = self;
+    request.lpResourceName = MAKEINTRESOURCEW(WUGGLE_BOX_MANIFEST);
+    context_ = CreateActCtxW(&request);
+    return context_;
+}
+
+BoxActivation::~BoxActivation() {
+    if (context_ != INVALID_HANDLE_VALUE) ReleaseActCtx(context_);
+}
+
+core::BoxAnswer RunMessageBox(BoxActivation& activation, const std::string& text,
+                              core::BoxStyle style, const std::string& title) {
     ULONG_PTR cookie = 0;
-    const HANDLE context = BoxActivationContext();
+    const HANDLE context = activation.context();
     const bool active = context != INVALID_HANDLE_VALUE && ActivateActCtx(context, &cookie);
     // Modal to whichever window of ours is active, the box of an earlier tick included, so that
     // stacked boxes are answered from the top. The styles and answers are the system's own

@@ -10,15 +10,7 @@
 namespace host::win32 {
 namespace {
 
-struct Cell {
-    LONG height, leading;
-};
-
-struct Found {
-    bool any = false;
-    bool scalable = false;
-    std::vector<Cell> cells;  // of a raster face: the sizes it holds, at the screen's density
-};
+using Found = InstalledFaces::Found;
 
 int CALLBACK NoteFound(const LOGFONTW*, const TEXTMETRICW* metrics, DWORD type, LPARAM found) {
     auto* f = reinterpret_cast<Found*>(found);
@@ -28,20 +20,6 @@ int CALLBACK NoteFound(const LOGFONTW*, const TEXTMETRICW* metrics, DWORD type, 
     else
         f->scalable = true;
     return 1;
-}
-
-// What the system has of a face; asked once a face, the answers last the process.
-const Found& Lookup(const std::wstring& face) {
-    static std::map<std::wstring, Found> known;
-    if (auto it = known.find(face); it != known.end()) return it->second;
-    LOGFONTW query{};
-    query.lfCharSet = DEFAULT_CHARSET;
-    wcsncpy(query.lfFaceName, face.c_str(), LF_FACESIZE - 1);
-    Found found;
-    HDC screen = GetDC(nullptr);
-    EnumFontFamiliesExW(screen, &query, NoteFound, reinterpret_cast<LPARAM>(&found), 0);
-    ReleaseDC(nullptr, screen);
-    return known.emplace(face, found).first->second;
 }
 
 // Faces of the same look that other systems (Wine on Linux among them) tend to have. The
@@ -91,27 +69,39 @@ Font Normalised(const Font& asked) {
 // that cell, for a face that keeps its lines within the em).
 bool Holds(const Found& found, const Font& font, int em) {
     if (found.scalable) return true;
-    for (const Cell& cell : found.cells)
+    for (const InstalledFaces::Cell& cell : found.cells)
         if ((IsCourier(font.face) ? cell.height : cell.height - cell.leading) == em) return true;
     return false;
 }
 
-std::wstring Choose(const Font& font, UINT dpi, bool scalableOnly) {
+std::wstring Choose(InstalledFaces& faces, const Font& font, UINT dpi, bool scalableOnly) {
     const int em = EmPixels(font.points, dpi);
     const std::wstring face = Widen(font.face);
-    const Found& own = Lookup(face);
+    const Found& own = faces.lookup(face);
     if (own.any && (scalableOnly ? own.scalable : Holds(own, font, em))) return face;
     for (const wchar_t* const* alike = LookAlikes(face); *alike; ++alike)
-        if (Lookup(*alike).scalable) return *alike;
+        if (faces.lookup(*alike).scalable) return *alike;
     return face;
 }
 
 }  // namespace
 
-double MostOverrun(const Font& font, UINT dpi) {
+const InstalledFaces::Found& InstalledFaces::lookup(const std::wstring& face) {
+    if (auto it = known_.find(face); it != known_.end()) return it->second;
+    LOGFONTW query{};
+    query.lfCharSet = DEFAULT_CHARSET;
+    wcsncpy(query.lfFaceName, face.c_str(), LF_FACESIZE - 1);
+    Found found;
+    HDC screen = GetDC(nullptr);
+    EnumFontFamiliesExW(screen, &query, NoteFound, reinterpret_cast<LPARAM>(&found), 0);
+    ReleaseDC(nullptr, screen);
+    return known_.emplace(face, found).first->second;
+}
+
+double MostOverrun(const Font& font, UINT dpi, InstalledFaces& faces) {
     const Font f = Normalised(font);
     if (f.face != kDialogFace) return kMostOverrun;
-    FontSet fonts;
+    FontSet fonts{faces};
     HDC screen = GetDC(nullptr);
     const double wider = WiderThanDialogFace(screen, fonts.get(f, dpi), EmPixels(f.points, dpi));
     ReleaseDC(nullptr, screen);
@@ -134,7 +124,7 @@ HFONT FontSet::make(const Font& asked, UINT dpi, int charWidth, bool scalable) {
     auto found = fonts_.find(key);
     if (found != fonts_.end()) return found->second;
     LOGFONTW logfont{};
-    const std::wstring face = Choose(font, dpi, scalable);
+    const std::wstring face = Choose(faces_, font, dpi, scalable);
     wcsncpy(logfont.lfFaceName, face.c_str(), LF_FACESIZE - 1);
     logfont.lfCharSet = ANSI_CHARSET;
     logfont.lfWeight = font.weight;
@@ -142,7 +132,7 @@ HFONT FontSet::make(const Font& asked, UINT dpi, int charWidth, bool scalable) {
     logfont.lfOutPrecision = OUT_DEFAULT_PRECIS;
     logfont.lfWidth = charWidth;
     const int em = EmPixels(font.points, dpi);
-    if (!KeepsLinesWithinEm(font) || !Lookup(face).scalable) {
+    if (!KeepsLinesWithinEm(font) || !faces_.lookup(face).scalable) {
         // A raster Courier is chosen only with a cell of exactly the em: asked by its cell.
         logfont.lfHeight = KeepsLinesWithinEm(font) ? em : -em;  // negative: the em itself
         HFONT made = CreateFontIndirectW(&logfont);
@@ -197,7 +187,7 @@ HFONT FontSet::fitted(const Font& font, UINT dpi, int width, const std::wstring&
         return most;
     };
     HFONT chosen = get(font, dpi);
-    overrun = MostOverrun(font, dpi);
+    overrun = MostOverrun(font, dpi, faces_);
     if (widest(chosen, true) > width) {
         // A raster face cannot be narrowed: its scalable look-alike is.
         chosen = make(font, dpi, 0, true);

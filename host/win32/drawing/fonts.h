@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "host/host.h"
 
@@ -24,11 +25,34 @@ inline constexpr double kMostOverrun = 1.125;
 // at every density: 8 points are 11 pixels at 96 DPI and 22 at 192.
 int EmPixels(double points, UINT dpi);
 
-// Fonts at one DPI, made on first use and deleted with the set. Every one is drawn without
-// antialiasing, as screens of the forms' time drew text.
+// What the system has of each face a font asks for, asked once a face and kept as long as the
+// host that asked: a later host asks the system again.
+class InstalledFaces {
+  public:
+    struct Cell {
+        LONG height, leading;
+    };
+    struct Found {
+        bool any = false;
+        bool scalable = false;
+        std::vector<Cell> cells;  // of a raster face: the sizes it holds, at the screen's density
+    };
+    InstalledFaces() = default;
+    InstalledFaces(const InstalledFaces&) = delete;
+    InstalledFaces& operator=(const InstalledFaces&) = delete;
+
+    const Found& lookup(const std::wstring& face);
+
+  private:
+    std::map<std::wstring, Found> known_;
+};
+
+// Fonts at one DPI, made on first use and deleted with the set, chosen among the faces
+// `faces` finds. Every one is drawn without antialiasing, as screens of the forms' time drew
+// text.
 class FontSet {
   public:
-    FontSet() = default;
+    explicit FontSet(InstalledFaces& faces) : faces_(faces) {}
     FontSet(const FontSet&) = delete;
     FontSet& operator=(const FontSet&) = delete;
     ~FontSet() { clear(); }
@@ -43,13 +67,14 @@ class FontSet {
 
   private:
     HFONT make(const Font& font, UINT dpi, int charWidth, bool scalable = false);
+    InstalledFaces& faces_;
     std::map<std::tuple<std::string, double, int, UINT, int, bool>, HFONT> fonts_;
 };
 
 // How far a line of `font` may overrun its label at `dpi` and still be meant to fit it:
 // kMostOverrun, more in proportion for a stand-in of the dialog face that runs a tenth or more
 // wider than the dialog face's own widths (DejaVu Sans).
-double MostOverrun(const Font& font, UINT dpi);
+double MostOverrun(const Font& font, UINT dpi, InstalledFaces& faces);
 
 // Whether a face keeps its lines within its em, as the raster Courier did: a label then holds
 // as many lines as it was designed for.

@@ -55,8 +55,8 @@ HMENU MakeMenu(const std::vector<MenuItemDesign>& items) {
 
 }  // namespace
 
-FormWindow::FormWindow(const FormDesign& design, WindowEvents& events, PictureCache& pictures)
-    : design_(design), events_(events), pictures_(pictures) {
+FormWindow::FormWindow(const FormDesign& design, WindowEvents& events, HostState& host)
+    : design_(design), events_(events), host_(host), fonts_(host.faces) {
     surface_.form = this;
     HICON programIcon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1));
     const std::wstring className = Widen("Wuggle." + design_.name);
@@ -82,8 +82,8 @@ void FormWindow::setIcons() {
             LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1), IMAGE_ICON, size, size, 0));
         return icon || !design_.icon ? icon : MakeIcon(*design_.icon);
     };
-    HICON big = make(MetricAt(SM_CXICON, dpi_));
-    HICON small = make(MetricAt(SM_CXSMICON, dpi_));
+    HICON big = make(MetricAt(SM_CXICON, dpi()));
+    HICON small = make(MetricAt(SM_CXSMICON, dpi()));
     SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
     SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
     if (bigIcon_) DestroyIcon(bigIcon_);
@@ -117,28 +117,30 @@ void FormWindow::makeRecords() {
 void FormWindow::createFrame(const std::wstring& className, HMENU menu) {
     // Every form draws its own frame and caption bar (caption.h); a form with a control box has
     // the window menu, and a button on the taskbar as a captioned window has.
-    buttons_ = CaptionButtons{design_.controlBox, design_.controlBox, !design_.menu.empty()};
-    for (const MenuItemDesign& item : design_.menu) menuTexts_.push_back(Widen(item.caption));
-    style_ = WS_CLIPCHILDREN | WS_POPUP | (design_.controlBox ? WS_SYSMENU : 0);
-    exStyle_ = WS_EX_CONTROLPARENT | (design_.controlBox ? WS_EX_APPWINDOW : 0);
-    dpi_ = SystemDpi();
-    clientHeightTwips_ = design_.clientHeight;
-    RECT outer{0, 0, TwipsToPixels(design_.clientWidth, dpi_),
-               TwipsToPixels(design_.clientHeight, dpi_)};
-    AdjustForDpi(&outer, style_, false, exStyle_, dpi_);
-    const RECT chrome = CaptionChrome(dpi_, buttons_);
+    caption_.buttons =
+        CaptionButtons{design_.controlBox, design_.controlBox, !design_.menu.empty()};
+    for (const MenuItemDesign& item : design_.menu)
+        caption_.menuTexts.push_back(Widen(item.caption));
+    geometry_.style = WS_CLIPCHILDREN | WS_POPUP | (design_.controlBox ? WS_SYSMENU : 0);
+    geometry_.exStyle = WS_EX_CONTROLPARENT | (design_.controlBox ? WS_EX_APPWINDOW : 0);
+    geometry_.dpi = SystemDpi();
+    geometry_.clientHeightTwips = design_.clientHeight;
+    RECT outer{0, 0, TwipsToPixels(design_.clientWidth, dpi()),
+               TwipsToPixels(design_.clientHeight, dpi())};
+    AdjustForDpi(&outer, geometry_.style, false, geometry_.exStyle, dpi());
+    const RECT chrome = CaptionChrome(dpi(), caption_.buttons);
     outer.right += chrome.left + chrome.right;
     outer.bottom += chrome.top + chrome.bottom;
-    hwnd_ = CreateWindowExW(exStyle_, className.c_str(), Widen(design_.caption).c_str(), style_,
-                            CW_USEDEFAULT, CW_USEDEFAULT, outer.right - outer.left,
+    hwnd_ = CreateWindowExW(geometry_.exStyle, className.c_str(), Widen(design_.caption).c_str(),
+                            geometry_.style, CW_USEDEFAULT, CW_USEDEFAULT, outer.right - outer.left,
                             outer.bottom - outer.top, nullptr, menu, GetModuleHandleW(nullptr),
                             &surface_);
-    dpi_ = WindowDpi(hwnd_);
+    geometry_.dpi = WindowDpi(hwnd_);
     look::Unthemed(hwnd_);
 }
 
 FormWindow::~FormWindow() {
-    destroying_ = true;
+    presence_.destroying = true;
     if (hwnd_) DestroyWindow(hwnd_);
     for (auto& control : controls_)
         if (control->back) DeleteObject(control->back);

@@ -15,8 +15,8 @@ class FormWindow::PaintCanvas final : public Canvas {
   public:
     PaintCanvas(FormWindow& form, HDC dc) : form_(form), dc_(dc) {}
     void drawPicture(const Picture& picture, double x, double y) override {
-        form_.pictures_.draw(dc_, picture, TwipsToPixels(x, form_.dpi_),
-                             TwipsToPixels(y, form_.dpi_), form_.dpi_);
+        form_.host_.pictures.draw(dc_, picture, TwipsToPixels(x, form_.dpi()),
+                                  TwipsToPixels(y, form_.dpi()), form_.dpi());
     }
 
   private:
@@ -35,10 +35,10 @@ void FormWindow::paintBuffered(Control* self, HWND hwnd) {
                                             std::max<LONG>(client.bottom, 1));
     HGDIOBJ old = SelectObject(buffer, bitmap);
     paintSurface(self, buffer, client);
-    if (!self && appearing_) {
+    if (!self && presence_.appearing) {
         // The first picture whole, the controls' places included: drawn through a context
         // that leaves them unclipped.
-        appearing_ = false;
+        presence_.appearing = false;
         paintControlsInto(hwnd, buffer);
         HDC whole = GetDCEx(hwnd, nullptr, DCX_CACHE);
         BitBlt(whole, 0, 0, client.right, client.bottom, buffer, 0, 0, SRCCOPY);
@@ -64,10 +64,10 @@ void FormWindow::paintSurface(Control* self, HDC dc, const RECT& area) {
         PaintCanvas canvas(*this, dc);
         events_.onPaint(canvas);
     } else if (self->design.kind == ControlKind::PictureBox && self->design.picture) {
-        pictures_.draw(dc, *self->design.picture, 0, 0, dpi_);
+        host_.pictures.draw(dc, *self->design.picture, 0, 0, dpi());
     } else if (self->design.kind == ControlKind::Frame) {
         PaintFrame(dc, area, self->design, IsWindowEnabled(self->hwnd),
-                   fonts_.get(self->design.font, dpi_), dpi_);
+                   fonts_.get(self->design.font, dpi()), dpi());
     }
     // Images have no window of their own: they are drawn on their container's surface.
     for (auto& control : controls_) {
@@ -77,7 +77,7 @@ void FormWindow::paintSurface(Control* self, HDC dc, const RECT& area) {
         const RECT r = controlRect(*control);
         const int saved = SaveDC(dc);
         IntersectClipRect(dc, r.left, r.top, r.right, r.bottom);
-        pictures_.draw(dc, *control->design.picture, r.left, r.top, dpi_);
+        host_.pictures.draw(dc, *control->design.picture, r.left, r.top, dpi());
         RestoreDC(dc, saved);
     }
 }

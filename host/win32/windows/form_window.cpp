@@ -14,15 +14,15 @@ namespace host::win32 {
 // meet in the design still meet on the screen.
 RECT FormWindow::controlRect(const Control& control) const {
     const ControlDesign& s = control.design;
-    return RECT{TwipsToPixels(s.left, dpi_), TwipsToPixels(s.top, dpi_),
-                TwipsToPixels(s.left + s.width, dpi_), TwipsToPixels(s.top + s.height, dpi_)};
+    return RECT{TwipsToPixels(s.left, dpi()), TwipsToPixels(s.top, dpi()),
+                TwipsToPixels(s.left + s.width, dpi()), TwipsToPixels(s.top + s.height, dpi())};
 }
 
 // Controls just made were made where they go, in a window not yet shown: they only take
 // their fonts, and nothing is drawn again for it.
 void FormWindow::layout(bool justMade) {
-    clientHeightPx_ = TwipsToPixels(clientHeightTwips_, dpi_);
-    setClientSize(TwipsToPixels(design_.clientWidth, dpi_), clientHeightPx_);
+    geometry_.clientHeightPx = TwipsToPixels(geometry_.clientHeightTwips, dpi());
+    setClientSize(TwipsToPixels(design_.clientWidth, dpi()), geometry_.clientHeightPx);
     for (auto& control : controls_) {
         if (!control->hwnd) continue;
         if (!justMade) {
@@ -44,16 +44,16 @@ void FormWindow::layout(bool justMade) {
 // A label's lines that are meant to fit it must not wrap: its font is narrowed until they fit.
 HFONT FormWindow::controlFont(const Control& control) {
     const ControlDesign& design = control.design;
-    if (design.kind != ControlKind::Label) return fonts_.get(design.font, dpi_);
+    if (design.kind != ControlKind::Label) return fonts_.get(design.font, dpi());
     RECT client{};
     GetClientRect(control.hwnd, &client);
-    return fonts_.fitted(design.font, dpi_, client.right, DisplayText(design.caption));
+    return fonts_.fitted(design.font, dpi(), client.right, DisplayText(design.caption));
 }
 
 void FormWindow::setClientSize(int width, int height) {
     RECT outer{0, 0, width, height};
-    AdjustForDpi(&outer, style_, false, exStyle_, dpi_);
-    const RECT chrome = CaptionChrome(dpi_, buttons_);
+    AdjustForDpi(&outer, geometry_.style, false, geometry_.exStyle, dpi());
+    const RECT chrome = CaptionChrome(dpi(), caption_.buttons);
     outer.right += chrome.left + chrome.right;
     outer.bottom += chrome.top + chrome.bottom;
     const UINT flags = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
@@ -75,9 +75,9 @@ void FormWindow::setHeight(double twips) {
     GetWindowRect(hwnd_, &outer);
     GetClientRect(hwnd_, &client);
     const int chromePx = (outer.bottom - outer.top) - client.bottom;
-    clientHeightPx_ = std::max(0, TwipsToPixels(twips, dpi_) - chromePx);
-    clientHeightTwips_ = PixelsToTwips(clientHeightPx_, dpi_);
-    setClientSize(client.right, clientHeightPx_);
+    geometry_.clientHeightPx = std::max(0, TwipsToPixels(twips, dpi()) - chromePx);
+    geometry_.clientHeightTwips = PixelsToTwips(geometry_.clientHeightPx, dpi());
+    setClientSize(client.right, geometry_.clientHeightPx);
 }
 
 RECT FormWindow::outerRect() const {
@@ -91,29 +91,29 @@ void FormWindow::moveTo(int x, int y) {
 }
 
 void FormWindow::setLeft(double twips) {
-    moveTo(TwipsToPixels(twips, dpi_), outerRect().top);
+    moveTo(TwipsToPixels(twips, dpi()), outerRect().top);
 }
 
 void FormWindow::setTop(double twips) {
-    moveTo(outerRect().left, TwipsToPixels(twips, dpi_));
+    moveTo(outerRect().left, TwipsToPixels(twips, dpi()));
 }
 
 double FormWindow::left() const {
-    return PixelsToTwips(outerRect().left, dpi_);
+    return PixelsToTwips(outerRect().left, dpi());
 }
 
 double FormWindow::top() const {
-    return PixelsToTwips(outerRect().top, dpi_);
+    return PixelsToTwips(outerRect().top, dpi());
 }
 
 double FormWindow::width() const {
     const RECT r = outerRect();
-    return PixelsToTwips(r.right - r.left, dpi_);
+    return PixelsToTwips(r.right - r.left, dpi());
 }
 
 double FormWindow::height() const {
     const RECT r = outerRect();
-    return PixelsToTwips(r.bottom - r.top, dpi_);
+    return PixelsToTwips(r.bottom - r.top, dpi());
 }
 
 HWND FormWindow::containerHandle(const Control* container) const {
@@ -149,18 +149,18 @@ HWND FormWindow::controlHandle(const std::string& control) const {
 // Once that first picture is on the screen the window is layered no more: a layered window is
 // one that a window manager under Wine does not frame and that Windows composes apart.
 void FormWindow::show() {
-    shownByProgram_ = true;
-    appearing_ = !IsWindowVisible(hwnd_);
+    presence_.shownByProgram = true;
+    presence_.appearing = !IsWindowVisible(hwnd_);
     // Above every window that is not topmost, for as long as it is shown.
     if (design_.keptInSight)
         SetWindowPos(hwnd_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    if (appearing_) setLayered(true);
+    if (presence_.appearing) setLayered(true);
     ShowWindow(hwnd_, SW_SHOW);
     RedrawWindow(hwnd_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     if (GetWindowLongPtrW(hwnd_, GWL_EXSTYLE) & WS_EX_LAYERED) {
         SetLayeredWindowAttributes(hwnd_, 0, 255, LWA_ALPHA);
         // Wine draws the window anew once its attributes are set: the form first again.
-        appearing_ = true;
+        presence_.appearing = true;
         RedrawWindow(hwnd_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
         setLayered(false);
         RedrawWindow(hwnd_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
@@ -174,7 +174,7 @@ void FormWindow::setLayered(bool layered) {
 }
 
 void FormWindow::hide() {
-    shownByProgram_ = false;
+    presence_.shownByProgram = false;
     ShowWindow(hwnd_, SW_HIDE);
     if (design_.keptInSight)
         SetWindowPos(hwnd_, HWND_NOTOPMOST, 0, 0, 0, 0,
@@ -222,12 +222,12 @@ bool FormWindow::isSelected(int row) const {
 
 double FormWindow::controlWidth(int row) const {
     const RECT r = controlRect(at(row));
-    return PixelsToTwips(r.right - r.left, dpi_);
+    return PixelsToTwips(r.right - r.left, dpi());
 }
 
 double FormWindow::controlHeight(int row) const {
     const RECT r = controlRect(at(row));
-    return PixelsToTwips(r.bottom - r.top, dpi_);
+    return PixelsToTwips(r.bottom - r.top, dpi());
 }
 
 void FormWindow::restartTimer(Control& timer) {

@@ -17,8 +17,8 @@
 
 #include "host/host.h"
 #include "host/win32/drawing/fonts.h"
-#include "host/win32/drawing/pictures.h"
 #include "host/win32/windows/caption.h"
+#include "host/win32/windows/host_state.h"
 
 namespace host::win32 {
 
@@ -27,7 +27,8 @@ inline constexpr int kFirstMenuId = 1000;
 
 class FormWindow {
   public:
-    FormWindow(const FormDesign& design, WindowEvents& events, PictureCache& pictures);
+    // `host` outlives the window.
+    FormWindow(const FormDesign& design, WindowEvents& events, HostState& host);
     FormWindow(const FormWindow&) = delete;
     FormWindow& operator=(const FormWindow&) = delete;
     ~FormWindow();
@@ -36,7 +37,7 @@ class FormWindow {
     const std::string& name() const { return design_.name; }
     // The control's window; null for a control that has none (an image, a timer).
     HWND controlHandle(const std::string& control) const;
-    UINT dpi() const { return dpi_; }
+    UINT dpi() const { return geometry_.dpi; }
 
     void show();
     void hide();
@@ -167,31 +168,61 @@ class FormWindow {
 
     FormDesign design_;
     WindowEvents& events_;
-    PictureCache& pictures_;
+    HostState& host_;
     HWND hwnd_ = nullptr;
-    DWORD style_ = 0, exStyle_ = 0;
-    UINT dpi_ = 96;
-    int clientHeightPx_ = 0;  // designed client height in pixels at dpi_
-    double clientHeightTwips_ = 0;
+
+    // The frame's styles, the DPI it is shown at, and its client height there.
+    struct Geometry {
+        DWORD style = 0, exStyle = 0;
+        UINT dpi = 96;
+        int clientHeightPx = 0;  // designed client height in pixels at dpi
+        double clientHeightTwips = 0;
+    };
+    Geometry geometry_;
+
+    // The form's own window data, and a record of every control.
     Surface surface_;
     std::vector<std::unique_ptr<Control>> controls_;  // in the layout's order
     std::map<std::string, Control*> byName_;
+
+    // What the form draws with: its fonts at its DPI, its back colour and its icons.
     FontSet fonts_;
     HBRUSH back_ = nullptr;
     HICON bigIcon_ = nullptr, smallIcon_ = nullptr;  // the window's own, at its DPI's sizes
-    CaptionButtons buttons_;
-    std::vector<std::wstring> menuTexts_;  // the menu bar's items, as they are drawn
-    // A press on the close box (kCloseBox) or a menu item (its index) not yet released, and
-    // whether the pointer is on it, so that it is drawn pressed.
+
+    // The caption and menu bars the form draws itself, and a press on them not yet released.
     static constexpr int kCloseBox = -2, kNothing = -1;
-    int pressed_ = kNothing;
-    bool pressedShown_ = false;
-    HWND savedFocus_ = nullptr;
-    bool destroying_ = false;
-    bool active_ = false;
-    // Shown by the program: hidden or minimised by anyone else, it comes back.
-    bool shownByProgram_ = false;
-    bool appearing_ = false;  // the next paint is the first since the window was shown
+    struct CaptionTrack {
+        CaptionButtons buttons;
+        std::vector<std::wstring> menuTexts;  // the menu bar's items, as they are drawn
+        bool active = false;
+        // The close box (kCloseBox) or a menu item (its index) pressed, and whether the pointer
+        // is on it, so that it is drawn pressed.
+        int pressed = kNothing;
+        bool pressedShown = false;
+
+        // What the caption shows of it, with the window's small icon.
+        CaptionState shown(HICON icon) const {
+            return {active, pressedShown && pressed == kCloseBox, pressedShown ? pressed : kNothing,
+                    icon};
+        }
+        void release() {
+            pressed = kNothing;
+            pressedShown = false;
+        }
+    };
+    CaptionTrack caption_;
+
+    // Whether the form is on the screen by the program's will, and whether it is ending.
+    struct Presence {
+        // Shown by the program: hidden or minimised by anyone else, it comes back.
+        bool shownByProgram = false;
+        bool appearing = false;  // the next paint is the first since the window was shown
+        bool destroying = false;
+    };
+    Presence presence_;
+
+    HWND savedFocus_ = nullptr;  // the control to give the focus back to as the form is active
 };
 
 // The message loop's part before dispatching: the keyboard navigation of whichever of `forms`

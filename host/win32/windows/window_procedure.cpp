@@ -24,7 +24,7 @@ LRESULT CALLBACK FormWindow::WindowProc(HWND hwnd, UINT message, WPARAM wp, LPAR
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
     }
     auto* surface = reinterpret_cast<Surface*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    if (!surface || !surface->form || surface->form->destroying_)
+    if (!surface || !surface->form || surface->form->presence_.destroying)
         return DefWindowProcW(hwnd, message, wp, lp);
     const Target target{surface->control ? Role::Container : Role::Form, surface->control, hwnd};
     return surface->form->handle(target, message, wp, lp);
@@ -74,21 +74,21 @@ std::optional<LRESULT> FormWindow::formMessage(const Target& target, UINT messag
         case WM_NCACTIVATE:
             return onNonClientActivate(hwnd, wp, lp);
         case WM_NCCALCSIZE:
-            InsideCaption(reinterpret_cast<RECT*>(lp), dpi_, buttons_);  // NCCALCSIZE_PARAMS' first
+            InsideCaption(reinterpret_cast<RECT*>(lp), dpi(),
+                          caption_.buttons);  // NCCALCSIZE_PARAMS' first
             return 0;
         case WM_NCHITTEST:
-            return CaptionHitTest(hwnd, lp, buttons_, dpi_);
+            return CaptionHitTest(hwnd, lp, caption_.buttons, dpi());
         case WM_NCLBUTTONDOWN:
             return onNonClientButtonDown(hwnd, wp, lp);
         case WM_MOUSEMOVE:
         case WM_LBUTTONUP:
-            if (pressed_ == kNothing) return std::nullopt;
+            if (caption_.pressed == kNothing) return std::nullopt;
             trackPress(message == WM_LBUTTONUP, lp);
             return 0;
         case WM_CAPTURECHANGED:
-            if (pressed_ == kNothing) return std::nullopt;
-            pressed_ = kNothing;
-            pressedShown_ = false;
+            if (caption_.pressed == kNothing) return std::nullopt;
+            caption_.release();
             paintCaption();
             return 0;
         case WM_SYSCOMMAND:
@@ -215,15 +215,14 @@ LRESULT FormWindow::onNonClientPaint(const Target& target, WPARAM wp, LPARAM lp)
 
 // The caption shows whether the form is active; the system's frame is never drawn.
 LRESULT FormWindow::onNonClientActivate(HWND, WPARAM wp, LPARAM) {
-    active_ = wp != FALSE;
+    caption_.active = wp != FALSE;
     paintCaption();
     return TRUE;
 }
 
 void FormWindow::paintCaption() {
-    const CaptionState state{active_, pressedShown_ && pressed_ == kCloseBox,
-                             pressedShown_ ? pressed_ : kNothing, smallIcon_};
-    PaintOwnCaption(hwnd_, Widen(design_.caption), menuTexts_, buttons_, state, fonts_, dpi_);
+    PaintOwnCaption(hwnd_, Widen(design_.caption), caption_.menuTexts, caption_.buttons,
+                    caption_.shown(smallIcon_), fonts_, dpi());
 }
 
 // The icon opens the window menu; the close box and the menu's items are pressed until the
@@ -233,19 +232,20 @@ LRESULT FormWindow::onNonClientButtonDown(HWND hwnd, WPARAM wp, LPARAM lp) {
     POINT p{static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp))};
     switch (wp) {
         case HTSYSMENU:
-            if (buttons_.systemMenu) OpenWindowMenu(hwnd, dpi_);
+            if (caption_.buttons.systemMenu) OpenWindowMenu(hwnd, dpi());
             return 0;
         case HTCLOSE:
-            pressed_ = buttons_.closeBox ? kCloseBox : kNothing;
+            caption_.pressed = caption_.buttons.closeBox ? kCloseBox : kNothing;
             break;
         case HTMENU:
-            pressed_ = MenuItemAt(hwnd, p, menuTexts_, buttons_, fonts_, dpi_);
+            caption_.pressed =
+                MenuItemAt(hwnd, p, caption_.menuTexts, caption_.buttons, fonts_, dpi());
             break;
         default:
             return DefWindowProcW(hwnd, WM_NCLBUTTONDOWN, wp, lp);
     }
-    if (pressed_ != kNothing) {
-        pressedShown_ = true;
+    if (caption_.pressed != kNothing) {
+        caption_.pressedShown = true;
         SetCapture(hwnd);
         paintCaption();
     }
@@ -257,19 +257,18 @@ LRESULT FormWindow::onNonClientButtonDown(HWND hwnd, WPARAM wp, LPARAM lp) {
 void FormWindow::trackPress(bool released, LPARAM lp) {
     POINT p{static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp))};
     ClientToScreen(hwnd_, &p);
-    const int pressed = pressed_;
-    const bool on = pressed == kCloseBox
-                        ? OnCloseBox(hwnd_, p, buttons_, dpi_)
-                        : MenuItemAt(hwnd_, p, menuTexts_, buttons_, fonts_, dpi_) == pressed;
+    const int pressed = caption_.pressed;
+    const bool on = pressed == kCloseBox ? OnCloseBox(hwnd_, p, caption_.buttons, dpi())
+                                         : MenuItemAt(hwnd_, p, caption_.menuTexts,
+                                                      caption_.buttons, fonts_, dpi()) == pressed;
     if (!released) {
-        if (on != pressedShown_) {
-            pressedShown_ = on;
+        if (on != caption_.pressedShown) {
+            caption_.pressedShown = on;
             paintCaption();
         }
         return;
     }
-    pressed_ = kNothing;
-    pressedShown_ = false;
+    caption_.release();
     ReleaseCapture();
     paintCaption();
     if (!on) return;
@@ -283,14 +282,14 @@ void FormWindow::trackPress(bool released, LPARAM lp) {
 // its command. True when the key was the form's; a form with a menu bar or a window menu
 // takes every such key, so that the system opens no menu of its own where it would draw one.
 bool FormWindow::onKeyMenu(HWND hwnd, LPARAM key) {
-    if (!buttons_.systemMenu && !buttons_.menuBar) return false;
+    if (!caption_.buttons.systemMenu && !caption_.buttons.menuBar) return false;
     if (key == ' ') {
-        if (buttons_.systemMenu) OpenWindowMenu(hwnd, dpi_);
+        if (caption_.buttons.systemMenu) OpenWindowMenu(hwnd, dpi());
         return true;
     }
     const wint_t wanted = std::towlower(static_cast<wint_t>(key));
-    for (std::size_t i = 0; i < menuTexts_.size(); ++i) {
-        const std::wstring& text = menuTexts_[i];
+    for (std::size_t i = 0; i < caption_.menuTexts.size(); ++i) {
+        const std::wstring& text = caption_.menuTexts[i];
         const std::size_t mark = text.find(L'&');
         if (mark == std::wstring::npos || mark + 1 >= text.size()) continue;
         const wint_t letter = std::towlower(static_cast<wint_t>(text[mark + 1]));
@@ -338,19 +337,19 @@ LRESULT FormWindow::onControlColour(const Target& target, UINT message, WPARAM w
 void FormWindow::onDrawItem(const DRAWITEMSTRUCT& item) {
     Control* c = findByHandle(item.hwndItem);
     if (!c) return;
-    DrawButton(item, c->design, c->back, c->checked, controlFont(*c), dpi_);
+    DrawButton(item, c->design, c->back, c->checked, controlFont(*c), dpi());
 }
 
 // Another program can hide a window, or minimise one that has no button for it; a window the
 // program shows comes back, once the change is done, so that a run never waits on a window
 // nobody sees.
 void FormWindow::onPositionChanged(HWND hwnd, const WINDOWPOS& position) {
-    if (shownByProgram_ && ((position.flags & SWP_HIDEWINDOW) || IsIconic(hwnd)))
+    if (presence_.shownByProgram && ((position.flags & SWP_HIDEWINDOW) || IsIconic(hwnd)))
         PostMessageW(hwnd, kBringBack, 0, 0);
 }
 
 void FormWindow::bringBack(HWND hwnd) {
-    if (shownByProgram_ && (IsIconic(hwnd) || !IsWindowVisible(hwnd))) {
+    if (presence_.shownByProgram && (IsIconic(hwnd) || !IsWindowVisible(hwnd))) {
         ShowWindow(hwnd, IsIconic(hwnd) ? SW_RESTORE : SW_SHOW);
         SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     }
@@ -359,7 +358,7 @@ void FormWindow::bringBack(HWND hwnd) {
 // The screen changed size: a shown window that no longer shares a pixel with it is centred on
 // it by its outer size, as at its presentation; one still in sight stays.
 void FormWindow::onDisplayChange(HWND hwnd) {
-    if (!shownByProgram_) return;
+    if (!presence_.shownByProgram) return;
     RECT outer{};
     GetWindowRect(hwnd, &outer);
     const RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
@@ -381,7 +380,7 @@ void FormWindow::onTimer(WPARAM id) {
 }
 
 void FormWindow::onDpiChanged(HWND hwnd, WPARAM wp, LPARAM lp) {
-    dpi_ = HIWORD(wp);
+    geometry_.dpi = HIWORD(wp);
     layout();
     setIcons();
     const auto* suggested = reinterpret_cast<const RECT*>(lp);
