@@ -451,7 +451,11 @@ typing_body() {  # "" or "-maximised": the terminal's size
     # The box comes at the 33rd tick, about 8 s after the start, the crash dialog 5 ticks later;
     # the run hides the control window, and the person has gone back to the terminal.
     local quiet; read -ra quiet < <(printf '0 %.0s' $(seq 1 32))  # ticks with no error
-    start_app "$scripted" --go "${quiet[@]}" 1 0 0 0 0 51
+    start_app "$scripted" --go "${quiet[@]}" 1 0 0 0 0 51 >"$work/app.out"
+    # The control window comes and goes as the run begins; on a slow start it would take the
+    # keyboard from a terminal already focused.
+    for _ in $(seq 1 300); do grep -qx going "$work/app.out" 2>/dev/null && break; sleep 0.1; done
+    grep -qx going "$work/app.out" || fail "the run did not begin"
     focus "$term"
     focused_on "$term" || fail "the terminal did not get the focus"
     # The person's hand is on their own work: the pointer on the terminal, off the middle.
@@ -515,6 +519,18 @@ typing_body() {  # "" or "-maximised": the terminal's size
     [ $on_top = yes ] || fail "a box or the crash dialog stands below the terminal"
     [ $focus_taken = no ] || fail "a box or the crash dialog took the focus from the terminal"
     [ $whole = yes ] || fail "the text typed is not whole: $(head -c 300 "$typed")"
+    # A manager may focus an error of its own accord seconds after it came, as a loaded one
+    # does: the focus goes back to the terminal, and the person's next keys are theirs.
+    local w
+    for w in "$dialog" "$box"; do
+        xdotool windowfocus "$w" 2>/dev/null
+        focused_on "$term" || fail "a focus given to an error seconds after it came stayed on $(xdotool getwindowfocus 2>&1)"
+    done
+    xdotool type back; xdotool key Return
+    for _ in $(seq 1 50); do grep -qx back "$typed" && break; sleep 0.1; done
+    grep -qx back "$typed" || fail "the keys after the focus came back did not reach the terminal"
+    { shown "$tick_box_title" && shown "$crash_title"; } ||
+        fail "the keys after the focus came back answered an error"
     # Each keeps its size against the manager and other programs, as the control window does.
     local problems=""
     [ -z "$1" ] && keeps_size "$dialog" "crash dialog"
