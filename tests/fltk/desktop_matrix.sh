@@ -479,13 +479,13 @@ typing_body() {  # "" or "-maximised": the terminal's size
     # A box that the typing answers may be gone before it is seen at all: it took the focus.
     # What focus each window gets is logged from when it is found.
     box=$(window "$tick_box_title" 2>/dev/null) || { box=""; focus_taken=yes; }
-    [ -n "$box" ] && { xev -id "$box" -event focus_change >"$work/box-focus" 2>&1 & watchers+=($!); }
+    [ -n "$box" ] && { xev -id "$box" -event focus >"$work/box-focus" 2>&1 & watchers+=($!); }
     for _ in $(seq 1 5); do
         [ -n "$box" ] && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$box" ] && focus_taken=yes
         sleep 0.1
     done
     dialog=$(window "$crash_title" 2>/dev/null) || { dialog=""; focus_taken=yes; }
-    [ -n "$dialog" ] && { xev -id "$dialog" -event focus_change >"$work/dialog-focus" 2>&1 & watchers+=($!); }
+    [ -n "$dialog" ] && { xev -id "$dialog" -event focus >"$work/dialog-focus" 2>&1 & watchers+=($!); }
     # The person clicks into their terminal, off the errors, as a click into their own window
     # raises it; with no manager nothing raises on a click, and the terminal raises itself.
     xdotool click 1
@@ -540,9 +540,21 @@ typing_body() {  # "" or "-maximised": the terminal's size
     own_pixels "$box" || fail "the box's place on the screen shows another window"
     [ -z "$1" ] && keeps_size "$box" box
     [ -z "$problems" ] || fail "$problems"
-    geometry "$box"
-    click "$box" $((WIDTH / 2)) $((HEIGHT - 23))  # OK
-    gone "$tick_box_title" || fail "a click on OK did not answer the box"
+    case $wm in
+        icewm | mutter)
+            # The person picks the box in the manager's window switcher, which these managers
+            # switch while they hold the keyboard: it is theirs, and Return answers the box.
+            geometry "$term"
+            xdotool mousemove $((OX + 40)) $((OY + 40))
+            xdotool keydown alt key Tab sleep 0.3 keyup alt
+            focused_on "$box" || fail "the box picked in the window switcher did not keep the focus"
+            xdotool key Return
+            gone "$tick_box_title" || fail "Return did not answer the box picked in the switcher" ;;
+        *)
+            geometry "$box"
+            click "$box" $((WIDTH / 2)) $((HEIGHT - 23))  # OK
+            gone "$tick_box_title" || fail "a click on OK did not answer the box" ;;
+    esac
     sleep 0.5  # a few ticks more, which match nothing
     kill -0 "$app" 2>/dev/null || fail "the run ended after the box and the dialog"
     ends_cleanly
