@@ -451,7 +451,11 @@ typing_body() {  # "" or "-maximised": the terminal's size
     # The box comes at the 33rd tick, about 8 s after the start, the crash dialog 5 ticks later;
     # the run hides the control window, and the person has gone back to the terminal.
     local quiet; read -ra quiet < <(printf '0 %.0s' $(seq 1 32))  # ticks with no error
-    start_app "$scripted" --go "${quiet[@]}" 1 0 0 0 0 51
+    start_app "$scripted" --go "${quiet[@]}" 1 0 0 0 0 51 >"$work/app.out"
+    # The control window comes and goes as the run begins; on a slow start it would take the
+    # keyboard from a terminal already focused.
+    for _ in $(seq 1 300); do grep -qx going "$work/app.out" 2>/dev/null && break; sleep 0.1; done
+    grep -qx going "$work/app.out" || fail "the run did not begin"
     focus "$term"
     focused_on "$term" || fail "the terminal did not get the focus"
     # The person's hand is on their own work: the pointer on the terminal, off the middle.
@@ -475,13 +479,13 @@ typing_body() {  # "" or "-maximised": the terminal's size
     # A box that the typing answers may be gone before it is seen at all: it took the focus.
     # What focus each window gets is logged from when it is found.
     box=$(window "$tick_box_title" 2>/dev/null) || { box=""; focus_taken=yes; }
-    [ -n "$box" ] && { xev -id "$box" -event focus_change >"$work/box-focus" 2>&1 & watchers+=($!); }
+    [ -n "$box" ] && { xev -id "$box" -event focus >"$work/box-focus" 2>&1 & watchers+=($!); }
     for _ in $(seq 1 5); do
         [ -n "$box" ] && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$box" ] && focus_taken=yes
         sleep 0.1
     done
     dialog=$(window "$crash_title" 2>/dev/null) || { dialog=""; focus_taken=yes; }
-    [ -n "$dialog" ] && { xev -id "$dialog" -event focus_change >"$work/dialog-focus" 2>&1 & watchers+=($!); }
+    [ -n "$dialog" ] && { xev -id "$dialog" -event focus >"$work/dialog-focus" 2>&1 & watchers+=($!); }
     # The person clicks into their terminal, off the errors, as a click into their own window
     # raises it; with no manager nothing raises on a click, and the terminal raises itself.
     xdotool click 1
@@ -515,6 +519,18 @@ typing_body() {  # "" or "-maximised": the terminal's size
     [ $on_top = yes ] || fail "a box or the crash dialog stands below the terminal"
     [ $focus_taken = no ] || fail "a box or the crash dialog took the focus from the terminal"
     [ $whole = yes ] || fail "the text typed is not whole: $(head -c 300 "$typed")"
+    # A manager may focus an error of its own accord seconds after it came, as a loaded one
+    # does: the focus goes back to the terminal, and the person's next keys are theirs.
+    local w
+    for w in "$dialog" "$box"; do
+        xdotool windowfocus "$w" 2>/dev/null
+        focused_on "$term" || fail "a focus given to an error seconds after it came stayed on $(xdotool getwindowfocus 2>&1)"
+    done
+    xdotool type back; xdotool key Return
+    for _ in $(seq 1 50); do grep -qx back "$typed" && break; sleep 0.1; done
+    grep -qx back "$typed" || fail "the keys after the focus came back did not reach the terminal"
+    { shown "$tick_box_title" && shown "$crash_title"; } ||
+        fail "the keys after the focus came back answered an error"
     # Each keeps its size against the manager and other programs, as the control window does.
     local problems=""
     [ -z "$1" ] && keeps_size "$dialog" "crash dialog"
@@ -524,9 +540,21 @@ typing_body() {  # "" or "-maximised": the terminal's size
     own_pixels "$box" || fail "the box's place on the screen shows another window"
     [ -z "$1" ] && keeps_size "$box" box
     [ -z "$problems" ] || fail "$problems"
-    geometry "$box"
-    click "$box" $((WIDTH / 2)) $((HEIGHT - 23))  # OK
-    gone "$tick_box_title" || fail "a click on OK did not answer the box"
+    case $wm in
+        icewm | mutter)
+            # The person picks the box in the manager's window switcher, which these managers
+            # switch while they hold the keyboard: it is theirs, and Return answers the box.
+            geometry "$term"
+            xdotool mousemove $((OX + 40)) $((OY + 40))
+            xdotool keydown alt key Tab sleep 0.3 keyup alt
+            focused_on "$box" || fail "the box picked in the window switcher did not keep the focus"
+            xdotool key Return
+            gone "$tick_box_title" || fail "Return did not answer the box picked in the switcher" ;;
+        *)
+            geometry "$box"
+            click "$box" $((WIDTH / 2)) $((HEIGHT - 23))  # OK
+            gone "$tick_box_title" || fail "a click on OK did not answer the box" ;;
+    esac
     sleep 0.5  # a few ticks more, which match nothing
     kill -0 "$app" 2>/dev/null || fail "the run ended after the box and the dialog"
     ends_cleanly

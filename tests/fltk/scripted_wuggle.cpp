@@ -2,10 +2,13 @@
 // at once: `scripted_wuggle PICK...` makes the n-th tick match with the n-th pick (1 to 50 a
 // box, 51 to 55 the crash dialog, 0 no match); every tick after the list matches nothing. The
 // program name is always MSPUB, and every other draw is 0. With --go first, the run starts by
-// itself at the smallest range and the shortest lapse, for desktops where no test can click.
+// itself at the smallest range and the shortest lapse, for desktops where no test can click;
+// "going" on standard output says the server has seen the control window come and go, so a
+// test's own window that takes the keyboard after it keeps it.
 
 #include <FL/Fl.H>
 #include <FL/Fl_Button.H>
+#include <X11/Xlib.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -43,6 +46,9 @@ int main(int argc, char** argv) {
         for (const char* option : {"optSMALL", "optSEC1"})
             static_cast<Fl_Button*>(fltk_testing::NativeControl(host, control, option))->setonly();
         fltk_testing::NativeControl(host, control, "cmdGO")->do_callback();
+        XSync(fltk_testing::ToolkitDisplay(), False);
+        std::puts("going");
+        std::fflush(stdout);
     }
     return host.run();
 }

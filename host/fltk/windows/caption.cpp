@@ -447,7 +447,6 @@ bool CaptionedWindow::inCloseBox(int x, int y) const {
 void CaptionedWindow::takeFocusWhenActivated(Fl_Widget* widget, unsigned long personsWindow) {
     focusLater_ = widget;
     personsWindow_ = personsWindow;
-    waitingSince_ = std::chrono::steady_clock::now();
 }
 
 // Whether the pointer lies on the window, where a click that focused it would be.
@@ -471,19 +470,21 @@ bool CaptionedWindow::waitForPerson(int event) {
             return false;  // the click goes on to what it lands on
         }
         case FL_FOCUS: {
-            // A manager that focuses a window as it maps does it at once; a focus that comes
-            // later is the person's own doing, by click or keyboard.
-            constexpr std::chrono::seconds kAsItMaps{1};
-            const bool asItMaps = std::chrono::steady_clock::now() - waitingSince_ < kAsItMaps;
-            if (personsWindow_ && asItMaps && !pointerOver()) {
-                FocusWindow(personsWindow_);
-                return true;
-            }
-            if (!asItMaps) {
-                Fl_Widget* later = focusLater_;
-                focusLater_ = nullptr;
-                Fl_Double_Window::handle(event);
-                later->take_focus();
+            const int mode =
+                fl_xevent && fl_xevent->type == FocusIn ? fl_xevent->xfocus.mode : NotifyNormal;
+            switch (JudgeWaitingFocus(personsWindow_, pointerOver(), mode)) {
+                case WaitingFocus::HandBack:
+                    FocusWindow(personsWindow_);
+                    break;
+                case WaitingFocus::Take: {
+                    Fl_Widget* later = focusLater_;
+                    focusLater_ = nullptr;
+                    Fl_Double_Window::handle(event);
+                    later->take_focus();
+                    break;
+                }
+                case WaitingFocus::WaitForClick:
+                    break;
             }
             return true;
         }

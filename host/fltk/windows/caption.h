@@ -9,7 +9,6 @@
 #include <FL/Fl_Double_Window.H>
 #include <FL/Fl_RGB_Image.H>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -96,8 +95,8 @@ class CaptionedWindow : public Fl_Double_Window {
 
     // `widget` takes the focus once the person gives the window the keyboard by clicking it,
     // rather than now; the window meanwhile takes no focus of itself as it appears, and keys
-    // are not its own. A manager that focuses it as it maps all the same has the focus handed
-    // back to `personsWindow`, where the person was typing.
+    // are not its own. A manager that focuses it all the same, as it maps or later, has the
+    // focus handed back to `personsWindow`, where the person was typing.
     void takeFocusWhenActivated(Fl_Widget* widget, unsigned long personsWindow = 0);
     bool waitsForFocus() const { return focusLater_ != nullptr; }
     // Another widget to take the focus that the window waits for.
@@ -159,7 +158,6 @@ class CaptionedWindow : public Fl_Double_Window {
     bool keyboardMove_ = false;
     Fl_Widget* focusLater_ = nullptr;
     unsigned long personsWindow_ = 0;
-    std::chrono::steady_clock::time_point waitingSince_{};
     int grabX_ = 0, grabY_ = 0;  // the pointer's offset from the window's corner
 };
 

@@ -96,6 +96,12 @@ bool BusyElsewhere(std::optional<double> serverIdle, double sinceOwnInput) {
     return serverIdle && *serverIdle < kBusyWithin && *serverIdle + kReadingSlack < sinceOwnInput;
 }
 
+WaitingFocus JudgeWaitingFocus(unsigned long personsWindow, bool pointerOnWindow, int focusMode) {
+    if (focusMode == NotifyWhileGrabbed || focusMode == NotifyUngrab || !personsWindow)
+        return WaitingFocus::Take;
+    return pointerOnWindow ? WaitingFocus::WaitForClick : WaitingFocus::HandBack;
+}
+
 void InSight::findIdleCounter() {
     IdleCounter();
 }

@@ -27,6 +27,15 @@ std::optional<double> SecondsSinceInput();
 // short, and shorter than the time since the program's own windows last had input.
 bool BusyElsewhere(std::optional<double> serverIdle, double sinceOwnInput);
 
+// What becomes of a focus that comes to a window waiting for the person to click it, while
+// they type into `personsWindow`. Theirs is a focus with the pointer on the window (a click,
+// which then gives the first button the focus) or one that comes under a keyboard grab (a
+// manager's window switcher, worked by their keys). Any other is the manager's own, as the
+// window maps or, on a loaded machine, seconds later; the person is still typing and it goes
+// back to their window, however late it comes.
+enum class WaitingFocus { WaitForClick, Take, HandBack };
+WaitingFocus JudgeWaitingFocus(unsigned long personsWindow, bool pointerOnWindow, int focusMode);
+
 // The windows of one host that are kept in sight.
 class InSight {
   public:
