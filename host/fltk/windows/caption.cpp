@@ -17,6 +17,7 @@
 #include "host/fltk/drawing/classic_look.h"
 #include "host/fltk/drawing/first_picture.h"
 #include "host/fltk/x11/display.h"
+#include "host/fltk/x11/in_sight.h"
 #include "host/fltk/x11/loop_callbacks.h"
 #include "host/fltk/x11/window_manager.h"
 
