@@ -6,7 +6,8 @@
 # minute: the resident memory (and of it the anonymous pages, the heap and stacks, and the pages of
 # files, the program's and its libraries' code and data), and what the user met in that minute (boxes shown and answered,
 # crash dialogs), which shows the run was alive; at the end the most the resident memory rose
-# above its figure after the first minute. Fails if the program dies or the run stops.
+# above its figure after the first minute. Fails if the program dies or the run stops: a minute
+# with no box answered and no crash dialog closed.
 # Usage: bench/rss_over_time.sh [MINUTES, default 10]; WUGGLE=FILE measures another build's
 # program (the user stays this tree's).
 set -euo pipefail
@@ -24,7 +25,7 @@ fi
 user=$root/build/default/tests/endurance/wuggle_user
 
 measure() {
-    local app first='' most=0 minute rss anon file met
+    local first='' most=0 minute rss anon file met
     "$WUGGLE" 2>/dev/null &
     app=$!
     trap 'kill "$app" 2>/dev/null || true' EXIT
@@ -34,6 +35,8 @@ measure() {
     for minute in $(seq 1 "$minutes"); do
         met=$("$user" answer 60 20 30) || { echo "minute $minute: $met" >&2; return 1; }
         kill -0 "$app" 2>/dev/null || { echo "the program died in minute $minute" >&2; return 1; }
+        [[ $met =~ answered\ 0\  && $met =~ closes\ 0$ ]] &&
+            { echo "minute $minute: nothing answered, the run has stopped: $met" >&2; return 1; }
         rss=$(rss_kib "$app")
         anon=$(awk '/^RssAnon:/ { print $2 }' "/proc/$app/status")
         file=$(awk '/^RssFile:/ { print $2 }' "/proc/$app/status")
