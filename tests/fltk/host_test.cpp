@@ -20,9 +20,6 @@
 #include <string>
 #include <vector>
 
-#include "core/details_report.h"
-#include "core/error_tick.h"
-#include "core/random_source.h"
 #include "host/fltk/drawing/fonts.h"
 #include "host/fltk/windows/widgets.h"
 #include "host/fltk/x11/turn_memo.h"
@@ -735,52 +732,49 @@ TEST(FltkBackendDeathTest, AnUnknownNameEndsTheProgramWithOneLine) {
     }
 }
 
-// A stream of the engine's own, seeded once, for ticks that need no script.
-class SeededRandom : public core::RandomSource {
-  public:
-    void reseed() override {}
-    float next() override { return stream_.next(); }
-
-  private:
-    core::SeededStream stream_{20240601};
+struct FitStep {
+    const char* what;
+    int width;
+    std::string text;
+    bool bold, accessKey;
 };
 
-// A run shows the same captions at every paint and a new text with nearly every box and
-// crash report: the font table keeps what comes back, and what came once gives way, so that a
-// run of days holds no more than a run of minutes.
-TEST(FltkFonts, TheFittedTextsKeptStayWithinTheirBound) {
-    using host::fltk::FontTable;
-    FontTable fonts;
-    const host::Font dialogFont{};
+// A control keeps the text it fitted last, for its next paint; whatever it is asked for next
+// that differs in any part (text, width, face, access key) is fitted afresh, never taken from
+// what was kept.
+TEST(FltkFonts, AControlFitsItsTextAgainWheneverWhatItShowsChanges) {
+    using host::fltk::FittedText;
+    host::fltk::FontTable fonts;
     const host::fltk::Scale scale(96);
-    (void)fonts.fit(dialogFont, scale, 120, "Go for it!", true);
-    (void)fonts.fit(dialogFont, scale, 120, "Go for it!", true);
-    EXPECT_EQ(fonts.fitsKept(), 1u) << "a caption fitted again is not found";
-
-    SeededRandom random;
-    core::Module1 module;
-    const core::WindowsDirQuery query = [](char* buffer, unsigned size) {
-        const char dir[] = "C:\\WINDOWS";
-        std::snprintf(buffer, size, "%s", dir);
-        return static_cast<unsigned>(sizeof dir - 1);
+    host::fltk::Look look;
+    look.fonts = &fonts;
+    look.scale = &scale;
+    Fl_Group::current(nullptr);
+    host::fltk::LabelWidget label(0, 0, 300, 60, "lblTEST", look);
+    const std::string report =
+        "WUGGLE caused an invalid page fault in module KERNEL32.DLL at 0137:bff9a5d0.";
+    const std::vector<FitStep> steps = {
+        {"first", 300, report, false, false},
+        {"asked again", 300, report, false, false},
+        {"narrower", 120, report, false, false},
+        {"other text", 120, "Go for it!", false, false},
+        {"bold", 120, "Go for it!", true, false},
+        {"access key", 40, "&&Details", true, true},
+        {"no access key", 40, "&&Details", true, false},
+        {"a word that must be narrowed", 60, "Illegal", false, false},
+        {"back to the first", 300, report, false, false},
     };
-    std::size_t most = 0, texts = 0;
-    for (int tick = 0; tick < 10000; ++tick) {
-        const core::TickDecision d = core::RunTick(module, random, query);
-        std::string text;
-        if (d.action == core::TickAction::MessageBox ||
-            d.action == core::TickAction::AbortRetryIgnore)
-            text = d.box.text;
-        else if (d.action == core::TickAction::CrashDialog)
-            text = core::BuildDetailsReport(module.strPROGRAMS(module.intPROGRAM), random);
-        if (text.empty()) continue;
-        ++texts;
-        (void)fonts.fit(dialogFont, scale, 300, text);
-        (void)fonts.fit(dialogFont, scale, 120, "Go for it!", true);
-        most = std::max(most, fonts.fitsKept());
+    for (const FitStep& step : steps) {
+        SCOPED_TRACE(step.what);
+        label.look().face.weight = step.bold ? 700 : 400;
+        label.look().accessKey = step.accessKey;
+        const FittedText expected = label.look().fit(step.width, step.text);
+        const FittedText& kept = label.fitted(step.width, step.text);
+        EXPECT_EQ(kept.lines, expected.lines);
+        EXPECT_EQ(kept.font, expected.font);
+        EXPECT_EQ(kept.size, expected.size);
+        EXPECT_EQ(kept.narrowing, expected.narrowing);
     }
-    EXPECT_GT(texts, 2 * FontTable::kFitsKept) << "too few texts to fill the table";
-    EXPECT_LE(most, FontTable::kFitsKept);
 }
 
 }  // namespace

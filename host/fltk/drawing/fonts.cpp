@@ -214,12 +214,6 @@ std::string VisibleText(const std::string& caption) {
 
 FittedText FontTable::fit(const host::Font& f, const Scale& scale, int width,
                           const std::string& text, bool accessKey) {
-    const auto key =
-        std::make_tuple(f.face, f.weight >= 600, f.points, scale.dpi(), width, text, accessKey);
-    if (auto it = fitted_.find(key); it != fitted_.end()) {
-        recentFits_.splice(recentFits_.begin(), recentFits_, it->second);
-        return it->second->second;
-    }
     FittedText fitted;
     fitted.font = font(f);
     fitted.size = size(f, scale);
@@ -262,12 +256,6 @@ FittedText FontTable::fit(const host::Font& f, const Scale& scale, int width,
             fitted.narrowing = t;
             if (widest(face) <= width) break;
         }
-    }
-    recentFits_.emplace_front(key, fitted);
-    fitted_.emplace(key, recentFits_.begin());
-    if (fitted_.size() > kFitsKept) {
-        fitted_.erase(recentFits_.back().first);
-        recentFits_.pop_back();
     }
     return fitted;
 }

@@ -2,9 +2,7 @@
 
 #include <FL/Enumerations.H>
 
-#include <cstddef>
 #include <functional>
-#include <list>
 #include <map>
 #include <string>
 #include <tuple>
@@ -66,17 +64,12 @@ class FontTable {
     // `text` in a label `width` pixels wide: its lines break where they break at 96 DPI, where
     // the forms were laid out, so that every density shows the same lines (a line that overruns
     // by no more than kMostOverrun stays whole); a line that does not fit even so is drawn in
-    // the face narrowed just enough. Measures, so it needs the display.
+    // the face narrowed just enough. Measures, so it needs the display. Nothing of the text is
+    // kept here: the control that shows it keeps it, and it goes with the control's window.
     FittedText fit(const host::Font& f, const Scale& scale, int width, const std::string& text,
                    bool accessKey = false);
     // The face narrowed to `thousandths` of its width.
     Fl_Font narrowed(const host::Font& f, int thousandths);
-
-    // How many fitted texts are kept, at most and now: more than every caption of every window
-    // and box at once (about forty), so that a paint finds its own, and few enough that the
-    // table is full within a run's first minute, so that a run's memory then stays flat.
-    static constexpr std::size_t kFitsKept = 64;
-    std::size_t fitsKept() const { return fitted_.size(); }
 
   private:
     const std::string& family(const std::string& face);
@@ -84,11 +77,6 @@ class FontTable {
     std::map<std::string, std::string> families_;
     std::map<std::tuple<std::string, double, double>, int> sizes_;
     std::map<std::tuple<std::string, bool, int>, Fl_Font> narrowed_;
-    // The texts fitted lately, the latest first. The forms' captions come back at every paint;
-    // a box's text or a crash report comes once, so the oldest give way to the newest.
-    using FitKey = std::tuple<std::string, bool, double, double, int, std::string, bool>;
-    std::list<std::pair<FitKey, FittedText>> recentFits_;
-    std::map<FitKey, std::list<std::pair<FitKey, FittedText>>::iterator> fitted_;
 };
 
 }  // namespace host::fltk

@@ -39,6 +39,15 @@ bool IgnoredShortcut(int event, const Look& l) {
 
 }  // namespace
 
+const FittedText& Control::fitted(int width, const std::string& text) {
+    const double dpi = look_.scale ? look_.scale->dpi() : 0;
+    if (!lastFit_ || lastFit_->width != width || lastFit_->text != text ||
+        !(lastFit_->face == look_.face) || lastFit_->accessKey != look_.accessKey ||
+        lastFit_->dpi != dpi)
+        lastFit_ = LastFit{width, text, look_.face, look_.accessKey, dpi, look_.fit(width, text)};
+    return lastFit_->fitted;
+}
+
 int BorderLines(host::Border border) {
     switch (border) {
         case host::Border::FixedSingle:  // with the 3D look, a single border is sunken too
@@ -69,7 +78,7 @@ void LabelWidget::draw() {
     const int pad = TextPadding(l);
     fl_push_clip(x() + b, y() + b, w() - 2 * b, h() - 2 * b);
     const int width = w() - 2 * (b + pad);
-    const FittedText text = l.fit(width, DisplayText(l.caption));
+    const FittedText& text = fitted(width, DisplayText(l.caption));
     look::DrawText(text.lines, x() + b + pad, y() + b, width, h() - 2 * b,
                    TextAlign(l.align, text.wraps), text.font, text.size, l.fore, l.accessKey,
                    active_r());
@@ -186,14 +195,14 @@ void OptionWidget::draw() {
     const int d = 12 * l.bevel;
     look::OptionCircle(x(), y() + (h() - d) / 2, d, value() != 0, active_r());
     const int tx = x() + d + 4 * l.bevel;
-    const FittedText fitted = l.fit(x() + w() - tx, DisplayText(l.caption));
-    const std::string& text = fitted.lines;
-    const Fl_Font font = fitted.font;
+    const FittedText& shown = fitted(x() + w() - tx, DisplayText(l.caption));
+    const std::string& text = shown.lines;
+    const Fl_Font font = shown.font;
     fl_push_clip(x(), y(), w(), h());
     look::DrawText(text, tx, y(), x() + w() - tx, h(), FL_ALIGN_LEFT | FL_ALIGN_INSIDE, font,
-                   fitted.size, l.fore, l.accessKey, active_r());
+                   shown.size, l.fore, l.accessKey, active_r());
     if (Fl::focus() == this) {
-        fl_font(font, fitted.size);
+        fl_font(font, shown.size);
         int tw = 0, th = 0;
         fl_measure(text.c_str(), tw, th, 0);
         tw = std::min(tw, x() + w() - tx);

@@ -11,6 +11,7 @@
 #include <FL/Fl_Widget.H>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,12 +56,25 @@ class Control {
     int tabIndex() const { return tabIndex_; }
     Look& look() { return look_; }
     const Look& look() const { return look_; }
+    // `text` in `width` pixels as look().fit gives it. The control keeps the text it fitted
+    // last, which every paint of it asks for again, so that a box's text or a crash report
+    // lives as long as the window that shows it and no longer.
+    const FittedText& fitted(int width, const std::string& text);
 
   private:
     std::string name_;
     host::ControlKind kind_;
     int tabIndex_;
     Look look_;
+    struct LastFit {
+        int width = 0;
+        std::string text;
+        host::Font face;
+        bool accessKey = false;
+        double dpi = 0;
+        FittedText fitted;
+    };
+    std::optional<LastFit> lastFit_;
 };
 
 // The width of a border kind, in bevel lines.
