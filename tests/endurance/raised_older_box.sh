@@ -28,8 +28,9 @@ mapfile -t open < <(boxes)
 newest=${open[0]} older=${open[1]}
 
 xdotool windowraise "$older" windowfocus --sync "$older" || fail "could not raise $older"
-top=$(boxes | head -n 1)
-[ "$top" = "$older" ] || fail "the raise left $top on top, not $older: the case is not shown"
+mapfile -t raised < <(boxes)
+[[ ${raised[0]} == "$older" && ${raised[1]} == "$newest" ]] ||
+    fail "the raise left ${raised[*]}, not $older over $newest: the case is not shown"
 
 met=$(timeout 60 "$user" answer 10 --quiet 0) || fail "the user failed: $met"
 echo "$met"
