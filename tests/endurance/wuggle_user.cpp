@@ -36,6 +36,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <iterator>
+#include <map>
 #include <optional>
 #include <random>
 #include <set>
@@ -296,6 +298,12 @@ int Answer(XUser& user, double seconds, double hold, double cycle, double quiet)
     } answers[] = {{"Return", false}, {"space", false}, {"a", true}, {"r", true}, {"i", true}};
 
     std::set<unsigned long> open, seen, followUps;
+    // When each open box came, in looks: only the newest box takes input, and the top of the
+    // stack need not be it. With no manager nothing restacks what another client raises, and
+    // this user's own raise of the box it last saw as newest can land just after a newer one
+    // maps, over it; the person's click that would bring the newest forward is never made.
+    std::map<unsigned long, long> cameAt;
+    long looks = 0;
     int answered = 0, dialogs = 0, details = 0, closed = 0, most = 0;
     // The crash dialog on the screen, how many looks it has kept its place and size, the button
     // last pressed on it, where and when. A button is pressed once: the dialog's Details turns
@@ -324,6 +332,10 @@ int Answer(XUser& user, double seconds, double hold, double cycle, double quiet)
         for (unsigned long id : open) answered += now.count(id) == 0;
         for (unsigned long id : now)
             if (seen.insert(id).second) lastNew = Clock::now();
+        ++looks;
+        for (auto it = cameAt.begin(); it != cameAt.end();)
+            it = now.count(it->first) ? std::next(it) : cameAt.erase(it);
+        for (unsigned long id : now) cameAt.emplace(id, looks);
         open = now;
         most = std::max(most, static_cast<int>(boxes.size()));
         if (static_cast<int>(boxes.size()) > ui::kMaxOpenTickBoxes) {
@@ -364,8 +376,14 @@ int Answer(XUser& user, double seconds, double hold, double cycle, double quiet)
         // The dialog waits for the boxes before it to be answered; its time runs from then.
         if (crash && !boxes.empty()) lastPress = Clock::now();
         if (!boxes.empty() && !holding) {
-            // Only the newest box takes input; it is the last one mapped, the top of the stack.
-            const TopWindow& box = boxes.back();
+            // The newest box: the one that came last and, of those that came in one look (the
+            // first look finds all open), the one made last. A client's window ids rise as it
+            // makes windows, until it has used up some two million of them.
+            const auto made = [&](const TopWindow& w) { return std::pair(cameAt.at(w.id), w.id); };
+            const TopWindow* newest = &boxes.front();
+            for (const TopWindow& w : boxes)
+                if (made(w) > made(*newest)) newest = &w;
+            const TopWindow& box = *newest;
             user.bringForward(box);
             const auto& a = answers[std::uniform_int_distribution<std::size_t>(
                 0, std::size(answers) - 1)(hand)];
