@@ -35,8 +35,13 @@ for preset in "${presets[@]}"; do
 done
 status=0
 for i in "${!presets[@]}"; do
-    wait "${pids[$i]}" || status=1
+    suite_status=0
+    wait "${pids[$i]}" || suite_status=$?
     echo "== ${presets[$i]} under Wine"
     cat "build/${presets[$i]}/suite.log"
+    if [ $suite_status -ne 0 ]; then
+        echo "the ${presets[$i]} suite failed with status $suite_status"
+        status=1
+    fi
 done
 exit $status

@@ -18,6 +18,23 @@ start_sized_display() {
     trap 'stop_xvfb; wineserver -k 2>/dev/null || true' EXIT
 }
 
+# wine_quietly COMMAND [ARG ...]: runs COMMAND (wine, wineboot) with its chatter kept out of the
+# logs; when it fails, says which command failed, what it printed and how much disk is left (a
+# prefix takes 1.3 GB, and a full disk fails it), and returns its status. The scripts run with
+# errexit, where a failure that printed nothing would end a suite with an empty log.
+wine_quietly() {
+    local out status=0
+    out=$(mktemp)
+    "$@" >"$out" 2>&1 || status=$?
+    if [ $status -ne 0 ]; then
+        echo "in the Wine prefix $WINEPREFIX, '$*' failed ($status):" >&2
+        tail -n 20 "$out" >&2
+        df -h "$WINEPREFIX" >&2 2>/dev/null || true
+    fi
+    rm -f "$out"
+    return $status
+}
+
 # Creates the prefix once, as prepare_prefix_at 96 copied does.
 prepare_prefix() {
     prepare_prefix_at 96 copied
@@ -30,15 +47,15 @@ prepare_prefix() {
 prepare_prefix_at() {
     local dpi=$1 fonts=$2
     if [ ! -f "$WINEPREFIX/.wuggle-ready" ]; then
-        new_prefix
-        wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
-        wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default \
-            /d "$((1024 * dpi / 96))x$((768 * dpi / 96))" /f >/dev/null 2>&1
+        new_prefix || return 1
+        wine_quietly wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f || return 1
+        wine_quietly wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default \
+            /d "$((1024 * dpi / 96))x$((768 * dpi / 96))" /f || return 1
         if [ "$dpi" != 96 ]; then
-            wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
-                >/dev/null 2>&1
-            wine reg add 'HKCC\Software\Fonts' /v LogPixels /t REG_DWORD /d "$dpi" /f \
-                >/dev/null 2>&1
+            wine_quietly wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD \
+                /d "$dpi" /f || return 1
+            wine_quietly wine reg add 'HKCC\Software\Fonts' /v LogPixels /t REG_DWORD /d "$dpi" /f ||
+                return 1
         fi
         wineserver -w
         touch "$WINEPREFIX/.wuggle-ready"
@@ -66,11 +83,11 @@ new_prefix() {
         if [ ! -f "$template/.wuggle-template" ]; then
             rm -rf "$template"
             mkdir -p "$template"
-            WINEPREFIX=$template wineboot -i >/dev/null 2>&1
+            WINEPREFIX=$template wine_quietly wineboot -i || exit 1
             WINEPREFIX=$template wineserver -w
             touch "$template/.wuggle-template"
         fi
-    ) 9>"$template.lock"
+    ) 9>"$template.lock" || return 1
     rm -rf "$WINEPREFIX"
     mkdir -p "$WINEPREFIX"
     cp -al "$template/drive_c" "$WINEPREFIX/"
