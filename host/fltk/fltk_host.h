@@ -41,6 +41,11 @@ class FltkHost final : public FormHost<FormWindow> {
     void playAlert(WindowId w, AlertSound sound) override;
     [[noreturn]] void end() override;
 
+    // What run() does before its loop first waits: the windows that come by themselves drawn
+    // once, the box icons made and the desktop's sound switch read, so that none of it is
+    // first made, or waited for, in the middle of a run.
+    void makeAhead();
+
   private:
     static int onSystemEvent(void* event, void* data);
     void openFaces();

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "host/common/standard_streams.h"
+#include "host/fltk/boxes/box_icons.h"
 #include "host/fltk/boxes/event_sounds.h"
 #include "host/fltk/boxes/message_box.h"
 #include "host/fltk/drawing/face_preload.h"
@@ -65,7 +66,23 @@ FltkHost::~FltkHost() {
 }
 
 int FltkHost::run() {
+    makeAhead();
     for (;;) Fl::wait(1e20);
+}
+
+// What a run would otherwise make at its first crash dialog or its first box of a kind is
+// made before the loop first waits, while the control window is on its way to the screen:
+// each window kept in sight, which a run brings up by itself, is drawn once (its texts fitted,
+// narrowed faces opened, glyphs loaded) and each box icon's image made. Kept for the life of
+// the process as they are, they are in its memory from the start instead of raising it through
+// the first minutes of a run. A window the person opens (About) makes its own as it opens.
+// The desktop's sound switch is read now too, so that the first alert waits for no answer.
+void FltkHost::makeAhead() {
+    for (const auto& f : forms())
+        if (f->design().keptInSight) f->native()->drawAhead();
+    for (const host::Picture* icon : {&StopIcon(), &ExclamationIcon(), &InformationIcon()})
+        state_->images.image(*icon);
+    state_->eventSounds.allowed();
 }
 
 // Every event may tell of a new screen, window manager or desktop setting. The watch over the

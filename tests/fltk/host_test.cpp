@@ -9,6 +9,8 @@
 // After the test framework: the toolkit's drawing header brings X11's Bool macro, which would
 // swallow the framework's testing::Bool.
 #include <FL/fl_draw.H>
+#include <FL/x.H>
+#include <X11/Xlib.h>
 
 #include <cmath>
 #include <cstdint>
@@ -360,6 +362,59 @@ TEST(FltkBackend, TheFirstPictureShowsTheFocusWhereItGoes) {
         EXPECT_EQ(outerCorner(c.focused), kBlack);
         EXPECT_EQ(outerCorner(c.other), (Colour{255, 255, 255}));
     }
+}
+
+// An alert waits for no answer of the server, before any settings manager and as one comes,
+// rewrites its settings and goes: the desktop's sound switch is read ahead and as each change
+// is told, not as the next alert plays. A wait there sends on every request made before it:
+// the crash dialog's map would go out with the picture drawn before its caption was set.
+TEST(FltkBackend, AnAlertWaitsForNoAnswerOfTheServerWhateverTheDesktopsSettingsDo) {
+    Session s;
+    s.showAtOrigin();
+    s.host.makeAhead();
+    const auto handleEvents = [] {
+        for (int i = 0; i < 10; ++i) Fl::wait(0.02);
+    };
+    // An answer read moves the serial Xlib last knew the server to have processed.
+    const auto alertWaited = [&] {
+        handleEvents();
+        const unsigned long before = LastKnownRequestProcessed(fl_display);
+        s.host.playAlert(s.id, host::AlertSound::Error);
+        return LastKnownRequestProcessed(fl_display) != before;
+    };
+    EXPECT_FALSE(alertWaited()) << "with no settings manager";
+
+    Display* manager = XOpenDisplay(nullptr);
+    ASSERT_NE(manager, nullptr);
+    const int screen = DefaultScreen(manager);
+    const ::Window root = RootWindow(manager, screen);
+    const std::string selectionName = "_XSETTINGS_S" + std::to_string(screen);
+    const Atom selection = XInternAtom(manager, selectionName.c_str(), False);
+    const Atom settings = XInternAtom(manager, "_XSETTINGS_SETTINGS", False);
+    const ::Window owner = XCreateSimpleWindow(manager, root, 0, 0, 1, 1, 0, 0, 0);
+    const auto publish = [&](unsigned char serial) {
+        // A header of no settings: byte order, three unused, the serial, a count of 0.
+        const unsigned char bytes[12] = {0, 0, 0, 0, serial, 0, 0, 0, 0, 0, 0, 0};
+        XChangeProperty(manager, owner, settings, settings, 8, PropModeReplace, bytes, 12);
+        XSync(manager, False);
+    };
+    publish(1);
+    XSetSelectionOwner(manager, selection, owner, CurrentTime);
+    XEvent told{};
+    told.xclient.type = ClientMessage;
+    told.xclient.window = root;
+    told.xclient.message_type = XInternAtom(manager, "MANAGER", False);
+    told.xclient.format = 32;
+    told.xclient.data.l[0] = CurrentTime;
+    told.xclient.data.l[1] = static_cast<long>(selection);
+    told.xclient.data.l[2] = static_cast<long>(owner);
+    XSendEvent(manager, root, False, StructureNotifyMask, &told);
+    XSync(manager, False);
+    EXPECT_FALSE(alertWaited()) << "after a settings manager came";
+    publish(2);
+    EXPECT_FALSE(alertWaited()) << "after it rewrote its settings";
+    XCloseDisplay(manager);
+    EXPECT_FALSE(alertWaited()) << "after it went";
 }
 
 TEST(FltkBackend, KeysFocusAndOptionGroupsFollowTheLayout) {

@@ -227,6 +227,52 @@ TEST_F(FltkProgram, AForcedRunShowsItsBoxThenTheCrashDialogThatExpandsAndCloses)
         90.0);
 }
 
+// What the crash dialog and the boxes draw is made before the run: their first showing, the
+// dialog expanded too, finds no face, narrowed face, size or icon the host had not made by then
+// (each made in the middle of a run would stay in the program's memory from that moment on).
+TEST_F(FltkProgram, TheRunsWindowsFindTheirFacesAndIconsMadeAhead) {
+    start();
+    matchingTick(1);   // a Stop box
+    matchingTick(51);  // the crash dialog
+    RunWithDriver(
+        [&](Driver& d) {
+            ASSERT_TRUE(d.waitFor([&] { return native(control())->shown(); }));
+            ASSERT_TRUE(d.waitDrawn(d.ui([&] { return native(control()); })));
+            const auto made = [&] {
+                return d.ui([&] {
+                    return std::make_pair(host_.state().fonts.found(), host_.state().images.made());
+                });
+            };
+            const auto before = made();
+            d.ui([&] { host_.makeAhead(); });
+            const auto ahead = made();
+            EXPECT_GE(ahead.second, before.second + 3) << "the three box icons";
+
+            for (const char* name : {"optSMALL", "optSEC3", "cmdGO"})
+                d.clickWidget(d.ui([&] { return widget(control(), name); }));
+            ASSERT_TRUE(d.waitFor([&] { return !d.windowsTitled("Fatal Error").empty(); }));
+            Fl_Window* box = d.windowsTitled("Fatal Error").front();
+            ASSERT_TRUE(d.waitDrawn(box));
+            const auto t = d.ui([&] { return ReadBox(box); });
+            EXPECT_EQ(made(), ahead) << "the box";
+            ASSERT_TRUE(d.waitOnTop(t.buttonWidgets.at(0)));
+            d.clickWidget(t.buttonWidgets.at(0));
+
+            Fl_Window* dialog = d.ui([&] { return native(crash()); });
+            ASSERT_TRUE(d.waitFor([&] { return host_.isVisible(crash()); }));
+            ASSERT_TRUE(d.waitDrawn(dialog));
+            EXPECT_EQ(made(), ahead) << "the crash dialog";
+            d.clickWidget(d.ui([&] { return widget(crash(), "cmdDETAILS"); }));
+            ASSERT_TRUE(d.waitFor([&] { return dialog->h() == px(4035); }));
+            ASSERT_TRUE(d.waitDrawn(dialog));
+            EXPECT_EQ(made(), ahead) << "the crash dialog expanded";
+            d.ui([&] { host_.setTimerEnabled(inControl("Timer1"), false); });
+            d.clickWidget(d.ui([&] { return widget(crash(), "cmdCLOSE"); }));
+            ASSERT_TRUE(d.waitFor([&] { return !host_.isVisible(crash()); }));
+        },
+        60.0);
+}
+
 // The name of the control that has the focus, or "" where none of ours has it.
 std::string Focused() {
     auto* c = dynamic_cast<host::fltk::Control*>(Fl::focus());

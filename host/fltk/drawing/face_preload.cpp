@@ -39,7 +39,12 @@ host::Font BoxFont() {
 }
 
 void OpenFaces(const std::vector<host::Font>& fonts, FontTable& table, const Scale& scale) {
-    for (const host::Font& f : fonts) fl_font(table.font(f), table.size(f, scale));
+    for (const host::Font& f : fonts) {
+        fl_font(table.font(f), table.size(f, scale));
+        // The font library makes what it keeps for a face's outlines (their hinting among it)
+        // at the face's first glyph, a text measured or drawn, not as the face opens.
+        fl_width("0", 1);
+    }
 }
 
 }  // namespace host::fltk

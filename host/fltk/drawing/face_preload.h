@@ -21,7 +21,7 @@ std::vector<host::Font> FontsOf(const host::FormDesign& design);
 // The font of every message box's text and buttons.
 host::Font BoxFont();
 
-// Opens each font at the size it is drawn at on this display.
+// Opens each font at the size it is drawn at on this display, with a glyph of it.
 void OpenFaces(const std::vector<host::Font>& fonts, FontTable& table, const Scale& scale);
 
 }  // namespace host::fltk

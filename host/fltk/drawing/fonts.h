@@ -2,6 +2,7 @@
 
 #include <FL/Enumerations.H>
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <string>
@@ -70,6 +71,8 @@ class FontTable {
                    bool accessKey = false);
     // The face narrowed to `thousandths` of its width.
     Fl_Font narrowed(const host::Font& f, int thousandths);
+    // How many faces, narrowed ones included, and sizes the table has found so far.
+    std::size_t found() const { return fonts_.size() + narrowed_.size() + sizes_.size(); }
 
   private:
     const std::string& family(const std::string& face);

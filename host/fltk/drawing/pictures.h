@@ -2,6 +2,7 @@
 
 #include <FL/Fl_RGB_Image.H>
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <utility>
@@ -32,6 +33,8 @@ class PictureImages {
     // first use inside a draw with the toolkit's own image drawing; 0 for a picture with
     // transparent pixels or none.
     unsigned long offscreen(const host::Picture& picture);
+    // How many pictures have their images made.
+    std::size_t made() const { return entries_.size(); }
 
   private:
     struct Entry {

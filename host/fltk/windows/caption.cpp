@@ -290,6 +290,13 @@ void CaptionedWindow::show() {
     }
 }
 
+void CaptionedWindow::drawAhead() {
+    if (shown()) return;
+    fl_open_display();
+    if (const unsigned long picture = DrawFirstPicture(w(), h(), [this] { drawAsNew(); }))
+        XFreePixmap(fl_display, picture);
+}
+
 // Everything drawn, the caption as the active window's and the focus where it goes. Nothing
 // handles an event while it draws, so the focus is moved for the drawing alone.
 void CaptionedWindow::drawAsNew() {

@@ -115,6 +115,9 @@ class CaptionedWindow : public Fl_Double_Window {
     // made with that picture as its background (the button face, should the picture fail):
     // the server maps it with its finished picture.
     void show() override;
+    // A window not shown drawn whole into a picture that is thrown away: each text it shows is
+    // fitted, and each face, glyph and picture it draws made, now rather than at its first show.
+    void drawAhead();
     // Once the focus is where it goes: the picture drawn again where anything it shows has
     // changed since, shown at once.
     void showFirstPicture();

@@ -95,7 +95,7 @@ void EventSoundsSwitch::onEvent(const XEvent& e) {
     const bool newManager = e.type == ClientMessage && e.xclient.message_type == manager_ &&
                             e.xclient.window == RootWindow(fl_display, fl_screen) &&
                             static_cast<unsigned long>(e.xclient.data.l[1]) == selection_;
-    if (rewritten || gone || newManager) allowed_.reset();
+    if (rewritten || gone || newManager) read();
 }
 
 bool EventSoundsSwitch::allowed() {

@@ -15,14 +15,17 @@ namespace host::fltk {
 // Net/EnableEventSounds; nothing where they do not name it or are cut short.
 std::optional<bool> EventSoundsSettingIn(const std::string& data);
 
-// The desktop's switch as one host follows it. It is read from the server at the first ask,
-// which waits for two answers (three with a manager running), and again only once the server
-// tells of a change: the manager rewrites its settings, its window goes, or a new manager
-// announces itself on the root. Every box after the first waits for none of it. Where no
-// manager runs, or it says nothing, sounds are allowed.
+// The desktop's switch as one host follows it. It is read from the server at the first ask
+// (the host asks before its loop first waits), which waits for two answers (three with a
+// manager running), and again as the server tells of a change: the manager rewrites its
+// settings, its window goes, or a new manager announces itself on the root. An alert waits
+// for none of it: a wait sends on every request made before it, and the crash dialog's map
+// would go out with the picture drawn before its caption was set. Where no manager runs, or
+// it says nothing, sounds are allowed.
 class EventSoundsSwitch {
   public:
-    // Forgets the answer where an event says it has changed; sees every event of the host.
+    // Reads the switch again where an event says it has changed, once it has been read;
+    // sees every event of the host.
     void onEvent(const _XEvent& e);
     // Whether the desktop lets programs play event sounds now.
     bool allowed();
